@@ -1,0 +1,83 @@
+// lumodemo OUTDIR PLAYER: writes the demo medium into OUTDIR, its player wrapper pointing at
+// PLAYER. Runs without a display: everything is painted into images.
+
+#include "demo/backgrounds.h"
+#include "demo/demomenus.h"
+#include "demo/mediumfiles.h"
+#include "demo/tones.h"
+#include "demo/wavwriter.h"
+#include "model/menuwriter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+using namespace lumora;
+using namespace lumora::demo;
+
+struct Step {
+    QString what;
+    std::function<bool()> run;
+};
+
+bool SaveBitmap(const QImage &image, const QString &path)
+{
+    // Format_RGB32 goes out as a 24-bit BMP, the kind every authoring tool reads.
+    return image.save(path, "BMP");
+}
+
+QList<Step> Steps(const QString &root, const QString &player)
+{
+    const QString programDir = root + QStringLiteral("/lumorun");
+    const auto in = [programDir](const char *name) { return programDir + u'/' + QLatin1String(name); };
+    const auto wav = [in](const char *name, std::vector<std::int16_t> (*tone)()) {
+        return Step{QLatin1String(name), [in, name, tone] { return WriteWav(in(name), tone(), ToneSampleRate); }};
+    };
+    return {
+        {QStringLiteral("folders"),
+         [=] { return QDir().mkpath(programDir + QStringLiteral("/tools")) &&
+                      QDir().mkpath(root + QStringLiteral("/docs")); }},
+        {QStringLiteral("autorun.inf"), [=] { return WriteAutorunInf(root); }},
+        {QStringLiteral("docs/readme.txt"), [=] { return WriteReadme(root + QStringLiteral("/docs/readme.txt")); }},
+        {QStringLiteral("lumorun wrapper"), [=] { return WritePlayerWrapper(programDir, player); }},
+        {QStringLiteral("tools/hello.sh"), [=] { return WriteHelloScript(in("tools/hello.sh")); }},
+        {QStringLiteral("back.bmp"), [=] { return SaveBitmap(PaintMainBackground(), in("back.bmp")); }},
+        {QStringLiteral("sub.bmp"), [=] { return SaveBitmap(PaintSubBackground(), in("sub.bmp")); }},
+        {QStringLiteral("lumorun.ini"),
+         [=] { return SaveMenuDefinition(MainMenu(), Writer::Programmer, in("lumorun.ini")); }},
+        {QStringLiteral("lumo_02.ini"),
+         [=] { return SaveMenuDefinition(SubMenu(), Writer::Programmer, in("lumo_02.ini")); }},
+        wav("start.wav", StartChime),
+        wav("over.wav", OverTick),
+        wav("click.wav", ClickTone),
+        wav("change.wav", ChangeSweep),
+        wav("exit.wav", ExitChime),
+    };
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        err << "usage: lumodemo OUTDIR PLAYER\n";
+        return 2;
+    }
+    const QString root = QDir(args[1]).absolutePath();
+    const QString player = QFileInfo(args[2]).absoluteFilePath();
+    for (const Step &step : Steps(root, player)) {
+        if (!step.run()) {
+            err << "lumodemo: could not write " << step.what << " in " << root << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}

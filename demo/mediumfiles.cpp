@@ -1,0 +1,83 @@
+#include "demo/mediumfiles.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+namespace lumora::demo {
+
+namespace {
+
+bool WriteFile(const QString &path, const QByteArray &bytes, bool executable = false)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    if (!file.commit())
+        return false;
+    if (!executable)
+        return true;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::ExeGroup |
+                                           QFile::ReadOther | QFile::ExeOther);
+}
+
+QByteArray ShellQuoted(const QString &text)
+{
+    QByteArray quoted = text.toUtf8();
+    quoted.replace('\'', "'\\''");
+    return '\'' + quoted + '\'';
+}
+
+} // namespace
+
+bool WriteAutorunInf(const QString &mediumRoot)
+{
+    // Written as a Windows tool writes it: the file is read on Windows as much as here.
+    return WriteFile(mediumRoot + QStringLiteral("/autorun.inf"),
+                     "[autorun]\r\nopen=lumorun\\lumorun\r\nlabel=Lumora Demo\r\n");
+}
+
+bool WritePlayerWrapper(const QString &programDir, const QString &playerPath)
+{
+    const QByteArray script =
+        "#!/bin/sh\n"
+        "# Starts the Lumora player with this folder as its program directory.\n"
+        "exec env LUMORA_PROGRAM_DIR=\"$(dirname \"$(readlink -f \"$0\")\")\" "
+        + ShellQuoted(playerPath) + " \"$@\"\n";
+    return WriteFile(programDir + QStringLiteral("/lumorun"), script, true);
+}
+
+bool WriteHelloScript(const QString &path)
+{
+    const QByteArray script =
+        "#!/bin/sh\n"
+        "# Started by the demo menu with the argument \"--from %CD%\": shows what it received.\n"
+        "set -eu\n"
+        "message=\"hello.sh was started with $# argument(s): $*\n"
+        "working directory: $(pwd)\"\n"
+        "printf '%s\\n' \"$message\"\n"
+        "printf '%s\\n' \"$message\" >>\"${TMPDIR:-/tmp}/lumora-demo-hello.log\"\n"
+        "if [ -n \"${DISPLAY:-}\" ] && command -v xmessage >/dev/null 2>&1; then\n"
+        "    xmessage -center -title \"Hello from the disc\" \"$message\" &\n"
+        "fi\n";
+    return WriteFile(path, script, true);
+}
+
+bool WriteReadme(const QString &path)
+{
+    return WriteFile(path,
+                     "Lumora demo disc\n"
+                     "================\n"
+                     "\n"
+                     "This disc shows what a Lumora menu can do. Its player, lumorun, lies in\n"
+                     "the folder lumorun/ beside its menus (lumorun.ini, lumo_02.ini), their\n"
+                     "background pictures and five sounds. autorun.inf at the root names it.\n"
+                     "\n"
+                     "The buttons of the first menu open this file, the docs folder and a web\n"
+                     "site, start a program from the disc with an argument, load a sub-menu\n"
+                     "and end the menu.\n");
+}
+
+} // namespace lumora::demo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace lumora::demo {
+
+// The small text files of the demo medium beside the menus, pictures and sounds.
+bool WriteAutorunInf(const QString &mediumRoot);
+// The player's name on the medium: a wrapper that starts the built player with this folder as
+// its program directory, so the medium works straight from the build tree.
+bool WritePlayerWrapper(const QString &programDir, const QString &playerPath);
+// The program the "Run a program" button starts: it shows and logs what it was given.
+bool WriteHelloScript(const QString &path);
+bool WriteReadme(const QString &path);
+
+} // namespace lumora::demo

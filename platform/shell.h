@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace lumora {
+
+// Result numbers of the shell: above 32 success, these two the player tells apart.
+constexpr int ShellFileNotFound = 2;
+constexpr int ShellNoAssociation = 31;
+constexpr int ShellSuccess = 42;
+
+// Opens a target with the program associated with it, or starts it when it is a program.
+// `file` and `directory` are DOS-form strings as the player composes them (or web addresses);
+// `parameters` is a Windows command line for a started program.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual int execute(const QString &file, const QString &parameters, const QString &directory) = 0;
+};
+
+} // namespace lumora

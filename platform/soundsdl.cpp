@@ -1,0 +1,173 @@
+#include "platform/soundsdl.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+namespace lumora {
+
+namespace {
+
+// How long a waiting play may outlast its sound before it gives up on the device.
+constexpr qint64 EndMarginMs = 300;
+constexpr unsigned long PollMs = 5;
+
+struct Wav {
+    SDL_AudioSpec spec{};
+    Uint8 *samples = nullptr;
+    Uint32 length = 0;
+
+    Wav() = default;
+    Wav(const Wav &) = delete;
+    Wav &operator=(const Wav &) = delete;
+    ~Wav()
+    {
+        if (samples != nullptr) {
+            SDL_FreeWAV(samples);
+        }
+    }
+};
+
+// Read through Qt, so the path's encoding is Qt's business and not SDL's.
+bool LoadWav(const QString &nativePath, Wav &wav)
+{
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    SDL_RWops *stream = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) {
+        return false;
+    }
+    return SDL_LoadWAV_RW(stream, 1, &wav.spec, &wav.samples, &wav.length) != nullptr && wav.length > 0;
+}
+
+qint64 DurationMs(const SDL_AudioSpec &spec, Uint32 length)
+{
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0) {
+        return 0;
+    }
+    return static_cast<qint64>(length / frameBytes) * 1000 / spec.freq;
+}
+
+// About 20 ms of sound per device buffer: short enough that the end of a sound is not late.
+Uint16 BufferFrames(int frequency)
+{
+    Uint16 frames = 128;
+    while (frames < frequency / 50 && frames < 8192) {
+        frames = static_cast<Uint16>(frames * 2);
+    }
+    return frames;
+}
+
+} // namespace
+
+SdlSoundPlayer::SdlSoundPlayer() = default;
+
+SdlSoundPlayer::~SdlSoundPlayer()
+{
+    closeDevice();
+    if (m_audio == Audio::Ready) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlSoundPlayer::play(const QString &nativePath, bool wait)
+{
+    if (!ensureAudio()) {
+        return;
+    }
+    Wav wav;
+    if (!LoadWav(nativePath, wav) || !ensureDevice(wav.spec.freq, wav.spec.format, wav.spec.channels)) {
+        return;
+    }
+    const quint64 generation = ++m_generation;
+    SDL_ClearQueuedAudio(m_device);
+    if (SDL_QueueAudio(m_device, wav.samples, wav.length) != 0) {
+        return;
+    }
+    SDL_PauseAudioDevice(m_device, 0);
+    if (wait) {
+        waitUntilHeard(DurationMs(wav.spec, wav.length), generation);
+    }
+}
+
+bool SdlSoundPlayer::ensureAudio()
+{
+    if (m_audio == Audio::Untried) {
+        // SDL would otherwise take over SIGINT and SIGTERM from the application.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // Never SDL's silent "dummy" driver: a machine without sound must stay without sound.
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,alsa");
+        }
+        m_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? Audio::Ready : Audio::Unavailable;
+    }
+    return m_audio == Audio::Ready;
+}
+
+// One device is kept open while the sounds share a format; SDL converts to what the hardware takes.
+bool SdlSoundPlayer::ensureDevice(int frequency, std::uint16_t format, int channels)
+{
+    if (m_device != 0 && m_frequency == frequency && m_format == format && m_channels == channels) {
+        return true;
+    }
+    closeDevice();
+    SDL_AudioSpec wanted{};
+    wanted.freq = frequency;
+    wanted.format = format;
+    wanted.channels = static_cast<Uint8>(channels);
+    wanted.samples = BufferFrames(frequency);
+    SDL_AudioSpec obtained{};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (m_device == 0) {
+        return false;
+    }
+    m_frequency = frequency;
+    m_format = format;
+    m_channels = channels;
+    m_bufferFrames = obtained.samples;
+    return true;
+}
+
+void SdlSoundPlayer::closeDevice()
+{
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+        m_device = 0;
+    }
+}
+
+// Returns once the queue has run dry and the device has played its last buffer, or when the
+// sound should long have ended. Painting and timers go on meanwhile; user input waits.
+void SdlSoundPlayer::waitUntilHeard(qint64 soundMs, quint64 generation)
+{
+    const qint64 bufferMs = m_frequency > 0 ? qint64(m_bufferFrames) * 1000 / m_frequency : 0;
+    const qint64 limitMs = soundMs + EndMarginMs;
+    qint64 emptiedAtMs = -1;
+    QElapsedTimer clock;
+    clock.start();
+    // A sound started from an event handled below replaces this one and ends this wait.
+    while (generation == m_generation && clock.elapsed() < limitMs) {
+        if (emptiedAtMs < 0 && SDL_GetQueuedAudioSize(m_device) == 0) {
+            emptiedAtMs = clock.elapsed();
+        }
+        if (emptiedAtMs >= 0 && clock.elapsed() >= std::max(emptiedAtMs + bufferMs, soundMs)) {
+            return;
+        }
+        if (QCoreApplication::instance() != nullptr) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        QThread::msleep(PollMs);
+    }
+}
+
+} // namespace lumora

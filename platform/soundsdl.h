@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/sound.h"
+
+#include <cstdint>
+
+namespace lumora {
+
+// Plays WAV files through SDL's audio. A new sound stops the one playing. Without an audio
+// device (no server, no card) every play is silent and returns at once.
+class SdlSoundPlayer : public SoundPlayer {
+public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer &) = delete;
+    SdlSoundPlayer &operator=(const SdlSoundPlayer &) = delete;
+
+    void play(const QString &nativePath, bool wait) override;
+
+private:
+    bool ensureAudio();
+    bool ensureDevice(int frequency, std::uint16_t format, int channels);
+    void closeDevice();
+    void waitUntilHeard(qint64 soundMs, quint64 generation);
+
+    enum class Audio { Untried, Ready, Unavailable };
+    Audio m_audio = Audio::Untried;
+    std::uint32_t m_device = 0;
+    int m_frequency = 0;
+    std::uint16_t m_format = 0;
+    int m_channels = 0;
+    int m_bufferFrames = 0;
+    quint64 m_generation = 0;
+};
+
+} // namespace lumora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/windowstacking.h"
+
+namespace lumora {
+
+// Stays-on-top through Qt's window flag; under X11 Qt turns it into _NET_WM_STATE_ABOVE.
+class QtWindowStacking : public WindowStacking {
+public:
+    void setTopmost(QWidget *window, bool topmost) override;
+};
+
+} // namespace lumora

@@ -1,0 +1,174 @@
+#include "player/menuloader.h"
+
+#include "model/buttoncommand.h"
+#include "model/layout.h"
+#include "model/menureader.h"
+#include "model/menuwriter.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <cmath>
+
+namespace lumora {
+
+namespace {
+
+constexpr int LargestPixelValue = 32767;
+
+// Lines 4 to 10 are taken rounded down; a value that a whole number cannot hold keeps the old one.
+int RoundedDownTwips(double pixels, int twipp, int previousTwips)
+{
+    if (!std::isfinite(pixels) || std::abs(pixels) > LargestPixelValue)
+        return previousTwips;
+    return int(std::floor(pixels)) * twipp;
+}
+
+int ColourComponent(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+QImage ReadBitmap(const QString &nativePath)
+{
+    // Media are authored with BMP backgrounds; anything else Qt reads is welcome too.
+    QImageReader bmp(nativePath, "bmp");
+    QImage image = bmp.read();
+    if (!image.isNull())
+        return image;
+    QImageReader any(nativePath);
+    any.setDecideFormatFromContent(true);
+    return any.read();
+}
+
+} // namespace
+
+Message PlayerMessage(const QString &text, MessageIcon icon)
+{
+    return Message{QStringLiteral("Lumora"), text, icon, MessageButtons::Ok};
+}
+
+MenuLoader::MenuLoader(const ProgramLocation &location, int twipp, QSize screenTwips)
+    : m_location(location), m_twipp(twipp), m_screen(screenTwips)
+{
+    m_menu.font = QFont(QStringLiteral("Arial"));
+    m_menu.font.setPointSizeF(8.25);
+}
+
+QString MenuLoader::programPath(const QString &name) const
+{
+    QString directory = m_location.dosDirectory();
+    if (!directory.endsWith(QLatin1Char('\\')))
+        directory += QLatin1Char('\\');
+    return directory + name;
+}
+
+LoadOutcome MenuLoader::load(const QString &menuName, bool firstLoad, bool menuSounds, LoaderHost &host)
+{
+    // A sub-menu is a file of the program directory; a name that climbs out of it is not one.
+    const QString path = programPath(menuName);
+    if (!IsPlainMenuName(menuName) || !m_location.fileExists(path)) {
+        host.showMessage(PlayerMessage(QStringLiteral("That INI File does not exist...")));
+        return LoadOutcome::EndProgram;
+    }
+    if (!readFile(path) || !IsAcceptedHeader(m_file.header)) {
+        host.hideWindow();
+        host.showMessage(PlayerMessage(QStringLiteral("Incorrect INI Version. Exiting...")));
+        return LoadOutcome::UnloadAndEnd;
+    }
+    applySettings();
+    const QSize oldBackground = m_menu.background.size();
+    if (!loadBackground(firstLoad, host))
+        return LoadOutcome::EndProgram;
+    if (menuSounds)
+        host.playMenuSound(QStringLiteral("change.wav"), true);
+    if (m_tooManyButtons) {
+        host.showMessage(
+            PlayerMessage(QStringLiteral("No more than 20 buttons allowed. Please define fewer and restart")));
+        return LoadOutcome::EndProgram;
+    }
+    readButtons();
+    placeWindow(oldBackground);
+    return LoadOutcome::Loaded;
+}
+
+bool MenuLoader::readFile(const QString &dosPath)
+{
+    // An empty or unreadable file has no header: it is refused, not taken for the last menu.
+    m_file.header.clear();
+    QFile file(m_location.nativePath(dosPath));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_tooManyButtons = ReadMenuDefinition(file, m_file, LineBreak::Cr).tooManyButtons;
+    return true;
+}
+
+void MenuLoader::applySettings()
+{
+    const MenuDefinition &f = m_file;
+    PlayerMenu &m = m_menu;
+    m.caption = f.caption;
+    m.newLogo = programPath(f.bitmap);
+    m.oldPos = m.displayPos;
+    m.displayPos = f.displayPos;
+    m.buttonGap = f.buttonGap * m_twipp;
+    m.buttonWide = f.buttonWide * m_twipp;
+    m.buttonHigh = f.buttonHigh * m_twipp;
+    m.bTop = RoundedDownTwips(f.bTop, m_twipp, m.bTop);
+    m.bLeft = RoundedDownTwips(f.bLeft, m_twipp, m.bLeft);
+    m.alignVal = f.alignVal;
+    m.mnx1 = f.mnx1;
+    m.mny1 = f.mny1;
+    m.defText = f.defText;
+    if (f.fontSize > 0 && f.fontSize <= 1000)
+        m.font.setPointSizeF(f.fontSize);
+    m.font.setBold(f.bold);
+    m.font.setItalic(f.italic);
+    m.font.setUnderline(f.underline);
+    m.textColour = QColor(ColourComponent(f.msgR), ColourComponent(f.msgG), ColourComponent(f.msgB));
+    const QRect area(QPoint(f.ftx1 * m_twipp, f.fty1 * m_twipp), QPoint(f.ftx2 * m_twipp, f.fty2 * m_twipp));
+    const QRect sized(area.topLeft(), QSize(area.right() - area.left(), area.bottom() - area.top()));
+    if (sized.width() >= 0 && sized.height() >= 0)
+        m.textArea = sized;
+    m.animation = AnimationFromListIndex(f.animation);
+}
+
+bool MenuLoader::loadBackground(bool firstLoad, LoaderHost &host)
+{
+    const bool present = m_location.fileExists(m_menu.newLogo);
+    const QImage image = present ? ReadBitmap(m_location.nativePath(m_menu.newLogo)) : QImage();
+    if (!image.isNull()) {
+        m_menu.background = image;
+        host.showBackground(image);
+        return true;
+    }
+    // A bitmap that cannot be decoded keeps the previous picture; at start-up there is none, and a
+    // window without a picture would have no size at all, so it counts as missing there.
+    if (!present || firstLoad) {
+        host.showMessage(PlayerMessage(QStringLiteral("Logo image: \r\n") + m_menu.newLogo
+                                       + QStringLiteral("\r\n is missing, background image cannot be set...")));
+    }
+    return !firstLoad;
+}
+
+void MenuLoader::readButtons()
+{
+    const QChar drive = m_location.dosDirectory().at(0);
+    const QList<QPoint> targets = ColumnOrRow(QPoint(m_menu.bLeft, m_menu.bTop), m_menu.buttonSize(),
+                                              m_menu.buttonGap, m_menu.alignVal, int(m_file.buttons.size()));
+    m_menu.buttons.clear();
+    for (int i = 0; i < m_file.buttons.size() && i < MaxButtons; ++i) {
+        const MenuButton &b = m_file.buttons[i];
+        m_menu.buttons.append(PlayerButton{b.caption, b.command, b.exitFlag, ReplaceCdDrive(b.argument, drive),
+                                           b.description, targets.value(i)});
+    }
+}
+
+void MenuLoader::placeWindow(QSize oldBackground)
+{
+    const QSize size = m_menu.background.size() * m_twipp;
+    const bool unchanged = m_menu.background.size() == oldBackground && m_menu.displayPos == m_menu.oldPos;
+    const QPoint topLeft = unchanged ? m_menu.window.topLeft() : WindowPlace(m_menu.displayPos, m_screen, size);
+    m_menu.window = QRect(topLeft, size);
+}
+
+} // namespace lumora

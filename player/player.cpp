@@ -1,0 +1,334 @@
+#include "player/player.h"
+
+#include "model/buttoncommand.h"
+#include "model/layout.h"
+#include "platform/messages.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/windowstacking.h"
+#include "player/menupresenter.h"
+#include "view/animationdriver.h"
+#include "view/menuview.h"
+#include "view/minexitwidget.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lumora {
+
+namespace {
+
+void ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+Player::Player(const PlayerServices &services, QObject *parent)
+    : QObject(parent), m_services(services), m_view(std::make_unique<MenuView>()),
+      m_animation(std::make_unique<AnimationDriver>()),
+      m_loader(services.location, services.twipp, services.screenTwips)
+{
+    m_view->setTwipp(services.twipp);
+    m_view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_view->installEventFilter(this);
+    m_revertTimer.setObjectName(QStringLiteral("Timer2"));
+    connect(&m_revertTimer, &QTimer::timeout, this, [this] { react(m_text.timerTick()); });
+    connectView();
+}
+
+Player::~Player() = default;
+
+void Player::connectView()
+{
+    MenuView *v = m_view.get();
+    connect(v, &MenuView::pointerOverButton, this,
+            [this](int i) { react(m_text.pointerOverButton(i, description(i))); });
+    connect(v, &MenuView::buttonPressed, this, [this](int) { m_text.pressOnButton(); });
+    connect(v, &MenuView::buttonFocused, this, &Player::onButtonFocused);
+    connect(v, &MenuView::buttonClicked, this, &Player::runButtonCommand);
+    connect(v, &MenuView::pointerOverTextArea, this, [this] { react(m_text.pointerOverBackground()); });
+    connect(v, &MenuView::pointerOverBackground, this, &Player::onPointerOverBackground);
+    connect(v, &MenuView::backgroundPressed, this, &Player::onBackgroundPressed);
+    connect(v, &MenuView::backgroundReleased, this, [this] { m_dragButton = Qt::NoButton; });
+    connect(v->minExit(), &MinExitWidget::pressed, this, [this](QPoint p) { onMinExitPressed(p); });
+    connect(v->minExit(), &MinExitWidget::released, this, &Player::onMinExitReleased);
+}
+
+bool Player::start(const QString &commandLine)
+{
+    const QString directory = m_services.location.dosDirectory();
+    if (directory.size() < 4) {
+        m_services.messages->show(
+            Message{QStringLiteral("Current Directory Sensed as: ") + directory,
+                    QStringLiteral("This Software is not designed to run from the Root Directory\r"
+                                   "Please place the program and its files in a subdirectory and try again"),
+                    MessageIcon::Stop, MessageButtons::Ok});
+        endProgram();
+        return false;
+    }
+    m_menuSnd = false;
+    m_view->setWindowTitle(QStringLiteral("Lumora"));
+    m_loadupOn = true;
+    const CommandLineName name = MenuNameFromCommandLine(commandLine);
+    if (name.endSilently) {
+        endProgram();
+        return false;
+    }
+    m_newIni = name.name;
+    if (!loadMenu())
+        return false;
+    ProcessPendingEvents();
+    playMenuSound(QStringLiteral("start.wav"), false);
+    setTopmost(true);
+    ProcessPendingEvents();
+    m_view->activateWindow();
+    m_view->button(0)->setFocus(Qt::OtherFocusReason);
+    ProcessPendingEvents();
+    m_loadupOn = false;
+    if (!loadMenu())
+        return false;
+    m_view->button(0)->setFocus(Qt::OtherFocusReason);
+    m_menuSnd = true;
+    return !m_ended;
+}
+
+bool Player::loadMenu()
+{
+    m_animation->stop();
+    m_view->setTextAreaText(QString());
+    m_view->hideAllButtons();
+    switch (m_loader.load(m_newIni, m_loadupOn, m_menuSnd, *this)) {
+    case LoadOutcome::EndProgram:
+        endProgram();
+        return false;
+    case LoadOutcome::UnloadAndEnd:
+        unload();
+        return false;
+    case LoadOutcome::Loaded:
+        break;
+    }
+    const PlayerMenu &menu = m_loader.menu();
+    PresentMenu(menu, *m_view);
+    const int twipp = m_services.twipp;
+    m_view->move(menu.window.left() / twipp, menu.window.top() / twipp);
+    ProcessPendingEvents();
+    m_view->textArea()->raise();
+    if (!m_loadupOn) {
+        m_view->setTextAreaText(menu.defText);
+        m_text.reset(menu.defText, menu.defText);
+        startEntryAnimation();
+    }
+    return true;
+}
+
+void Player::startEntryAnimation()
+{
+    MenuView *view = m_view.get();
+    const AnimationInput input = EntryAnimationOf(m_loader.menu(), m_services.twipp);
+    m_animation->start(EntryAnimationSteps(input), [view](int i, QPoint topLeft) {
+        view->moveButtonTwips(i, topLeft);
+        view->button(i)->show();
+    });
+}
+
+void Player::runButtonCommand(int index)
+{
+    if (m_ended || index < 0 || index >= m_loader.menu().buttons.size())
+        return;
+    const PlayerButton button = m_loader.menu().buttons[index];
+    const ClassifiedCommand command = ClassifyCommand(button.command, m_services.location.dosDirectory());
+    switch (command.kind) {
+    case CommandKind::Exit:
+        unload();
+        return;
+    case CommandKind::SubMenu:
+        m_newIni = button.command;
+        loadMenu();
+        return;
+    case CommandKind::Shell:
+        runShellCommand(index, command.file, command.directory);
+        return;
+    }
+}
+
+void Player::runShellCommand(int index, const QString &file, const QString &directory)
+{
+    const PlayerButton button = m_loader.menu().buttons[index];
+    setTopmost(false);
+    ProcessPendingEvents();
+    const int result = m_services.shell->execute(file, button.argument, directory);
+    ProcessPendingEvents();
+    playMenuSound(QStringLiteral("click.wav"), true);
+    if (m_ended)
+        return;
+    if (result == ShellFileNotFound) {
+        showMessage(PlayerMessage(QStringLiteral("Lumora cannot find the specified file:\r\n") + file,
+                                  MessageIcon::Stop));
+    } else if (result == ShellNoAssociation) {
+        loadFallbackMenu(file);
+    } else {
+        ProcessPendingEvents();
+        if (button.exitFlag == 1)
+            endProgram();
+        else
+            m_view->activateWindow();
+    }
+}
+
+// A medium can carry a menu for a file type the user's system cannot open, named after the type.
+void Player::loadFallbackMenu(const QString &file)
+{
+    const QString name = FallbackMenuName(file);
+    if (IsPlainMenuName(name) && m_services.location.fileExists(m_loader.programPath(name))) {
+        m_newIni = name;
+        loadMenu();
+        return;
+    }
+    showMessage(PlayerMessage(QStringLiteral("You do not appear to have a program able to open the file:\r\n")
+                                  + file,
+                              MessageIcon::Exclamation));
+}
+
+void Player::unload()
+{
+    if (m_ended)
+        return;
+    ProcessPendingEvents();
+    playMenuSound(QStringLiteral("exit.wav"), true);
+    ProcessPendingEvents();
+    endProgram();
+}
+
+void Player::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_animation->stop();
+    m_revertTimer.stop();
+    m_view->hide();
+    emit ended();
+}
+
+void Player::setTopmost(bool topmost)
+{
+    m_topmost = topmost;
+    if (m_services.stacking)
+        m_services.stacking->setTopmost(m_view.get(), topmost);
+    m_view->show();
+}
+
+void Player::showMessage(const Message &message)
+{
+    m_services.messages->show(message);
+}
+
+void Player::playMenuSound(const QString &name, bool wait)
+{
+    const QString path = m_loader.programPath(name);
+    if (m_services.sound && m_services.location.fileExists(path))
+        m_services.sound->play(m_services.location.nativePath(path), wait);
+}
+
+void Player::hideWindow()
+{
+    m_view->hide();
+}
+
+void Player::showBackground(const QImage &image)
+{
+    m_view->setBackground(image);
+}
+
+QString Player::description(int index) const
+{
+    const auto &buttons = m_loader.menu().buttons;
+    return index >= 0 && index < buttons.size() ? buttons[index].description : QString();
+}
+
+void Player::react(const TextAreaReaction &reaction)
+{
+    if (m_ended)
+        return;
+    if (reaction.setText)
+        m_view->setTextAreaText(reaction.text);
+    if (reaction.playOver)
+        playMenuSound(QStringLiteral("over.wav"), false);
+    if (reaction.timerInterval == 0)
+        m_revertTimer.stop();
+    else if (reaction.timerInterval > 0)
+        m_revertTimer.start(reaction.timerInterval);
+}
+
+void Player::onButtonFocused(int index, Qt::FocusReason reason)
+{
+    // Coming back to the window is no move of the focus; a click is a press on the button.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (reason == Qt::MouseFocusReason)
+        m_text.pressOnButton();
+    react(m_text.focusOnButton(index, description(index)));
+}
+
+void Player::onBackgroundPressed(Qt::MouseButton button, QPoint globalPos)
+{
+    m_dragButton = button;
+    m_dragStartGlobal = globalPos;
+    m_dragStartWindow = m_view->pos();
+}
+
+void Player::onPointerOverBackground(QPoint globalPos)
+{
+    react(m_text.pointerOverBackground());
+    if (m_dragButton != Qt::LeftButton)
+        return;
+    const QPoint topLeft = m_dragStartWindow + globalPos - m_dragStartGlobal;
+    m_view->move(topLeft);
+    m_loader.setWindowTopLeft(topLeft * m_services.twipp);
+}
+
+void Player::onMinExitPressed(QPoint pixel)
+{
+    const int twipp = m_services.twipp;
+    m_minimiseHalfPressed = HalfAt(pixel.x() * twipp, MinExitWidth * twipp) == ControlHalf::Minimise;
+    m_view->minExit()->setLines(m_minimiseHalfPressed ? MinimisePressedLines() : ExitPressedLines());
+}
+
+void Player::onMinExitReleased(QPoint pixel)
+{
+    m_view->minExit()->setLines(MinExitLines());
+    ProcessPendingEvents();
+    const int twipp = m_services.twipp;
+    const int x = pixel.x() * twipp;
+    const int y = pixel.y() * twipp;
+    const int width = MinExitWidth * twipp;
+    if (x < 0 || y < 0 || x > width || y > MinExitHeight * twipp)
+        return;
+    if (HalfAt(x, width) == ControlHalf::Exit) {
+        if (!m_minimiseHalfPressed)
+            unload();
+        return;
+    }
+    playMenuSound(QStringLiteral("click.wav"), true);
+    if (m_minimiseHalfPressed && !m_ended)
+        m_view->showMinimized();
+}
+
+bool Player::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_view.get())
+        return false;
+    if (event->type() == QEvent::Close && !m_ended) {
+        unload();
+        return false;
+    }
+    if (event->type() == QEvent::WindowStateChange && m_view->isMaximized())
+        QMetaObject::invokeMethod(m_view.get(), [this] { m_view->showNormal(); }, Qt::QueuedConnection);
+    return false;
+}
+
+} // namespace lumora

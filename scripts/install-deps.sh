@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what building and testing Lumora needs on Debian 12. Quick when all is there.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ clang libclang-rt-14-dev
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth openbox x11-utils imagemagick xdotool
+    pulseaudio pulseaudio-utils sox
+    xdg-utils file shared-mime-info time
+)
+
+missing_packages() {
+    local package status
+    for package in "${packages[@]}"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        if [[ "$status" != "install ok installed" ]]; then
+            echo "$package"
+        fi
+    done
+}
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+mapfile -t missing < <(missing_packages)
+if [[ ${#missing[@]} -eq 0 ]]; then
+    echo "install-deps: all packages present"
+    exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+as_root apt-get update
+as_root apt-get install -y --no-install-recommends "${missing[@]}"

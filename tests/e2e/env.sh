@@ -1,0 +1,108 @@
+# The world an end-to-end run lives in, all of it below one scratch folder: a private home and
+# runtime folder, an X server with a window manager, a PulseAudio null sink and a desktop whose
+# "open with" handlers only log what they were asked to open. Sourced by run.sh.
+
+E2E_PIDS=()
+
+e2e_make_home() {
+    E2E_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/lumora-e2e.XXXXXX")
+    export E2E_SCRATCH
+    export HOME="$E2E_SCRATCH/home"
+    export XDG_RUNTIME_DIR="$E2E_SCRATCH/runtime"
+    export XDG_CACHE_HOME="$E2E_SCRATCH/cache"
+    export E2E_LOGS="$E2E_SCRATCH/logs"
+    mkdir -p "$HOME" "$XDG_CACHE_HOME" "$E2E_LOGS"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# A handler for one kind of target: appends "KIND TARGET" to the open log.
+e2e_write_handler() {
+    local kind=$1 mime=$2
+    local desktop="lumora-e2e-$kind.desktop"
+    cat >"$XDG_DATA_HOME/applications/$desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=E2E $kind handler
+Exec=$E2E_SCRATCH/bin/log-open $kind %u
+NoDisplay=true
+MimeType=$mime;
+DESKTOP
+    printf '%s=%s\n' "$mime" "$desktop" >>"$XDG_CONFIG_HOME/mimeapps.list"
+}
+
+e2e_make_desktop() {
+    export XDG_DATA_HOME="$E2E_SCRATCH/data"
+    export XDG_CONFIG_HOME="$E2E_SCRATCH/config"
+    export XDG_CONFIG_DIRS=""
+    export XDG_DATA_DIRS="$E2E_SCRATCH/system-data"
+    export XDG_CURRENT_DESKTOP=X-Generic
+    export E2E_OPEN_LOG="$E2E_LOGS/open.log"
+    unset BROWSER
+    mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME" "$XDG_DATA_DIRS" "$E2E_SCRATCH/bin"
+    # Only the MIME database of the system: no real application can answer an open request.
+    ln -s /usr/share/mime "$XDG_DATA_DIRS/mime"
+    : >"$E2E_OPEN_LOG"
+
+    cat >"$E2E_SCRATCH/bin/log-open" <<'HANDLER'
+#!/bin/sh
+printf '%s\n' "$*" >>"$E2E_OPEN_LOG"
+HANDLER
+    chmod 755 "$E2E_SCRATCH/bin/log-open"
+
+    echo '[Default Applications]' >"$XDG_CONFIG_HOME/mimeapps.list"
+    e2e_write_handler text text/plain
+    e2e_write_handler folder inode/directory
+    e2e_write_handler web x-scheme-handler/https
+    e2e_write_handler web x-scheme-handler/http
+}
+
+e2e_wait_for() {
+    local tries=$1
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        if [[ $tries -le 0 ]]; then
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+e2e_start_x() {
+    local numberfile="$E2E_SCRATCH/display"
+    # Xvfb picks a free display itself and tells us its number.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" \
+        >"$E2E_LOGS/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 100 test -s "$numberfile" || { echo "e2e: Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(cat "$numberfile")"
+    e2e_wait_for 100 xdpyinfo || { echo "e2e: $DISPLAY does not answer" >&2; return 1; }
+
+    # Staying on top needs a window manager; without one any window covers ours.
+    openbox >"$E2E_LOGS/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        { echo "e2e: openbox did not start" >&2; return 1; }
+}
+
+e2e_start_sound() {
+    # norewinds=1: without it a short sound takes seconds and the monitor records silence.
+    pulseaudio -D -n --exit-idle-time=-1 --load=module-native-protocol-unix \
+        --load="module-null-sink sink_name=ci norewinds=1" >"$E2E_LOGS/pulseaudio.log" 2>&1
+    e2e_wait_for 100 pactl info || { echo "e2e: PulseAudio did not start" >&2; return 1; }
+    pactl set-default-sink ci
+    export SDL_AUDIODRIVER=pulseaudio
+}
+
+e2e_teardown() {
+    local pid
+    pulseaudio --kill >/dev/null 2>&1 || true
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    if [[ -n "${E2E_SCRATCH:-}" && -z "${E2E_KEEP:-}" ]]; then
+        rm -rf "$E2E_SCRATCH"
+    fi
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace lumora {
+
+// lumotool dump|render|steps MENU ...: 0 the player would show the menu, 1 it would refuse it,
+// 2 a usage error.
+int RunLumotool(const QStringList &arguments);
+
+} // namespace lumora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "player/menuloader.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace lumora {
+
+// A menu file loaded the way the player's start-up loads it, without a window: what lumotool
+// prints and draws. The file's directory plays the program directory.
+struct InspectionOptions {
+    QString menuPath;
+    int twipp = 15;
+    QSize screenPixels{1024, 768};
+};
+
+struct Inspection {
+    MenuLoader loader;
+    bool shown = false;               // the player would show the menu
+    std::optional<Message> message;   // the first message the player would show
+};
+
+Inspection InspectMenu(const InspectionOptions &options);
+
+// Parses "MENU [--twipp N] [--screen WxH] [-o FILE]"; nullopt on a usage error.
+struct ToolArguments {
+    InspectionOptions inspection;
+    QString output;
+};
+std::optional<ToolArguments> ParseToolArguments(const QStringList &arguments);
+
+} // namespace lumora

@@ -1,0 +1,61 @@
+#include "tools/menujson.h"
+
+#include <QJsonArray>
+
+namespace lumora {
+
+namespace {
+
+QJsonObject RectJson(const QRect &rect)
+{
+    return {{"left", rect.left()}, {"top", rect.top()}, {"width", rect.width()}, {"height", rect.height()}};
+}
+
+QJsonArray ButtonsJson(const QList<MenuButton> &buttons)
+{
+    QJsonArray array;
+    for (const MenuButton &b : buttons) {
+        array.append(QJsonObject{{"caption", b.caption}, {"command", b.command}, {"exitFlag", b.exitFlag},
+                                 {"argument", b.argument}, {"description", b.description}});
+    }
+    return array;
+}
+
+} // namespace
+
+QJsonObject MenuFileJson(const MenuDefinition &f)
+{
+    return {{"header", f.header},     {"caption", f.caption},     {"bitmap", f.bitmap},
+            {"displayPos", f.displayPos}, {"buttonGap", f.buttonGap}, {"buttonWide", f.buttonWide},
+            {"buttonHigh", f.buttonHigh}, {"bTop", f.bTop},        {"bLeft", f.bLeft},
+            {"alignVal", f.alignVal}, {"mnx1", f.mnx1},           {"mny1", f.mny1},
+            {"defText", f.defText},   {"fontSize", f.fontSize},   {"bold", f.bold},
+            {"italic", f.italic},     {"underline", f.underline}, {"msgR", f.msgR},
+            {"msgG", f.msgG},         {"msgB", f.msgB},           {"ftx1", f.ftx1},
+            {"fty1", f.fty1},         {"ftx2", f.ftx2},           {"fty2", f.fty2},
+            {"animation", f.animation}, {"buttons", ButtonsJson(f.buttons)}};
+}
+
+QJsonObject PlayerJson(const Inspection &inspection)
+{
+    const PlayerMenu &m = inspection.loader.menu();
+    const int twipp = inspection.loader.twipp();
+    QJsonArray buttons;
+    for (const PlayerButton &b : m.buttons)
+        buttons.append(RectJson(QRect(b.target, m.buttonSize())));
+    return {{"twipp", twipp},
+            {"animr", m.animation.animr},
+            {"loadOrd", m.animation.loadOrd},
+            {"window", RectJson(m.window)},
+            {"buttons", buttons},
+            {"textArea", RectJson(m.textArea)},
+            {"minExit", QJsonObject{{"left", m.mnx1 * twipp}, {"top", m.mny1 * twipp}}},
+            {"message", inspection.message ? QJsonValue(inspection.message->text) : QJsonValue()}};
+}
+
+QJsonObject MoveJson(const ButtonMove &move)
+{
+    return {{"step", move.step}, {"button", move.button}, {"left", move.left}, {"top", move.top}};
+}
+
+} // namespace lumora

@@ -1,0 +1,195 @@
+#include "view/menuview.h"
+
+#include "view/minexitwidget.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace lumora {
+
+MenuView::MenuView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setMouseTracking(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    createButtons();
+    m_minExit = new MinExitWidget(this);
+
+    m_textArea = new QLabel(this);
+    m_textArea->setObjectName(QStringLiteral("Label2"));
+    m_textArea->setTextFormat(Qt::PlainText); // an ampersand or a "<" is shown as it is
+    m_textArea->setWordWrap(true);
+    m_textArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_textArea->setAttribute(Qt::WA_TranslucentBackground);
+    m_textArea->setMouseTracking(true);
+    m_textArea->installEventFilter(this);
+    m_textArea->setFont(QFont(QStringLiteral("Arial"), 8));
+    m_textArea->hide();
+}
+
+void MenuView::createButtons()
+{
+    for (int i = 0; i < MaxButtons; ++i) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("LButton%1").arg(i));
+        button->setMouseTracking(true);
+        button->setAutoDefault(false);
+        button->hide();
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, i] { emit buttonClicked(i); });
+        m_buttons.append(button);
+    }
+}
+
+int MenuView::buttonIndex(const QObject *object) const
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons[i] == object)
+            return i;
+    }
+    return -1;
+}
+
+int MenuView::toPixels(int twips) const
+{
+    return qRound(double(twips) / std::max(1, m_twipp));
+}
+
+void MenuView::setBackground(const QImage &image)
+{
+    m_background = image;
+    setFixedSize(image.size());
+    update();
+}
+
+QSize MenuView::backgroundSizeTwips() const
+{
+    return m_background.size() * m_twipp;
+}
+
+void MenuView::setButtonSizeTwips(int index, QSize size)
+{
+    if (QPushButton *b = button(index))
+        b->resize(std::max(0, toPixels(size.width())), std::max(0, toPixels(size.height())));
+}
+
+void MenuView::moveButtonTwips(int index, QPoint topLeft)
+{
+    if (QPushButton *b = button(index))
+        b->move(toPixels(topLeft.x()), toPixels(topLeft.y()));
+}
+
+QPoint MenuView::buttonPosTwips(int index) const
+{
+    const QPushButton *b = button(index);
+    return b ? b->pos() * m_twipp : QPoint();
+}
+
+void MenuView::hideAllButtons()
+{
+    for (int i = MaxButtons - 1; i >= 0; --i)
+        m_buttons[i]->hide();
+}
+
+void MenuView::setTextAreaText(const QString &text)
+{
+    m_text = text;
+    // The menu file keeps a line break as CR (player) or CR LF (editor); a label breaks on LF.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_textArea->setText(shown);
+    m_textArea->show();
+}
+
+void MenuView::setTextAreaRectTwips(const QRect &rect)
+{
+    if (rect.width() < 0 || rect.height() < 0)
+        return;
+    m_textArea->setGeometry(toPixels(rect.left()), toPixels(rect.top()), toPixels(rect.width()),
+                            toPixels(rect.height()));
+}
+
+void MenuView::setTextAreaColour(const QColor &colour)
+{
+    QPalette p = m_textArea->palette();
+    p.setColor(QPalette::WindowText, colour);
+    m_textArea->setPalette(p);
+}
+
+void MenuView::setTextAreaFont(const QFont &font)
+{
+    m_textArea->setFont(font);
+}
+
+void MenuView::moveMinExitPixels(QPoint topLeft)
+{
+    m_minExit->move(topLeft);
+}
+
+void MenuView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_background.isNull())
+        painter.drawImage(0, 0, m_background);
+}
+
+bool MenuView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_textArea) {
+        if (event->type() == QEvent::MouseMove)
+            emit pointerOverTextArea();
+        return false;
+    }
+    const int index = buttonIndex(watched);
+    return index >= 0 ? filterButtonEvent(index, event) : false;
+}
+
+bool MenuView::filterButtonEvent(int index, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        emit pointerOverButton(index);
+        break;
+    case QEvent::MouseButtonPress:
+        emit buttonPressed(index);
+        break;
+    case QEvent::KeyPress: {
+        // Tab moves the focus: it is the keyboard's way onto a button, not a press on one.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            emit buttonPressed(index);
+        break;
+    }
+    case QEvent::FocusIn:
+        emit buttonFocused(index, static_cast<QFocusEvent *>(event)->reason());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void MenuView::mouseMoveEvent(QMouseEvent *event)
+{
+    emit pointerOverBackground(event->globalPosition().toPoint());
+}
+
+void MenuView::mousePressEvent(QMouseEvent *event)
+{
+    emit backgroundPressed(event->button(), event->globalPosition().toPoint());
+}
+
+void MenuView::mouseReleaseEvent(QMouseEvent *)
+{
+    emit backgroundReleased();
+}
+
+} // namespace lumora

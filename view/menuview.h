@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/minexitcontrol.h"
+#include "model/menudefinition.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace lumora {
+
+class MinExitWidget;
+
+// The menu window's face, shared by the player and the editor's preview: the background bitmap,
+// a fixed pool of 20 buttons, the text area and the minimise/exit control. Places are given in
+// twips and shown in pixels of `twipp` twips each. It tells what the pointer does over each
+// element through its signals; what that means is the owner's business.
+class MenuView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuView(QWidget *parent = nullptr);
+
+    void setTwipp(int twipp) { m_twipp = twipp; }
+    int twipp() const { return m_twipp; }
+
+    void setBackground(const QImage &image);
+    QImage background() const { return m_background; }
+    QSize backgroundSizeTwips() const;
+
+    QPushButton *button(int index) const { return m_buttons.value(index); }
+    int buttonIndex(const QObject *object) const;
+    void setButtonSizeTwips(int index, QSize size);
+    void moveButtonTwips(int index, QPoint topLeft);
+    QPoint buttonPosTwips(int index) const;
+    void hideAllButtons();
+
+    QLabel *textArea() const { return m_textArea; }
+    void setTextAreaText(const QString &text);
+    QString textAreaText() const { return m_text; }
+    // A rectangle with a negative size cannot be applied: the text area stays where it was.
+    void setTextAreaRectTwips(const QRect &rect);
+    void setTextAreaColour(const QColor &colour);
+    void setTextAreaFont(const QFont &font);
+
+    MinExitWidget *minExit() const { return m_minExit; }
+    void moveMinExitPixels(QPoint topLeft);
+
+    int toPixels(int twips) const;
+
+signals:
+    void pointerOverButton(int index);
+    void buttonPressed(int index); // a mouse press or a key press on a button
+    void buttonFocused(int index, Qt::FocusReason reason);
+    void buttonClicked(int index);
+    void pointerOverTextArea();
+    void pointerOverBackground(QPoint globalPos);
+    void backgroundPressed(Qt::MouseButton button, QPoint globalPos);
+    void backgroundReleased();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void createButtons();
+    bool filterButtonEvent(int index, QEvent *event);
+
+    int m_twipp = 15;
+    QImage m_background;
+    QList<QPushButton *> m_buttons;
+    QLabel *m_textArea = nullptr;
+    QString m_text;
+    MinExitWidget *m_minExit = nullptr;
+};
+
+} // namespace lumora
