@@ -4,12 +4,12 @@ namespace lumora {
 
 void TextAreaRules::reset(const QString &defaultText, const QString &shown)
 {
-    // Whether a focus is heard depends on the last press, not on the menu: SoundOnFocus survives.
+    // The last button and whether a focus is heard belong to the window, not to the menu: they
+    // survive a new menu. So the focus that start-up gives to the first button shows no description.
     m_default = defaultText;
     m_shown = shown;
     m_useDefault = false;
     m_interval = 0;
-    m_buttonMInd = -1;
 }
 
 TextAreaReaction TextAreaRules::pointerOverButton(int index, const QString &description)

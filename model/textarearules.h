@@ -35,7 +35,7 @@ private:
     QString m_shown;
     bool m_useDefault = false;
     int m_interval = 0;
-    int m_buttonMInd = -1;
+    int m_buttonMInd = 0;
     int m_soundOnFocus = 0;
 };
 

@@ -17,17 +17,20 @@ e2e_make_home() {
 
 # A handler for one kind of target: appends "KIND TARGET" to the open log.
 e2e_write_handler() {
-    local kind=$1 mime=$2
-    local desktop="lumora-e2e-$kind.desktop"
+    local kind=$1
+    shift
+    local desktop="lumora-e2e-$kind.desktop" mime
     cat >"$XDG_DATA_HOME/applications/$desktop" <<DESKTOP
 [Desktop Entry]
 Type=Application
 Name=E2E $kind handler
 Exec=$E2E_SCRATCH/bin/log-open $kind %u
 NoDisplay=true
-MimeType=$mime;
+MimeType=$(printf '%s;' "$@")
 DESKTOP
-    printf '%s=%s\n' "$mime" "$desktop" >>"$XDG_CONFIG_HOME/mimeapps.list"
+    for mime in "$@"; do
+        printf '%s=%s\n' "$mime" "$desktop" >>"$XDG_CONFIG_HOME/mimeapps.list"
+    done
 }
 
 e2e_make_desktop() {
@@ -52,8 +55,7 @@ HANDLER
     echo '[Default Applications]' >"$XDG_CONFIG_HOME/mimeapps.list"
     e2e_write_handler text text/plain
     e2e_write_handler folder inode/directory
-    e2e_write_handler web x-scheme-handler/https
-    e2e_write_handler web x-scheme-handler/http
+    e2e_write_handler web x-scheme-handler/https x-scheme-handler/http
 }
 
 e2e_wait_for() {

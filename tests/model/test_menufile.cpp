@@ -169,7 +169,10 @@ MenuDefinition With(MenuDefinition menu, Change change)
 // The editor fixture's 25 setting lines and 15 button lines, without line ends.
 QByteArrayList EditorLines()
 {
-    return Fixture(QStringLiteral("editor.ini")).split('\n').mid(0, 40).replaceInStrings("\r", "");
+    QByteArrayList lines = Fixture(QStringLiteral("editor.ini")).split('\n').mid(0, 40);
+    for (QByteArray &line : lines)
+        line.chop(1); // the CR
+    return lines;
 }
 
 QByteArrayList Replaced(QByteArrayList lines, const QList<std::pair<int, QByteArray>> &byLineNumber)
@@ -197,8 +200,8 @@ QByteArrayList ButtonRecords(int count)
 class PatternDevice : public QIODevice {
 public:
     PatternDevice(const QByteArray &pattern, qint64 size, qint64 perRead = 1 << 20)
-        : m_period(pattern.size()), m_block(pattern.repeated(64 * 1024 / pattern.size() + 1)), m_size(size),
-          m_perRead(perRead)
+        : m_period(std::max<qsizetype>(pattern.size(), 1)), m_block(pattern.repeated(64 * 1024 / m_period + 1)),
+          m_size(pattern.isEmpty() ? 0 : size), m_perRead(perRead)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -364,7 +367,7 @@ void TestMenuFile::codePage_data()
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("ascii and nul") << QString::fromLatin1("a\0~", 3) << QByteArray("a\0~", 3);
-    QTest::newRow("latin-1 half") << QStringLiteral("¶é ÿ") << QByteArray("\xb6\xe9\xa0\xff");
+    QTest::newRow("latin-1 half") << QStringLiteral("¶é\u00A0ÿ") << QByteArray("\xb6\xe9\xa0\xff");
     QTest::newRow("1252 specials") << QStringLiteral("€‚ƒ–—Ÿ") << QByteArray("\x80\x82\x83\x96\x97\x9f");
     QTest::newRow("undefined positions") << QStringLiteral("\u0081\u008d\u008f\u0090\u009d")
                                          << QByteArray("\x81\x8d\x8f\x90\x9d");

@@ -101,16 +101,18 @@ void TestTextAreaRules::followsEvents_data()
         Over(0, "", Default, false), Over(1, "A", "A", true), Over(0, "", "A", false, 333), Tick(Default, 0)};
     QTest::newRow("background while the default shows") << QList<Step>{Background(Default, -1)};
     QTest::newRow("keyboard focus, silent only the first time")
-        << QList<Step>{Focus(0, "A", "A", false, 5000), Focus(1, "B", "B", true, -1), Tick(Default, 0),
-                       Focus(0, "A", "A", true, 5000)};
+        << QList<Step>{Focus(2, "A", "A", false, 5000), Focus(1, "B", "B", true, -1), Tick(Default, 0),
+                       Focus(2, "A", "A", true, 5000)};
+    QTest::newRow("start-up focus on the first button keeps the default text")
+        << QList<Step>{Focus(0, "A", Default, false, -1), Focus(1, "B", "B", true, 5000)};
     QTest::newRow("focus turns a running countdown into five seconds")
         << QList<Step>{Over(0, "A", "A", true), Background("A", 333), Focus(1, "B", "B", false, 5000)};
     QTest::newRow("focus on the button under the pointer keeps the text") << QList<Step>{
-        Focus(0, "A", "A", false, 5000), Over(1, "B", "B", true), Focus(1, "C", "B", true, -1)};
+        Focus(2, "A", "A", false, 5000), Over(1, "B", "B", true), Focus(1, "C", "B", true, -1)};
     QTest::newRow("clicked button gets the focus silently") << QList<Step>{
-        Focus(0, "A", "A", false, 5000), Over(1, "B", "B", true), Press("B"), Focus(1, "B", "B", false, -1)};
+        Focus(2, "A", "A", false, 5000), Over(1, "B", "B", true), Press("B"), Focus(1, "B", "B", false, -1)};
     QTest::newRow("a new menu keeps the focus sound")
-        << QList<Step>{Focus(0, "A", "A", false, 5000), Reload(), Focus(0, "A", "A", true, 5000)};
+        << QList<Step>{Focus(2, "A", "A", false, 5000), Reload(), Focus(3, "A", "A", true, 5000)};
 }
 
 void TestTextAreaRules::followsEvents()

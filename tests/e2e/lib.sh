@@ -1,0 +1,178 @@
+# Helpers of the end-to-end tests: results, the player's process and window, pixels and sound.
+# Sourced by each test_*.sh, which run.sh starts inside the environment of env.sh.
+
+source "$(dirname "${BASH_SOURCE[0]}")/medium.sh"
+
+SCREEN_W=1024 SCREEN_H=768
+
+pass() {
+    echo "PASS $1"
+    echo "pass $1" >>"$E2E_RESULTS"
+}
+
+fail() {
+    echo "FAIL $1${2:+ ($2)}"
+    echo "fail $1" >>"$E2E_RESULTS"
+}
+
+check() {
+    local name=$1
+    shift
+    if "$@"; then pass "$name"; else fail "$name"; fi
+}
+
+expect_eq() {
+    if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "got '$2', expected '$3'"; fi
+}
+
+# Runs a command every 0.1 s until it succeeds or the tries are used up.
+wait_until() {
+    local tries=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [[ $tries -gt 0 ]] || return 1
+        sleep 0.1
+    done
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+# --- the player -------------------------------------------------------------------------
+
+start_player() {
+    LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_PLAYER" "$@" >>"$E2E_LOGS/player.log" 2>&1 &
+    PLAYER_PID=$!
+}
+
+player_running() {
+    kill -0 "$PLAYER_PID" 2>/dev/null
+}
+
+player_gone() {
+    ! player_running
+}
+
+stop_player() {
+    if player_running; then
+        kill "$PLAYER_PID" 2>/dev/null || true
+        wait_until 30 player_gone || kill -KILL "$PLAYER_PID" 2>/dev/null || true
+    fi
+    wait "$PLAYER_PID" 2>/dev/null || true
+}
+
+# The id of the first visible window whose title matches the pattern, waiting up to 10 s.
+find_window() {
+    timeout 10 xdotool search --sync --onlyvisible --all --classname lumorun --name "$1" 2>/dev/null |
+        head -n 1
+}
+
+find_player_window() {
+    timeout 10 xdotool search --sync --onlyvisible --classname lumorun 2>/dev/null | head -n 1
+}
+
+# "X Y WIDTH HEIGHT" of a window on the screen.
+window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /Width:/ { w = $NF }
+        /Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+geometry_is() {
+    [[ "$(window_geometry "$1")" == "$2" ]]
+}
+
+window_is_above() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE
+}
+
+window_is_not_above() {
+    ! window_is_above "$1"
+}
+
+centred_geometry() {
+    echo "$(((SCREEN_W - $1) / 2)) $(((SCREEN_H - $2) / 2)) $1 $2"
+}
+
+# --- the pointer --------------------------------------------------------------------------
+
+point_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+}
+
+click_at() {
+    point_at "$1" "$2"
+    xdotool click 1
+}
+
+# Window-relative centre of button INDEX of the fixture's column.
+button_centre() {
+    echo "$((BUTTON_LEFT + BUTTON_W / 2)) $((BUTTON_TOP + $1 * (BUTTON_H + BUTTON_GAP) + BUTTON_H / 2))"
+}
+
+# --- the screen ---------------------------------------------------------------------------
+
+# "R,G,B" of one pixel of the screen.
+pixel() {
+    import -window root -crop "1x1+$1+$2" txt:- |
+        sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+pixel_is() {
+    [[ "$(pixel "$1" "$2")" == "$3" ]]
+}
+
+pixel_is_not() {
+    ! pixel_is "$@"
+}
+
+# Saves the screen rectangle X Y WIDTH HEIGHT as a picture.
+snapshot() {
+    import -window root -crop "$3x$4+$1+$2" +repage "$5"
+}
+
+differing_pixels() {
+    compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+pictures_differ() {
+    [[ "$(differing_pixels "$1" "$2")" -gt 0 ]]
+}
+
+pictures_equal() {
+    [[ "$(differing_pixels "$1" "$2")" -eq 0 ]]
+}
+
+# --- sound ------------------------------------------------------------------------------
+
+start_recording() {
+    parecord --device=ci.monitor --file-format=wav "$1" &
+    RECORDER_PID=$!
+    sleep 1 # the stream needs a moment before it records anything
+}
+
+stop_recording() {
+    sleep 2.5 # what the sink still holds reaches the monitor within about two seconds
+    kill -INT "$RECORDER_PID" 2>/dev/null || true
+    wait "$RECORDER_PID" 2>/dev/null || true
+}
+
+loudest_sample() {
+    sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'
+}
+
+# Seconds between the first and the last sample louder than 2 % of full scale.
+audible_seconds() {
+    sox "$1" -n silence 1 0.005 2% reverse silence 1 0.005 2% reverse stat 2>&1 |
+        awk '/Length \(seconds\)/ { print $3 }'
+}
+
+at_least() {
+    awk -v value="$1" -v bound="$2" 'BEGIN { exit !(value + 0 >= bound + 0) }'
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/menudefinition.h"
+#include "platform/messages.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/windowstacking.h"
+#include "player/player.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace lumora::test {
+
+struct Played {
+    QString name; // file name only
+    bool wait = false;
+    bool operator==(const Played &) const = default;
+};
+
+class RecordingMessages : public MessageService {
+public:
+    MessageAnswer show(const Message &message) override
+    {
+        shown.append(message);
+        return MessageAnswer::Ok;
+    }
+    QList<Message> shown;
+};
+
+class RecordingSound : public SoundPlayer {
+public:
+    void play(const QString &nativePath, bool wait) override;
+    QList<Played> played;
+    QStringList names() const;
+};
+
+struct ShellCall {
+    QString file;
+    QString parameters;
+    QString directory;
+};
+
+class RecordingShell : public Shell {
+public:
+    int execute(const QString &file, const QString &parameters, const QString &directory) override
+    {
+        calls.append({file, parameters, directory});
+        return result;
+    }
+    QList<ShellCall> calls;
+    int result = ShellSuccess;
+};
+
+class RecordingStacking : public WindowStacking {
+public:
+    void setTopmost(QWidget *, bool topmost) override { changes.append(topmost); }
+    QList<bool> changes;
+};
+
+// A medium in a temporary folder: autorun.inf at its root, the player's folder "menu" below it.
+class Medium {
+public:
+    Medium();
+    QString programDirectory() const;
+    QString root() const { return m_dir.path(); }
+    void writeMenu(const QString &name, const MenuDefinition &menu);
+    void writeRaw(const QString &name, const QByteArray &bytes);
+    void writeBitmap(const QString &name, QSize size, QColor colour = Qt::darkBlue);
+    void copyData(const QString &relativeDataPath, const QString &name);
+    ProgramLocation location() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A menu of `buttons` buttons on a 640 x 480 "back.bmp".
+MenuDefinition SampleMenu(int buttons = 3);
+
+// A player wired to recording services; 15 twips per pixel on a 1024 x 768 screen.
+struct PlayerRig {
+    explicit PlayerRig(const ProgramLocation &location);
+    RecordingMessages messages;
+    RecordingSound sound;
+    RecordingShell shell;
+    RecordingStacking stacking;
+    std::unique_ptr<Player> player;
+};
+
+} // namespace lumora::test
