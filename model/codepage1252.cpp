@@ -16,18 +16,21 @@ constexpr std::array<char16_t, 32> High = {
 
 char16_t CharOf(unsigned char byte)
 {
-    if (byte >= 0x80 && byte <= 0x9F)
+    if (byte >= 0x80 && byte <= 0x9F) {
         return High[byte - 0x80];
+    }
     return byte;
 }
 
 char ByteOf(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         return char(c);
+    }
     for (std::size_t i = 0; i < High.size(); ++i) {
-        if (High[i] == c)
+        if (High[i] == c) {
             return char(0x80 + i);
+        }
     }
     return '?';
 }
@@ -38,8 +41,9 @@ QString DecodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char byte : bytes)
+    for (const char byte : bytes) {
         *out++ = QChar(CharOf(static_cast<unsigned char>(byte)));
+    }
     return text;
 }
 
@@ -50,8 +54,9 @@ QByteArray EncodeWindows1252(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         // A character outside the basic plane is one "?", not two.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i;
+        }
         bytes.append(ByteOf(c.unicode()));
     }
     return bytes;

@@ -13,10 +13,11 @@ QString EncodeLineBreaks(const QString &text)
     QString encoded;
     encoded.reserve(text.size());
     for (const QChar c : text) {
-        if (c == u'\r')
+        if (c == u'\r') {
             encoded.append(QChar(Pilcrow));
-        else if (c != u'\n')
+        } else if (c != u'\n') {
             encoded.append(c);
+        }
     }
     return encoded;
 }

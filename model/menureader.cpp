@@ -15,10 +15,10 @@ namespace lumora {
 
 namespace {
 
-constexpr qsizetype ChunkSize = 64 * 1024;
+constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
 // No value of a menu needs more; the rest of a longer line is read past and dropped, so that
 // a damaged file costs a bounded amount of memory.
-constexpr qsizetype MaxLineLength = 64 * 1024;
+constexpr qsizetype MaxLineLength = qsizetype(64) * 1024;
 
 // Sequential lines of a device, ended by CR LF, LF or CR, read a chunk at a time.
 class LineSource {
@@ -28,20 +28,24 @@ public:
     bool atEnd()
     {
         for (;;) {
-            if (!hasData())
+            if (!hasData()) {
                 return true;
-            if (!m_afterCr)
+            }
+            if (!m_afterCr) {
                 return false;
+            }
             m_afterCr = false;
-            if (m_buffer[m_pos] == '\n')
+            if (m_buffer[m_pos] == '\n') {
                 ++m_pos;
+            }
         }
     }
 
     std::optional<QString> readLine()
     {
-        if (atEnd())
+        if (atEnd()) {
             return std::nullopt;
+        }
         QByteArray line;
         while (hasData()) {
             const char *begin = m_buffer.constData() + m_pos;
@@ -66,19 +70,23 @@ private:
     static const char *FindLineEnd(const char *begin, qsizetype size)
     {
         const char *end = begin + size;
-        if (const void *cr = std::memchr(begin, '\r', size))
+        if (const void *cr = std::memchr(begin, '\r', size)) {
             end = static_cast<const char *>(cr);
-        if (const void *lf = std::memchr(begin, '\n', end - begin))
+        }
+        if (const void *lf = std::memchr(begin, '\n', end - begin)) {
             end = static_cast<const char *>(lf);
+        }
         return end;
     }
 
     bool hasData()
     {
-        if (m_pos < m_buffer.size())
+        if (m_pos < m_buffer.size()) {
             return true;
-        if (m_ended)
+        }
+        if (m_ended) {
             return false;
+        }
         m_buffer.resize(ChunkSize);
         const qint64 got = m_device.read(m_buffer.data(), ChunkSize);
         m_pos = 0;
@@ -99,11 +107,11 @@ private:
     int m_linesRead = 0;
 };
 
-template <typename T>
-void KeepIf(std::optional<T> value, T &field)
+template <typename T> void KeepIf(std::optional<T> value, T &field)
 {
-    if (value)
+    if (value) {
         field = *value;
+    }
 }
 
 // BTop and BLeft keep their fraction here, but the readers round them down to 16-bit whole
@@ -111,8 +119,9 @@ void KeepIf(std::optional<T> value, T &field)
 std::optional<double> ParsePosition(const QString &text)
 {
     const std::optional<double> value = ParseReal(text);
-    if (!value || std::floor(*value) < -32768 || std::floor(*value) > 32767)
+    if (!value || std::floor(*value) < -32768 || std::floor(*value) > 32767) {
         return std::nullopt;
+    }
     return value;
 }
 
@@ -150,13 +159,15 @@ const std::array<LineRule, 24> SettingLines = {
 bool ReadSettings(LineSource &source, MenuDefinition &menu, LineBreak lineBreak)
 {
     const std::optional<QString> header = source.readLine();
-    if (!header)
+    if (!header) {
         return false;
+    }
     menu.header = *header;
     for (const LineRule rule : SettingLines) {
         const std::optional<QString> line = source.readLine();
-        if (!line)
+        if (!line) {
             return false;
+        }
         rule(menu, *line, lineBreak);
     }
     return true;
@@ -167,14 +178,18 @@ MenuButton ReadButton(LineSource &source, const QString &caption, LineBreak line
 {
     MenuButton button;
     button.caption = caption;
-    if (const std::optional<QString> command = source.readLine())
+    if (const std::optional<QString> command = source.readLine()) {
         button.command = *command;
-    if (const std::optional<QString> exitFlag = source.readLine())
+    }
+    if (const std::optional<QString> exitFlag = source.readLine()) {
         KeepIf(ParseWhole(*exitFlag), button.exitFlag);
-    if (const std::optional<QString> argument = source.readLine())
+    }
+    if (const std::optional<QString> argument = source.readLine()) {
         button.argument = *argument;
-    if (const std::optional<QString> description = source.readLine())
+    }
+    if (const std::optional<QString> description = source.readLine()) {
         button.description = DecodeLineBreaks(*description, lineBreak);
+    }
     return button;
 }
 
@@ -182,8 +197,9 @@ void ReadButtons(LineSource &source, MenuDefinition &menu, LineBreak lineBreak, 
 {
     while (!source.atEnd()) {
         const QString caption = source.readLine().value_or(QString());
-        if (caption.isEmpty())
+        if (caption.isEmpty()) {
             return;
+        }
         if (menu.buttons.size() == MaxButtons) {
             report.tooManyButtons = true;
             return;
@@ -199,8 +215,9 @@ ReadReport ReadMenuDefinition(QIODevice &device, MenuDefinition &menu, LineBreak
     ReadReport report;
     menu.buttons.clear();
     LineSource source(device);
-    if (ReadSettings(source, menu, lineBreak))
+    if (ReadSettings(source, menu, lineBreak)) {
         ReadButtons(source, menu, lineBreak, report);
+    }
     report.linesRead = source.linesRead();
     return report;
 }

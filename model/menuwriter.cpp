@@ -75,10 +75,12 @@ QByteArray ComposeMenuDefinition(const MenuDefinition &menu, Writer writer)
 {
     QStringList lines{HeaderLine(writer)};
     AppendSettings(lines, menu);
-    for (const MenuButton &button : menu.buttons)
+    for (const MenuButton &button : menu.buttons) {
         AppendButton(lines, button);
-    for (int i = 0; i < ClosingLines(writer); ++i)
+    }
+    for (int i = 0; i < ClosingLines(writer); ++i) {
         lines << QString();
+    }
     // Every line ends with CR LF, and the file with one more.
     QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n");
     return EncodeWindows1252(text);
@@ -93,8 +95,9 @@ bool WriteMenuDefinition(const MenuDefinition &menu, Writer writer, QIODevice &d
 bool SaveMenuDefinition(const MenuDefinition &menu, Writer writer, const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
         return false;
+    }
     if (!WriteMenuDefinition(menu, writer, file)) {
         file.cancelWriting();
         return false;

@@ -25,10 +25,12 @@ QStringView TrimBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin]))
+    while (begin < end && IsBlank(text[begin])) {
         ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
+    }
+    while (end > begin && IsBlank(text[end - 1])) {
         --end;
+    }
     return text.sliced(begin, end - begin);
 }
 
@@ -36,8 +38,9 @@ QStringView TrimBlanks(QStringView text)
 qsizetype TakeDigits(QStringView text, qsizetype &pos, std::string &out)
 {
     const qsizetype start = pos;
-    while (pos < text.size() && IsDigit(text[pos]))
+    while (pos < text.size() && IsDigit(text[pos])) {
         out.push_back(char(text[pos++].unicode()));
+    }
     return pos - start;
 }
 
@@ -48,8 +51,9 @@ std::optional<std::string> NormalisedNumber(QStringView text)
     std::string out;
     qsizetype pos = 0;
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-        if (text[pos] == u'-')
+        if (text[pos] == u'-') {
             out.push_back('-');
+        }
         ++pos;
     }
     qsizetype digits = TakeDigits(text, pos, out);
@@ -58,21 +62,25 @@ std::optional<std::string> NormalisedNumber(QStringView text)
         ++pos;
         digits += TakeDigits(text, pos, out);
     }
-    if (digits == 0)
+    if (digits == 0) {
         return std::nullopt;
+    }
     if (pos < text.size() && (text[pos] == u'e' || text[pos] == u'E')) {
         out.push_back('e');
         ++pos;
         if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-            if (text[pos] == u'-')
+            if (text[pos] == u'-') {
                 out.push_back('-');
+            }
             ++pos;
         }
-        if (TakeDigits(text, pos, out) == 0)
+        if (TakeDigits(text, pos, out) == 0) {
             return std::nullopt;
+        }
     }
-    if (pos != text.size())
+    if (pos != text.size()) {
         return std::nullopt;
+    }
     return out;
 }
 
@@ -80,17 +88,20 @@ double RoundHalfToEven(double value)
 {
     const double down = std::floor(value);
     const double fraction = value - down;
-    if (fraction > 0.5)
+    if (fraction > 0.5) {
         return down + 1;
-    if (fraction < 0.5)
+    }
+    if (fraction < 0.5) {
         return down;
+    }
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
 std::optional<int> InWholeRange(double value)
 {
-    if (value < WholeMin || value > WholeMax)
+    if (value < WholeMin || value > WholeMax) {
         return std::nullopt;
+    }
     return static_cast<int>(value);
 }
 
@@ -99,42 +110,49 @@ std::optional<int> InWholeRange(double value)
 std::optional<double> ParseReal(const QString &text)
 {
     const std::optional<std::string> number = NormalisedNumber(TrimBlanks(text));
-    if (!number)
+    if (!number) {
         return std::nullopt;
+    }
     double value = 0;
     const char *end = number->data() + number->size();
     const auto [ptr, error] = std::from_chars(number->data(), end, value);
-    if (error != std::errc() || ptr != end || !std::isfinite(value))
+    if (error != std::errc() || ptr != end || !std::isfinite(value)) {
         return std::nullopt;
+    }
     return value;
 }
 
 std::optional<int> ParseWhole(const QString &text)
 {
     const std::optional<double> value = ParseReal(text);
-    if (!value)
+    if (!value) {
         return std::nullopt;
+    }
     return InWholeRange(RoundHalfToEven(*value));
 }
 
 std::optional<int> ParseWholeRoundedDown(const QString &text)
 {
     const std::optional<double> value = ParseReal(text);
-    if (!value)
+    if (!value) {
         return std::nullopt;
+    }
     return InWholeRange(std::floor(*value));
 }
 
 std::optional<bool> ParseBoolean(const QString &text)
 {
     const QStringView word = TrimBlanks(text);
-    if (word.compare(u"True", Qt::CaseInsensitive) == 0)
+    if (word.compare(u"True", Qt::CaseInsensitive) == 0) {
         return true;
-    if (word.compare(u"False", Qt::CaseInsensitive) == 0)
+    }
+    if (word.compare(u"False", Qt::CaseInsensitive) == 0) {
         return false;
+    }
     const std::optional<double> value = ParseReal(text);
-    if (!value)
+    if (!value) {
         return std::nullopt;
+    }
     return *value != 0;
 }
 
@@ -147,12 +165,14 @@ QString FormatWhole(int value)
 // which the nearest float (8.4666662) would print as 8.466666.
 QString FormatSingle(double value)
 {
-    if (!std::isfinite(value) || value == 0)
+    if (!std::isfinite(value) || value == 0) {
         return QStringLiteral("0");
+    }
     QString text = QString::number(value, 'g', 7);
     const qsizetype exponent = text.indexOf(u'e');
-    if (exponent >= 0)
+    if (exponent >= 0) {
         text[exponent] = u'E';
+    }
     return text;
 }
 

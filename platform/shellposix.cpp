@@ -52,7 +52,9 @@ int PosixShell::execute(const QString &file, const QString &parameters, const QS
 {
     const QString scheme = AddressScheme(file);
     if (!scheme.isEmpty()) {
-        return OpenWithAssociation(file, QStringLiteral("x-scheme-handler/") + scheme, QString());
+        // Schemes ignore letter case, but xdg-open looks up the handler as spelled.
+        const QString address = scheme + file.mid(scheme.size());
+        return OpenWithAssociation(address, QStringLiteral("x-scheme-handler/") + scheme, QString());
     }
     const QString target = locate(file);
     if (target.isEmpty()) {

@@ -107,7 +107,7 @@ bool SdlSoundPlayer::ensureAudio()
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // Never SDL's silent "dummy" driver: a machine without sound must stay without sound.
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,alsa");
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,alsa", SDL_HINT_OVERRIDE);
         }
         m_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? Audio::Ready : Audio::Unavailable;
     }

@@ -35,6 +35,7 @@ Player::Player(const PlayerServices &services, QObject *parent)
     m_view->setTwipp(services.twipp);
     m_view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_view->installEventFilter(this);
+    m_revertTimer.setParent(this);
     m_revertTimer.setObjectName(QStringLiteral("Timer2"));
     connect(&m_revertTimer, &QTimer::timeout, this, [this] { react(m_text.timerTick()); });
     connectView();

@@ -143,13 +143,26 @@ void MenuView::paintEvent(QPaintEvent *)
 
 bool MenuView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_textArea) {
-        if (event->type() == QEvent::MouseMove)
-            emit pointerOverTextArea();
-        return false;
-    }
+    if (watched == m_textArea)
+        return filterTextAreaEvent(event);
     const int index = buttonIndex(watched);
     return index >= 0 ? filterButtonEvent(index, event) : false;
+}
+
+// A move that a child leaves alone would reach the background too, and count as a move there.
+bool MenuView::filterTextAreaEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        emit pointerOverTextArea();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true; // the text area is no handle for dragging the window
+    default:
+        return false;
+    }
 }
 
 bool MenuView::filterButtonEvent(int index, QEvent *event)
@@ -157,7 +170,8 @@ bool MenuView::filterButtonEvent(int index, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove:
         emit pointerOverButton(index);
-        break;
+        // While pressed, the button follows the pointer itself to show whether it is still down.
+        return static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
     case QEvent::MouseButtonPress:
         emit buttonPressed(index);
         break;

@@ -70,6 +70,7 @@ protected:
 private:
     void createButtons();
     bool filterButtonEvent(int index, QEvent *event);
+    bool filterTextAreaEvent(QEvent *event);
 
     int m_twipp = 15;
     QImage m_background;

@@ -8,6 +8,7 @@ namespace lumora {
 MinExitWidget::MinExitWidget(QWidget *parent) : QWidget(parent), m_lines(MinExitLines())
 {
     setObjectName(QStringLiteral("MinButt"));
+    setMouseTracking(true); // a move over the control is no move over the background
     // One row more than the area: the outer right edges reach one pixel below it.
     setFixedSize(MinExitWidth, MinExitHeight + 1);
 }
@@ -72,6 +73,11 @@ void MinExitWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     emit pressed(event->position().toPoint(), event->button());
+}
+
+void MinExitWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
 }
 
 void MinExitWidget::mouseReleaseEvent(QMouseEvent *event)

@@ -80,8 +80,10 @@ e2e_start_x() {
     export DISPLAY=":$(cat "$numberfile")"
     e2e_wait_for 100 xdpyinfo || { echo "e2e: $DISPLAY does not answer" >&2; return 1; }
 
-    # Staying on top needs a window manager; without one any window covers ours.
-    openbox >"$E2E_LOGS/openbox.log" 2>&1 &
+    # Staying on top needs a window manager; without one any window covers ours. It finds its
+    # theme and settings through the system's folders, which the desktop under test hides.
+    XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=/etc/xdg \
+        openbox >"$E2E_LOGS/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         { echo "e2e: openbox did not start" >&2; return 1; }

@@ -63,14 +63,23 @@ stop_player() {
     wait "$PLAYER_PID" 2>/dev/null || true
 }
 
-# The id of the first visible window whose title matches the pattern, waiting up to 10 s.
-find_window() {
-    timeout 10 xdotool search --sync --onlyvisible --all --classname lumorun --name "$1" 2>/dev/null |
-        head -n 1
+player_windows() {
+    xdotool search --onlyvisible --classname '^lumorun$' 2>/dev/null
 }
 
-find_player_window() {
-    timeout 10 xdotool search --sync --onlyvisible --classname lumorun 2>/dev/null | head -n 1
+# The id of the player's first visible window whose title matches the pattern, waiting up to 10 s.
+find_window() {
+    local tries=100 wid
+    while ((tries-- > 0)); do
+        for wid in $(player_windows); do
+            if [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" =~ $1 ]]; then
+                echo "$wid"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
 }
 
 # "X Y WIDTH HEIGHT" of a window on the screen.
@@ -120,7 +129,7 @@ button_centre() {
 
 # "R,G,B" of one pixel of the screen.
 pixel() {
-    import -window root -crop "1x1+$1+$2" txt:- |
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- |
         sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
@@ -175,4 +184,8 @@ audible_seconds() {
 
 at_least() {
     awk -v value="$1" -v bound="$2" 'BEGIN { exit !(value + 0 >= bound + 0) }'
+}
+
+expect_at_least() {
+    if at_least "$2" "$3"; then pass "$1"; else fail "$1" "got '$2', expected at least $3"; fi
 }

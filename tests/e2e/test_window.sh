@@ -83,9 +83,11 @@ submenu_replaces_the_menu() {
     check "a sub-menu resizes the window to its bitmap" \
         wait_until 50 geometry_is "$WID" "$(centred_geometry $SUB_W $SUB_H)"
     expect_eq "a sub-menu brings its caption" "$(xdotool getwindowname "$WID")" "E2E Sub"
+    read -r X Y _ _ < <(window_geometry "$WID")
     click_button 0 # "Back"
     check "the sub-menu's button brings the main menu back" \
         wait_until 50 geometry_is "$WID" "$(centred_geometry $MAIN_W $MAIN_H)"
+    read -r X Y _ _ < <(window_geometry "$WID")
 }
 
 exit_control_ends_with_exit_sound() {
@@ -99,9 +101,10 @@ exit_control_ends_with_exit_sound() {
     check "the exit half of the control ends the player" wait_until 100 player_gone
     ended=$(now_ms)
     stop_recording
-    check "the player lives on while exit.wav plays" at_least $((ended - pressed)) 300
-    check "exit.wav is heard on the sound device" at_least "$(loudest_sample "$recording")" 0.2
-    check "exit.wav is heard to its end" at_least "$(audible_seconds "$recording")" 0.3
+    # The fixture's exit.wav is a 0.4 s tone at half of full scale.
+    expect_at_least "the player lives on while exit.wav plays" $((ended - pressed)) 300
+    expect_at_least "exit.wav is heard on the sound device" "$(loudest_sample "$recording")" 0.2
+    expect_at_least "exit.wav is heard to its end" "$(audible_seconds "$recording")" 0.3
 }
 
 point_at 4 $((SCREEN_H - 4))

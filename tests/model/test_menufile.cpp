@@ -27,9 +27,9 @@ namespace lumora {
 char *toString(const MenuDefinition &m)
 {
     QStringList parts{m.header, m.caption, m.bitmap};
-    for (const double value : {double(m.displayPos), double(m.buttonGap), double(m.buttonWide),
-                               double(m.buttonHigh), m.bTop, m.bLeft, double(m.alignVal), double(m.mnx1),
-                               double(m.mny1)})
+    for (const double value :
+         {double(m.displayPos), double(m.buttonGap), double(m.buttonWide), double(m.buttonHigh), m.bTop,
+          m.bLeft, double(m.alignVal), double(m.mnx1), double(m.mny1)})
         parts << QString::number(value, 'g', 17);
     parts << m.defText << QString::number(m.fontSize, 'g', 17)
           << QStringLiteral("%1 %2 %3").arg(m.bold).arg(m.italic).arg(m.underline);
@@ -155,12 +155,12 @@ MenuDefinition Previous()
     m.ftx2 = 6;
     m.fty2 = 7;
     m.animation = 13;
-    m.buttons = {{QStringLiteral("Old"), QStringLiteral("old.exe"), 1, QStringLiteral("x"), QStringLiteral("y")}};
+    m.buttons = {
+        {QStringLiteral("Old"), QStringLiteral("old.exe"), 1, QStringLiteral("x"), QStringLiteral("y")}};
     return m;
 }
 
-template <typename Change>
-MenuDefinition With(MenuDefinition menu, Change change)
+template <typename Change> MenuDefinition With(MenuDefinition menu, Change change)
 {
     change(menu);
     return menu;
@@ -191,7 +191,10 @@ QByteArrayList ButtonRecords(int count)
 {
     QByteArrayList lines;
     for (int i = 0; i < count; ++i)
-        lines << "Button " + QByteArray::number(i) << "cmd.exe" << "1" << "" << "Line\xb6two";
+        lines << "Button " + QByteArray::number(i) << "cmd.exe"
+              << "1"
+              << ""
+              << "Line\xb6two";
     return lines;
 }
 
@@ -200,8 +203,9 @@ QByteArrayList ButtonRecords(int count)
 class PatternDevice : public QIODevice {
 public:
     PatternDevice(const QByteArray &pattern, qint64 size, qint64 perRead = 1 << 20)
-        : m_period(std::max<qsizetype>(pattern.size(), 1)), m_block(pattern.repeated(64 * 1024 / m_period + 1)),
-          m_size(pattern.isEmpty() ? 0 : size), m_perRead(perRead)
+        : m_period(std::max<qsizetype>(pattern.size(), 1)),
+          m_block(pattern.repeated(64 * 1024 / m_period + 1)), m_size(pattern.isEmpty() ? 0 : size),
+          m_perRead(perRead)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -369,8 +373,8 @@ void TestMenuFile::codePage_data()
     QTest::newRow("ascii and nul") << QString::fromLatin1("a\0~", 3) << QByteArray("a\0~", 3);
     QTest::newRow("latin-1 half") << QStringLiteral("¶é\u00A0ÿ") << QByteArray("\xb6\xe9\xa0\xff");
     QTest::newRow("1252 specials") << QStringLiteral("€‚ƒ–—Ÿ") << QByteArray("\x80\x82\x83\x96\x97\x9f");
-    QTest::newRow("undefined positions") << QStringLiteral("\u0081\u008d\u008f\u0090\u009d")
-                                         << QByteArray("\x81\x8d\x8f\x90\x9d");
+    QTest::newRow("undefined positions")
+        << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << QByteArray("\x81\x8d\x8f\x90\x9d");
 }
 
 void TestMenuFile::codePage()
@@ -441,60 +445,61 @@ void TestMenuFile::read_data()
     QTest::newRow("CR line ends") << QByteArray(editor).replace("\r\n", "\r") << crLf << editorMenu;
     QTest::newRow("comma decimal mark")
         << Joined(Replaced(lines, {{8, "8,466667"}, {9, "9,75"}, {14, "8,25"}})) << crLf << editorMenu;
-    QTest::newRow("values that do not convert")
-        << Joined(Replaced(lines, {{4, "centre"}, {6, "99999999999"}, {8, "1e309"}, {9, "40000"}, {11, ""},
-                                   {14, "nan"}, {15, "maybe"}, {18, "5x"}, {25, "-32769"}, {28, "yes"}}))
-        << crLf << With(editorMenu, [](MenuDefinition &m) {
-               const MenuDefinition old = Previous();
-               m.displayPos = old.displayPos;
-               m.buttonWide = old.buttonWide;
-               m.bTop = old.bTop;
-               m.bLeft = old.bLeft;
-               m.mnx1 = old.mnx1;
-               m.fontSize = old.fontSize;
-               m.bold = old.bold;
-               m.msgR = old.msgR;
-               m.animation = old.animation;
-               m.buttons[0].exitFlag = 0; // a new record starts at 0
-           });
+    const QByteArrayList unconvertible =
+        Replaced(lines, {{4, "centre"}, {6, "99999999999"}, {8, "1e309"}, {9, "40000"}, {11, ""}, {14, "nan"},
+                         {15, "maybe"}, {18, "5x"}, {25, "-32769"}, {28, "yes"}});
+    const MenuDefinition kept = With(editorMenu, [](MenuDefinition &m) {
+        const MenuDefinition old = Previous();
+        m.displayPos = old.displayPos;
+        m.buttonWide = old.buttonWide;
+        m.bTop = old.bTop;
+        m.bLeft = old.bLeft;
+        m.mnx1 = old.mnx1;
+        m.fontSize = old.fontSize;
+        m.bold = old.bold;
+        m.msgR = old.msgR;
+        m.animation = old.animation;
+        m.buttons[0].exitFlag = 0; // a new record starts at 0
+    });
+    QTest::newRow("values that do not convert") << Joined(unconvertible) << crLf << kept;
     QTest::newRow("ends after line 25") << Joined(lines.mid(0, 25)) << crLf << noButtons;
     QTest::newRow("ends in line 25") << Joined(lines.mid(0, 25), "") << crLf << noButtons;
     QTest::newRow("empty line 26") << Joined(lines.mid(0, 25) + QByteArrayList{""} + lines.mid(25)) << crLf
                                    << noButtons;
-    QTest::newRow("ends after line 10") << Joined(lines.mid(0, 10)) << crLf
-                                        << With(editorMenu, [](MenuDefinition &m) {
-                                               const MenuDefinition old = Previous();
-                                               m.mnx1 = old.mnx1;
-                                               m.mny1 = old.mny1;
-                                               m.defText = old.defText;
-                                               m.fontSize = old.fontSize;
-                                               m.bold = old.bold;
-                                               m.italic = old.italic;
-                                               m.underline = old.underline;
-                                               m.msgR = old.msgR;
-                                               m.msgG = old.msgG;
-                                               m.msgB = old.msgB;
-                                               m.ftx1 = old.ftx1;
-                                               m.fty1 = old.fty1;
-                                               m.ftx2 = old.ftx2;
-                                               m.fty2 = old.fty2;
-                                               m.animation = old.animation;
-                                               m.buttons.clear();
-                                           });
+    const MenuDefinition firstTen = With(editorMenu, [](MenuDefinition &m) {
+        const MenuDefinition old = Previous();
+        m.mnx1 = old.mnx1;
+        m.mny1 = old.mny1;
+        m.defText = old.defText;
+        m.fontSize = old.fontSize;
+        m.bold = old.bold;
+        m.italic = old.italic;
+        m.underline = old.underline;
+        m.msgR = old.msgR;
+        m.msgG = old.msgG;
+        m.msgB = old.msgB;
+        m.ftx1 = old.ftx1;
+        m.fty1 = old.fty1;
+        m.ftx2 = old.ftx2;
+        m.fty2 = old.fty2;
+        m.animation = old.animation;
+        m.buttons.clear();
+    });
+    QTest::newRow("ends after line 10") << Joined(lines.mid(0, 10)) << crLf << firstTen;
     QTest::newRow("empty file") << QByteArray() << crLf
                                 << With(Previous(), [](MenuDefinition &m) { m.buttons.clear(); });
     QTest::newRow("empty caption ends the list")
         << Joined(lines.mid(0, 30) + QByteArrayList{""} + lines.mid(35)) << crLf
         << With(editorMenu, [](MenuDefinition &m) { m.buttons.resize(1); });
-    QTest::newRow("record cut short") << Joined(lines.mid(0, 25) + QByteArrayList{"Half", "half.exe"}, "")
-                                      << crLf << With(noButtons, [](MenuDefinition &m) {
-                                             m.buttons = {{QStringLiteral("Half"), QStringLiteral("half.exe")}};
-                                         });
+    QTest::newRow("record cut short")
+        << Joined(lines.mid(0, 25) + QByteArrayList{"Half", "half.exe"}, "") << crLf
+        << With(noButtons, [](MenuDefinition &m) {
+               m.buttons = {{QStringLiteral("Half"), QStringLiteral("half.exe")}};
+           });
     QTest::newRow("no line end after the last record") << Joined(lines, "") << crLf << editorMenu;
-    QTest::newRow("nul and control bytes") << Joined(Replaced(lines, {{2, QByteArray("A\0B\x81\x80\x01", 6)}}))
-                                           << crLf << With(editorMenu, [](MenuDefinition &m) {
-                                                  m.caption = QStringLiteral("A\u0000B\u0081€\u0001");
-                                              });
+    QTest::newRow("nul and control bytes")
+        << Joined(Replaced(lines, {{2, QByteArray("A\0B\x81\x80\x01", 6)}})) << crLf
+        << With(editorMenu, [](MenuDefinition &m) { m.caption = QStringLiteral("A\u0000B\u0081€\u0001"); });
 }
 
 void TestMenuFile::read()
@@ -517,12 +522,12 @@ void TestMenuFile::buttonLimit_data()
     QTest::addColumn<bool>("tooMany");
 
     const QByteArrayList settings = EditorLines().mid(0, 25);
-    QTest::newRow("twenty then the empty line") << Joined(settings + ButtonRecords(20) + QByteArrayList{""}) << 20
-                                                << false;
+    QTest::newRow("twenty then the empty line")
+        << Joined(settings + ButtonRecords(20) + QByteArrayList{""}) << 20 << false;
     QTest::newRow("twenty then the end") << Joined(settings + ButtonRecords(20)) << 20 << false;
     QTest::newRow("twenty-one records") << Joined(settings + ButtonRecords(21)) << 20 << true;
-    QTest::newRow("a 21st caption alone") << Joined(settings + ButtonRecords(20) + QByteArrayList{"More"}, "")
-                                          << 20 << true;
+    QTest::newRow("a 21st caption alone")
+        << Joined(settings + ButtonRecords(20) + QByteArrayList{"More"}, "") << 20 << true;
 }
 
 void TestMenuFile::buttonLimit()
@@ -678,7 +683,8 @@ void TestMenuFile::saveFailureKeepsTheOldFile()
         QSKIP("read-only folders are set up on Linux only");
 #endif
     } else if (place == u"missing") {
-        QVERIFY(!SaveMenuDefinition(WizardMenu(), Writer::SetupWizard, dir.filePath(QStringLiteral("no/x.ini"))));
+        QVERIFY(
+            !SaveMenuDefinition(WizardMenu(), Writer::SetupWizard, dir.filePath(QStringLiteral("no/x.ini"))));
     } else {
         QVERIFY(!SaveMenuDefinition(WizardMenu(), Writer::SetupWizard, existing + QStringLiteral("/x.ini")));
     }

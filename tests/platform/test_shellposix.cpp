@@ -119,19 +119,22 @@ void TestPosixShell::webAddress_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("result");
-    QTest::newRow("http with a handler") << "http://example.com/a?b=c&d=$(id)" << ShellSuccess;
-    QTest::newRow("upper-case scheme") << "HTTP://example.com/" << ShellSuccess;
-    QTest::newRow("ftp without a handler") << "ftp://example.com/pub/" << ShellNoAssociation;
-    QTest::newRow("mailto without a handler") << "mailto:someone@example.com" << ShellNoAssociation;
+    QTest::addColumn<QString>("opened"); // what the handler receives
+    QTest::newRow("http with a handler") << "http://example.com/a?b=c&d=$(id)" << ShellSuccess
+                                         << "http://example.com/a?b=c&d=$(id)";
+    QTest::newRow("upper-case scheme") << "HTTP://example.com/Path" << ShellSuccess << "http://example.com/Path";
+    QTest::newRow("ftp without a handler") << "ftp://example.com/pub/" << ShellNoAssociation << "";
+    QTest::newRow("mailto without a handler") << "mailto:someone@example.com" << ShellNoAssociation << "";
 }
 
 void TestPosixShell::webAddress()
 {
     QFETCH(QString, address);
     QFETCH(int, result);
+    QFETCH(QString, opened);
     QCOMPARE(execute(address, QString(), address.left(address.lastIndexOf('/') + 1)), result);
     if (result == ShellSuccess) {
-        QTRY_COMPARE_WITH_TIMEOUT(m_setup.loggedArguments(), QStringList{address}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_setup.loggedArguments(), QStringList{opened}, 10000);
     }
 }
 
