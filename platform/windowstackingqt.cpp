@@ -24,7 +24,7 @@ void QtWindowStacking::setTopmost(QWidget *window, bool topmost)
     // QWidget::setWindowFlags would unmap and map the shown window again (a flicker, a new
     // place from the window manager, the focus taken); the native window can change in place.
     topLevel->overrideWindowFlags(flags);
-    //handle->setFlags(flags);
+    handle->setFlags(flags);
 }
 
 } // namespace lumora

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The player's start-up against a floor: a bare frameless Qt window showing the same bitmap.
+# Alternating runs in a private X server; prints the medians of the time to the first painted
+# frame and of the peak memory, and their ratios against the targets.
+#   startup.sh BUILDDIR [RUNS]
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=$(cd "${1:?usage: startup.sh BUILDDIR [RUNS]}" && pwd)
+runs=${2:-10}
+program_dir="$build_dir/demo-medium/lumorun"
+bitmap="$program_dir/back.bmp"
+player="$build_dir/player/lumorun"
+bare="$build_dir/bench/bench_barewindow"
+probe="$build_dir/bench/bench_firstframe"
+
+TIME_TARGET=1.15
+MEMORY_TARGET=1.20
+# A spot of the bitmap that the player draws nothing over: right of the title, above the panel.
+SPOT_X=450 SPOT_Y=60
+
+source "$repo/tests/e2e/env.sh"
+trap e2e_teardown EXIT
+unset QT_QPA_PLATFORM
+e2e_make_home
+e2e_start_x
+e2e_start_sound
+
+read -r width height < <(identify -format '%w %h\n' "$bitmap")
+screen_x=$(((1024 - width) / 2 + SPOT_X))
+screen_y=$(((768 - height) / 2 + SPOT_Y))
+colour=$(convert "$bitmap" -crop "1x1+$SPOT_X+$SPOT_Y" -depth 8 txt:- |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+
+results="$E2E_SCRATCH/results"
+mkdir -p "$results"
+
+# Appends "MILLISECONDS KILOBYTES" of one start of the command to a file.
+measure() {
+    local into=$1
+    shift
+    "$probe" "$screen_x" "$screen_y" "$colour" "$@" |
+        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\)$/\1 \2/p' >>"$into"
+    sleep 0.3 # let the window manager forget the window before the next start
+}
+
+median() {
+    local column=$1 file=$2
+    awk -v c="$column" '{ print $c }' "$file" | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+report() {
+    local what=$1 unit=$2 divisor=$3 player_value=$4 bare_value=$5 target=$6
+    awk -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" -v b="$bare_value" \
+        -v t="$target" -v n="$runs" 'BEGIN {
+            ratio = p / b
+            printf "%-11s (median of %d): lumorun %.1f %s, bare window %.1f %s, ratio %.2f (target %.2f): %s\n",
+                what, n, p / d, unit, b / d, unit, ratio, t, ratio <= t ? "ok" : "over target"
+            exit ratio > t
+        }'
+}
+
+for ((run = 1; run <= runs; run++)); do
+    LUMORA_PROGRAM_DIR="$program_dir" measure "$results/player" "$player"
+    measure "$results/bare" "$bare" "$bitmap"
+done
+
+if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ]]; then
+    echo "startup: some runs gave no first frame" >&2
+    exit 1
+fi
+
+verdict=0
+report "first frame" ms 1 "$(median 1 "$results/player")" "$(median 1 "$results/bare")" $TIME_TARGET ||
+    verdict=1
+report "peak memory" MB 1024 "$(median 2 "$results/player")" "$(median 2 "$results/bare")" $MEMORY_TARGET ||
+    verdict=1
+exit $verdict

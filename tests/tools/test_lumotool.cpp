@@ -1,0 +1,183 @@
+// lumotool as authors and scripts use it: the real executable, its output and its exit codes.
+#include "model/menuwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumora;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+Run Lumotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), process.readAllStandardOutput()};
+}
+
+MenuDefinition FixtureMenu()
+{
+    MenuDefinition menu;
+    menu.header = HeaderLine(Writer::Programmer);
+    menu.caption = QStringLiteral("Fixture");
+    menu.bitmap = QStringLiteral("back.bmp");
+    menu.buttonGap = 4;
+    menu.buttonWide = 100;
+    menu.buttonHigh = 20;
+    menu.bTop = 127.0 / 15; // written by the editor as 8.466667
+    menu.bLeft = 10;
+    menu.mnx1 = 280;
+    menu.mny1 = 4;
+    menu.defText = QStringLiteral("Hello");
+    menu.ftx1 = 150;
+    menu.fty1 = 20;
+    menu.ftx2 = 300;
+    menu.fty2 = 100;
+    menu.animation = 13; // spill out, bottom up
+    for (int i = 0; i < 3; ++i)
+        menu.buttons.append(MenuButton{QStringLiteral("B%1").arg(i), QString(), 0, QStringLiteral("%CD%"), {}});
+    return menu;
+}
+
+} // namespace
+
+class LumotoolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir(m_dir->path()).mkpath(QStringLiteral("menu"));
+        QImage background(320, 200, QImage::Format_RGB32);
+        background.fill(Qt::darkCyan);
+        background.save(path(QStringLiteral("back.bmp")), "BMP");
+        write(FixtureMenu());
+    }
+
+    void dumpsTheFileAndWhatThePlayerHolds()
+    {
+        const Run run = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini"))});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QJsonObject file = json[QStringLiteral("file")].toObject();
+        const QJsonObject player = json[QStringLiteral("player")].toObject();
+        QCOMPARE(file[QStringLiteral("caption")].toString(), QStringLiteral("Fixture"));
+        QCOMPARE(file[QStringLiteral("bTop")].toDouble(), 8.466667);
+        QCOMPARE(file[QStringLiteral("buttons")].toArray().size(), 3);
+        QCOMPARE(file[QStringLiteral("buttons")].toArray()[0].toObject()[QStringLiteral("argument")].toString(),
+                 QStringLiteral("%CD%"));
+        QCOMPARE(player[QStringLiteral("twipp")].toInt(), 15);
+        QCOMPARE(player[QStringLiteral("animr")].toInt(), 6);
+        QCOMPARE(player[QStringLiteral("loadOrd")].toInt(), 1);
+        // The fraction of the first button's top is lost when it is read: 8 pixels, 120 twips.
+        const QJsonArray buttons = player[QStringLiteral("buttons")].toArray();
+        QCOMPARE(buttons[0].toObject()[QStringLiteral("top")].toInt(), 120);
+        QCOMPARE(buttons[2].toObject()[QStringLiteral("top")].toInt(), 120 + 2 * 24 * 15);
+        QCOMPARE(buttons[2].toObject()[QStringLiteral("width")].toInt(), 1500);
+        const QJsonObject window = player[QStringLiteral("window")].toObject();
+        QCOMPARE(window[QStringLiteral("left")].toInt(), (1024 - 320) / 2 * 15);
+        QCOMPARE(window[QStringLiteral("width")].toInt(), 320 * 15);
+        QCOMPARE(player[QStringLiteral("textArea")].toObject()[QStringLiteral("width")].toInt(), 150 * 15);
+        QCOMPARE(player[QStringLiteral("minExit")].toObject()[QStringLiteral("left")].toInt(), 280 * 15);
+        QVERIFY(player[QStringLiteral("message")].isNull());
+
+        const Run other = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini")), "--twipp", "12",
+                                    "--screen", "800x600"});
+        const QJsonObject otherWindow =
+            QJsonDocument::fromJson(other.out).object()["player"].toObject()["window"].toObject();
+        QCOMPARE(otherWindow["left"].toInt(), (800 - 320) / 2 * 12);
+    }
+
+    void exitCodesTellRefusalsAndUsageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString menu = QStringLiteral("MENU");
+        QTest::newRow("missing file") << QStringList{"dump", "gone.ini"} << 1
+                                      << QStringLiteral("That INI File does not exist...");
+        QTest::newRow("wrong header") << QStringList{"dump", "old.ini"} << 1
+                                      << QStringLiteral("Incorrect INI Version. Exiting...");
+        QTest::newRow("no command") << QStringList{} << 2 << QString();
+        QTest::newRow("unknown command") << QStringList{"show", menu} << 2 << QString();
+        QTest::newRow("bad twipp") << QStringList{"dump", menu, "--twipp", "zero"} << 2 << QString();
+        QTest::newRow("render without output") << QStringList{"render", menu} << 2 << QString();
+    }
+    void exitCodesTellRefusalsAndUsageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QFile old(path(QStringLiteral("old.ini")));
+        old.open(QIODevice::WriteOnly);
+        old.write("Lumora Programmer Menu Definition File. Version: 3.0.0\r\n");
+        old.close();
+        for (QString &a : arguments) {
+            if (a.endsWith(QLatin1String(".ini")))
+                a = path(a);
+            if (a == QLatin1String("MENU"))
+                a = path(QStringLiteral("lumorun.ini"));
+        }
+        const Run run = Lumotool(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        if (!message.isEmpty())
+            QCOMPARE(QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString(), message);
+    }
+
+    void rendersTheMenuAsThePlayerShowsIt()
+    {
+        const QString png = m_dir->filePath(QStringLiteral("menu.png"));
+        QCOMPARE(Lumotool({"render", path(QStringLiteral("lumorun.ini")), "-o", png}).exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(320, 200));
+        QCOMPARE(image.pixelColor(300, 190).rgb(), QColor(Qt::darkCyan).rgb()); // background
+        QVERIFY(image.pixelColor(60, 18) != QColor(Qt::darkCyan));             // a button at its target
+        QVERIFY(image.pixelColor(288, 8) != QColor(Qt::darkCyan));             // the control
+    }
+
+    void printsEveryStepOfTheEntryAnimation()
+    {
+        const Run run = Lumotool({"steps", path(QStringLiteral("lumorun.ini"))});
+        QCOMPARE(run.exitCode, 0);
+        QList<QJsonObject> moves;
+        for (const QByteArray &line : run.out.split('\n')) {
+            if (!line.isEmpty())
+                moves.append(QJsonDocument::fromJson(line).object());
+        }
+        QVERIFY(moves.size() > 6);
+        // Parked just outside the top-right corner first, the last button entering first.
+        QCOMPARE(moves[0]["left"].toInt(), 320 * 15);
+        QCOMPARE(moves[0]["top"].toInt(), -20 * 15);
+        QCOMPARE(moves[3]["button"].toInt(), 2);
+        const QJsonObject last = moves.last();
+        QCOMPARE(last["button"].toInt(), 0);
+        QCOMPARE(last["top"].toInt(), 120);
+        QCOMPARE(last["left"].toInt(), 150);
+    }
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(QStringLiteral("menu/") + name); }
+    void write(const MenuDefinition &menu)
+    {
+        QVERIFY(SaveMenuDefinition(menu, Writer::Programmer, path(QStringLiteral("lumorun.ini"))));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_MAIN(LumotoolTest)
+#include "test_lumotool.moc"

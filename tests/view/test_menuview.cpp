@@ -1,0 +1,125 @@
+// The menu window's drawing: the minimise/exit control pixel by pixel, the text area over the
+// background.
+#include "view/menuview.h"
+#include "view/minexitwidget.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace lumora;
+
+namespace {
+
+enum class Look { Raised, MinimisePressed, ExitPressed };
+
+QList<ControlLine> LinesFor(Look look)
+{
+    switch (look) {
+    case Look::MinimisePressed:
+        return MinimisePressedLines();
+    case Look::ExitPressed:
+        return ExitPressedLines();
+    case Look::Raised:
+        break;
+    }
+    return MinExitLines();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Look)
+Q_DECLARE_METATYPE(ControlColour)
+
+class MenuViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsTheControlLineForLine_data()
+    {
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<int>("colour"); // a ControlColour, or -1 for the button face
+        using C = ControlColour;
+        const auto row = [](const char *name, Look look, QPoint p, int colour) {
+            QTest::newRow(name) << look << p << colour;
+        };
+        row("outer top-left corner", Look::Raised, {0, 0}, int(C::Highlight));
+        row("outer right edge wins over the top edge", Look::Raised, {15, 0}, int(C::DarkShadow));
+        row("inner top edge", Look::Raised, {7, 1}, int(C::Light));
+        row("inner right edge", Look::Raised, {14, 6}, int(C::Shadow));
+        row("inner bottom edge", Look::Raised, {2, 12}, int(C::Shadow));
+        row("outer bottom edge", Look::Raised, {3, 13}, int(C::DarkShadow));
+        row("bar, first row", Look::Raised, {5, 10}, int(C::DarkShadow));
+        row("bar, two pixels wide", Look::Raised, {9, 11}, int(C::DarkShadow));
+        row("face inside the left button", Look::Raised, {7, 5}, -1);
+        row("cross, falling stroke", Look::Raised, {23, 6}, int(C::DarkShadow));
+        row("cross, second column", Look::Raised, {24, 6}, int(C::DarkShadow));
+        row("cross, rising stroke", Look::Raised, {26, 4}, int(C::DarkShadow));
+        row("face beside the cross", Look::Raised, {20, 6}, -1);
+        row("right outer left edge", Look::Raised, {16, 6}, int(C::Highlight));
+        row("minimise pressed: dark top", Look::MinimisePressed, {4, 0}, int(C::DarkShadow));
+        row("minimise pressed: highlight bottom", Look::MinimisePressed, {4, 13}, int(C::Highlight));
+        row("minimise pressed: bar moved", Look::MinimisePressed, {10, 12}, int(C::DarkShadow));
+        row("minimise pressed: old bar place", Look::MinimisePressed, {5, 10}, -1);
+        row("minimise pressed: exit stays raised", Look::MinimisePressed, {20, 0}, int(C::Highlight));
+        row("exit pressed: dark top", Look::ExitPressed, {20, 0}, int(C::DarkShadow));
+        row("exit pressed: cross moved", Look::ExitPressed, {21, 4}, int(C::DarkShadow));
+        row("exit pressed: old cross corner", Look::ExitPressed, {20, 3}, -1);
+    }
+    void drawsTheControlLineForLine()
+    {
+        QFETCH(Look, look);
+        QFETCH(QPoint, pixel);
+        QFETCH(int, colour);
+        MinExitWidget control;
+        control.setLines(LinesFor(look));
+        const QImage image = control.grab().toImage();
+        const QColor expected =
+            colour < 0 ? control.palette().color(QPalette::Button) : control.colourOf(ControlColour(colour));
+        QCOMPARE(image.pixelColor(pixel).rgb(), expected.rgb());
+    }
+
+    void theControlStandsOverTheBackgroundAtItsPlace()
+    {
+        MenuView view;
+        QImage background(200, 100, QImage::Format_RGB32);
+        background.fill(Qt::darkGreen);
+        view.setBackground(background);
+        view.moveMinExitPixels(QPoint(150, 20));
+        const QImage image = view.grab().toImage();
+        QCOMPARE(image.pixelColor(150, 20).rgb(), view.minExit()->colourOf(ControlColour::Highlight).rgb());
+        QCOMPARE(image.pixelColor(149, 20).rgb(), QColor(Qt::darkGreen).rgb());
+        QCOMPARE(image.pixelColor(160, 25).rgb(), view.palette().color(QPalette::Button).rgb());
+    }
+
+    void theTextAreaIsTransparentWrappedAndCut()
+    {
+        MenuView view;
+        view.setTwipp(15);
+        QImage background(300, 200, QImage::Format_RGB32);
+        background.fill(Qt::darkBlue);
+        view.setBackground(background);
+        view.setTextAreaRectTwips(QRect(20 * 15, 10 * 15, 100 * 15, 40 * 15));
+        view.setTextAreaColour(Qt::yellow);
+        view.setTextAreaText(QStringLiteral("Several words that cannot fit on one line of a narrow area & more"));
+        const QImage image = view.grab().toImage();
+        int yellow = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 128 && c.green() > 128 && c.blue() < 100) {
+                    ++yellow;
+                    QVERIFY2(QRect(20, 10, 100, 40).contains(x, y), "text outside its area");
+                }
+            }
+        }
+        QVERIFY(yellow > 50);
+        QCOMPARE(image.pixelColor(21, 49).rgb(), QColor(Qt::darkBlue).rgb()); // no fill behind the text
+
+        view.setTextAreaRectTwips(QRect(0, 0, -15, 15)); // cannot be applied: stays where it was
+        QCOMPARE(view.textArea()->geometry(), QRect(20, 10, 100, 40));
+    }
+};
+
+QTEST_MAIN(MenuViewTest)
+#include "test_menuview.moc"
