@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, a minute of
+# fuzzing of the menu reader, and the end-to-end tests in a private X server. The last line sums
+# them up as "N passed, N failed"; the exit status is non-zero when anything failed.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$repo"
+
+bash scripts/install-deps.sh
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumora-test.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+# The tests, PulseAudio and the desktop tools write below HOME and the runtime folder.
+export HOME="$scratch/home"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset DISPLAY
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$repo/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+passed=0
+failed=0
+
+tally() {
+    passed=$((passed + $1))
+    failed=$((failed + $2))
+    echo "-- $3: $1 passed, $2 failed"
+}
+
+# Runs ctest in a build folder and adds its counts.
+run_ctest() {
+    local build_dir=$1 name=$2 log="$scratch/$2.log" total bad
+    (cd "$build_dir" && ctest --output-on-failure) 2>&1 | tee "$log" || true
+    read -r bad total < <(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$log" | tail -n 1) ||
+        true
+    if [[ -z "${total:-}" ]]; then
+        tally 0 1 "$name (ctest gave no summary)"
+    else
+        tally $((total - bad)) "$bad" "$name"
+    fi
+}
+
+unit_tests() {
+    if bash scripts/build.sh build; then
+        run_ctest build "unit tests"
+    else
+        tally 0 1 "build"
+    fi
+}
+
+sanitized_tests() {
+    if bash scripts/build.sh build-asan -DLUMORA_SANITIZE=ON; then
+        run_ctest build-asan "unit tests under ASan+UBSan"
+    else
+        tally 0 1 "ASan+UBSan build"
+    fi
+}
+
+fuzzing() {
+    local corpus="$scratch/corpus"
+    mkdir -p "$corpus"
+    cp -r tests/fuzz/corpus/. "$corpus/" 2>/dev/null || true
+    if ! cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DLUMORA_FUZZ=ON -DLUMORA_SANITIZE=ON || ! cmake --build build-fuzz --target fuzz_menureader; then
+        tally 0 1 "fuzzer build"
+        return
+    fi
+    if build-fuzz/tests/fuzz/fuzz_menureader -max_total_time=60 -artifact_prefix="$scratch/" "$corpus" \
+        >"$scratch/fuzz.log" 2>&1; then
+        tally 1 0 "fuzzing the menu reader"
+    else
+        tail -n 40 "$scratch/fuzz.log"
+        tally 0 1 "fuzzing the menu reader"
+    fi
+}
+
+end_to_end() {
+    local log="$scratch/e2e.log" summary
+    bash tests/e2e/run.sh build 2>&1 | tee "$log" || true
+    summary=$(tail -n 1 "$log")
+    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "end-to-end tests"
+    else
+        tally 0 1 "end-to-end tests (no summary)"
+    fi
+}
+
+unit_tests
+sanitized_tests
+fuzzing
+end_to_end
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
