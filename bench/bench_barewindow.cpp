@@ -11,17 +11,17 @@
 namespace {
 
 class BareWindow : public QWidget {
-public:
+  public:
     explicit BareWindow(const QPixmap &pixmap) : m_pixmap(pixmap)
     {
         setWindowFlags(Qt::FramelessWindowHint);
         setFixedSize(pixmap.size());
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_pixmap); }
 
-private:
+  private:
     QPixmap m_pixmap;
 };
 

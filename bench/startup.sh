@@ -47,7 +47,8 @@ measure() {
 median() {
     local column=$1 file=$2
     awk -v c="$column" '{ print $c }' "$file" | sort -n |
-        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+        awk '{ v[NR] = $1 }
+             END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 report() {
@@ -55,8 +56,8 @@ report() {
     awk -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" -v b="$bare_value" \
         -v t="$target" -v n="$runs" 'BEGIN {
             ratio = p / b
-            printf "%-11s (median of %d): lumorun %.1f %s, bare window %.1f %s, ratio %.2f (target %.2f): %s\n",
-                what, n, p / d, unit, b / d, unit, ratio, t, ratio <= t ? "ok" : "over target"
+            printf "%-11s (median of %d): lumorun %.1f %s, bare window %.1f %s, ", what, n, p / d, unit, b / d, unit
+            printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
             exit ratio > t
         }'
 }

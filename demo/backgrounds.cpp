@@ -131,8 +131,8 @@ void PaintFooter(QPainter &painter, QSize size, const QString &text)
 {
     painter.setFont(Font(11, false));
     painter.setPen(QColor(255, 255, 255, 110));
-    painter.drawText(QRectF(0, size.height() - 24, size.width() - 16, 16),
-                     Qt::AlignRight | Qt::AlignVCenter, text);
+    painter.drawText(QRectF(0, size.height() - 24, size.width() - 16, 16), Qt::AlignRight | Qt::AlignVCenter,
+                     text);
 }
 
 QImage Paint(const Sheet &sheet, const Palette &palette, const Titles &titles, qreal logoSize)
@@ -159,18 +159,16 @@ QImage PaintMainBackground()
 {
     const Palette palette{QColor(17, 32, 56), QColor(24, 92, 112), QColor(110, 190, 255, 70),
                           QColor(150, 214, 232)};
-    return Paint(MainSheet(), palette, {QStringLiteral("Lumora Demo"),
-                                        QStringLiteral("Everything a menu on a disc can do")},
-                 68);
+    return Paint(MainSheet(), palette,
+                 {QStringLiteral("Lumora Demo"), QStringLiteral("Everything a menu on a disc can do")}, 68);
 }
 
 QImage PaintSubBackground()
 {
     const Palette palette{QColor(52, 24, 48), QColor(160, 84, 56), QColor(255, 190, 130, 60),
                           QColor(255, 205, 160)};
-    return Paint(SubSheet(), palette, {QStringLiteral("More to see"),
-                                       QStringLiteral("A sub-menu of its own size")},
-                 56);
+    return Paint(SubSheet(), palette,
+                 {QStringLiteral("More to see"), QStringLiteral("A sub-menu of its own size")}, 56);
 }
 
 } // namespace lumora::demo

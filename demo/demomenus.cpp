@@ -71,9 +71,7 @@ MenuDefinition MainMenu()
                Lines({QStringLiteral("Opens a second menu"),
                       QStringLiteral("with its own picture and animation.")})),
         Button(QStringLiteral("Read me and &close"), QStringLiteral("\\docs\\readme.txt"),
-               Lines({QStringLiteral("Opens the read-me file"),
-                      QStringLiteral("and closes this menu.")}),
-               1),
+               Lines({QStringLiteral("Opens the read-me file"), QStringLiteral("and closes this menu.")}), 1),
         Button(QStringLiteral("E&xit"), QString(), QStringLiteral("Closes this menu.")),
     };
     return menu;
@@ -84,8 +82,8 @@ MenuDefinition SubMenu()
     MenuDefinition menu = FromSheet(SubSheet());
     menu.caption = QStringLiteral("Lumora Demo - More to see");
     menu.bitmap = QStringLiteral("sub.bmp");
-    menu.defText = Lines({QStringLiteral("A sub-menu replaces the menu in the same window,"),
-                          QStringLiteral("with its own background, size and animation.")});
+    menu.defText = Lines({QStringLiteral("A sub-menu takes the place of the first menu."), QString(),
+                          QStringLiteral("It brings its own background, size and animation.")});
     menu.msgR = 255;
     menu.msgG = 243;
     menu.msgB = 228;
@@ -97,9 +95,7 @@ MenuDefinition SubMenu()
                Lines({QStringLiteral("Shows the documents folder of this disc"),
                       QStringLiteral("in your file manager.")})),
         Button(QStringLiteral("Web site and &close"), QStringLiteral("https://example.org/"),
-               Lines({QStringLiteral("Opens our web site"),
-                      QStringLiteral("and closes this menu.")}),
-               1),
+               Lines({QStringLiteral("Opens our web site"), QStringLiteral("and closes this menu.")}), 1),
         Button(QStringLiteral("E&xit"), QString(), QStringLiteral("Closes this menu.")),
     };
     return menu;

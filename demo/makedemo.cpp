@@ -35,14 +35,18 @@ QList<Step> Steps(const QString &root, const QString &player)
     const QString programDir = root + QStringLiteral("/lumorun");
     const auto in = [programDir](const char *name) { return programDir + u'/' + QLatin1String(name); };
     const auto wav = [in](const char *name, std::vector<std::int16_t> (*tone)()) {
-        return Step{QLatin1String(name), [in, name, tone] { return WriteWav(in(name), tone(), ToneSampleRate); }};
+        return Step{QLatin1String(name),
+                    [in, name, tone] { return WriteWav(in(name), tone(), ToneSampleRate); }};
     };
     return {
         {QStringLiteral("folders"),
-         [=] { return QDir().mkpath(programDir + QStringLiteral("/tools")) &&
-                      QDir().mkpath(root + QStringLiteral("/docs")); }},
+         [=] {
+             return QDir().mkpath(programDir + QStringLiteral("/tools")) &&
+                    QDir().mkpath(root + QStringLiteral("/docs"));
+         }},
         {QStringLiteral("autorun.inf"), [=] { return WriteAutorunInf(root); }},
-        {QStringLiteral("docs/readme.txt"), [=] { return WriteReadme(root + QStringLiteral("/docs/readme.txt")); }},
+        {QStringLiteral("docs/readme.txt"),
+         [=] { return WriteReadme(root + QStringLiteral("/docs/readme.txt")); }},
         {QStringLiteral("lumorun wrapper"), [=] { return WritePlayerWrapper(programDir, player); }},
         {QStringLiteral("tools/hello.sh"), [=] { return WriteHelloScript(in("tools/hello.sh")); }},
         {QStringLiteral("back.bmp"), [=] { return SaveBitmap(PaintMainBackground(), in("back.bmp")); }},

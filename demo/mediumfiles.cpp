@@ -19,8 +19,8 @@ bool WriteFile(const QString &path, const QByteArray &bytes, bool executable = f
     if (!executable)
         return true;
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                           QFile::ReadGroup | QFile::ExeGroup |
-                                           QFile::ReadOther | QFile::ExeOther);
+                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::ExeOther);
 }
 
 QByteArray ShellQuoted(const QString &text)
@@ -41,11 +41,10 @@ bool WriteAutorunInf(const QString &mediumRoot)
 
 bool WritePlayerWrapper(const QString &programDir, const QString &playerPath)
 {
-    const QByteArray script =
-        "#!/bin/sh\n"
-        "# Starts the Lumora player with this folder as its program directory.\n"
-        "exec env LUMORA_PROGRAM_DIR=\"$(dirname \"$(readlink -f \"$0\")\")\" "
-        + ShellQuoted(playerPath) + " \"$@\"\n";
+    const QByteArray script = "#!/bin/sh\n"
+                              "# Starts the Lumora player with this folder as its program directory.\n"
+                              "exec env LUMORA_PROGRAM_DIR=\"$(dirname \"$(readlink -f \"$0\")\")\" " +
+                              ShellQuoted(playerPath) + " \"$@\"\n";
     return WriteFile(programDir + QStringLiteral("/lumorun"), script, true);
 }
 
@@ -67,17 +66,16 @@ bool WriteHelloScript(const QString &path)
 
 bool WriteReadme(const QString &path)
 {
-    return WriteFile(path,
-                     "Lumora demo disc\n"
-                     "================\n"
-                     "\n"
-                     "This disc shows what a Lumora menu can do. Its player, lumorun, lies in\n"
-                     "the folder lumorun/ beside its menus (lumorun.ini, lumo_02.ini), their\n"
-                     "background pictures and five sounds. autorun.inf at the root names it.\n"
-                     "\n"
-                     "The buttons of the first menu open this file, the docs folder and a web\n"
-                     "site, start a program from the disc with an argument, load a sub-menu\n"
-                     "and end the menu.\n");
+    return WriteFile(path, "Lumora demo disc\n"
+                           "================\n"
+                           "\n"
+                           "This disc shows what a Lumora menu can do. Its player, lumorun, lies in\n"
+                           "the folder lumorun/ beside its menus (lumorun.ini, lumo_02.ini), their\n"
+                           "background pictures and five sounds. autorun.inf at the root names it.\n"
+                           "\n"
+                           "The buttons of the first menu open this file, the docs folder and a web\n"
+                           "site, start a program from the disc with an argument, load a sub-menu\n"
+                           "and end the menu.\n");
 }
 
 } // namespace lumora::demo

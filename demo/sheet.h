@@ -29,15 +29,15 @@ inline QPoint TopRightCorner(QSize size)
 inline Sheet MainSheet()
 {
     const QSize size(640, 480);
-    return {size, {36, 128}, {190, 30}, 10, 7, QRect(QPoint(264, 140), QPoint(596, 380)),
-            TopRightCorner(size)};
+    return {
+        size, {36, 128}, {190, 30}, 10, 7, QRect(QPoint(264, 140), QPoint(596, 380)), TopRightCorner(size)};
 }
 
 inline Sheet SubSheet()
 {
     const QSize size(520, 400);
-    return {size, {30, 124}, {180, 30}, 10, 4, QRect(QPoint(238, 130), QPoint(488, 330)),
-            TopRightCorner(size)};
+    return {
+        size, {30, 124}, {180, 30}, 10, 4, QRect(QPoint(238, 130), QPoint(488, 330)), TopRightCorner(size)};
 }
 
 } // namespace lumora::demo

@@ -82,8 +82,9 @@ QString DisplayText(const QString &text)
 MessageAnswer DialogMessageService::show(const Message &message)
 {
     // Owned by the active window, the box stays in front of a window that keeps itself on top.
-    QPointer<QMessageBox> box = new QMessageBox(BoxIcon(message.icon), message.title, DisplayText(message.text),
-                                                BoxButtons(message.buttons), QApplication::activeWindow());
+    QPointer<QMessageBox> box =
+        new QMessageBox(BoxIcon(message.icon), message.title, DisplayText(message.text),
+                        BoxButtons(message.buttons), QApplication::activeWindow());
     box->setTextFormat(Qt::PlainText);
     const int result = box->exec();
     delete box.data();

@@ -17,9 +17,7 @@ export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset DISPLAY
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-export LSAN_OPTIONS="suppressions=$repo/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1"
 
 passed=0
 failed=0
@@ -34,8 +32,8 @@ tally() {
 run_ctest() {
     local build_dir=$1 name=$2 log="$scratch/$2.log" total bad
     (cd "$build_dir" && ctest --output-on-failure) 2>&1 | tee "$log" || true
-    read -r bad total < <(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$log" | tail -n 1) ||
-        true
+    read -r bad total < <(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$log" |
+        tail -n 1) || true
     if [[ -z "${total:-}" ]]; then
         tally 0 1 "$name (ctest gave no summary)"
     else

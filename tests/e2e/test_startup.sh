@@ -7,8 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # The left edge of button INDEX is not the bitmap's colour: a button is drawn there.
 button_covers() {
     local x=$1 y=$2 index=$3
-    pixel_is_not $((x + BUTTON_LEFT + 4)) $((y + BUTTON_TOP + index * (BUTTON_H + BUTTON_GAP) + BUTTON_H / 2)) \
-        "$MAIN_COLOUR"
+    local row=$((y + BUTTON_TOP + index * (BUTTON_H + BUTTON_GAP) + BUTTON_H / 2))
+    pixel_is_not $((x + BUTTON_LEFT + 4)) $row "$MAIN_COLOUR"
 }
 
 buttons_cover() {
@@ -39,7 +39,8 @@ main_window_stands_centred_on_top() {
 
     local row=$((y + BUTTON_TOP + BUTTON_H / 2))
     check "six buttons stand in a column at their places" wait_until 50 buttons_cover "$x" "$y" 6
-    check "bitmap shows beside the button column" pixel_is $((x + BUTTON_LEFT + BUTTON_W + 3)) $row "$MAIN_COLOUR"
+    check "bitmap shows beside the button column" \
+        pixel_is $((x + BUTTON_LEFT + BUTTON_W + 3)) $row "$MAIN_COLOUR"
     check "bitmap shows below the last button" pixel_is_not_button "$x" "$y" 6
     stop_player
 }

@@ -48,7 +48,8 @@ hover_shows_description_then_default() {
     xdotool mousemove $((X + 100)) $((Y + 260))
     text_area_snapshot leaving
     if (($(now_ms) - started < 300)); then
-        check "the description stays for a moment after leaving" pictures_differ "$WORK/leaving.png" "$WORK/default.png"
+        check "the description stays for a moment after leaving" \
+            pictures_differ "$WORK/leaving.png" "$WORK/default.png"
     fi
     sleep 1
     text_area_snapshot returned
@@ -66,15 +67,18 @@ shell_commands_reach_their_handlers() {
         IFS='|' read -r button line name <<<"$row"
         click_button "$button"
         check "$name" wait_until 50 log_has_line "$E2E_OPEN_LOG" "$line"
+        if [[ "$row" == "${rows[0]}" ]]; then
+            check "after the first shell command the window is no longer on top" window_is_not_above "$WID"
+        fi
     done
-    check "after a shell command the window is no longer on top" window_is_not_above "$WID"
 }
 
 program_starts_with_argument_and_directory() {
     click_button $BUTTON_PROGRAM
     wait_until 50 test -s "$E2E_PROGRAM_LOG" || true
     sleep 0.3
-    expect_eq "a program on the medium gets its argument and directory" "$(cat "$E2E_PROGRAM_LOG" 2>/dev/null)" \
+    expect_eq "a program on the medium gets its argument and directory" \
+        "$(cat "$E2E_PROGRAM_LOG" 2>/dev/null)" \
         "$(printf 'cwd=%s\narg=--drive\narg=D\narg=two words' "$E2E_PROGRAM_DIR/tools")"
 }
 

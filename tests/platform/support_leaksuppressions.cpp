@@ -1,7 +1,9 @@
-// Read by LeakSanitizer in sanitizer builds, ignored otherwise. SDL's PulseAudio backend leaves
-// requests of its device-watching thread unfreed in libpulse when the audio subsystem shuts down.
+// Read by LeakSanitizer in sanitizer builds, ignored otherwise. Leaks of libraries below us:
+// SDL's PulseAudio backend leaves requests of its device-watching thread unfreed in libpulse when
+// the audio subsystem shuts down; Qt's xcb platform leaves a libdbus read buffer behind.
 extern "C" const char *__lsan_default_suppressions();
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libpulse.so\n";
+    return "leak:libpulse.so\n"
+           "leak:libdbus-1.so\n";
 }

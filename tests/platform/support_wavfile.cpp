@@ -16,7 +16,8 @@ QByteArray ToneSamples(int sampleRate, int bits, int channels, int durationMs, d
     out.setByteOrder(QDataStream::LittleEndian);
     const qint64 frames = qint64(sampleRate) * durationMs / 1000;
     for (qint64 i = 0; i < frames; ++i) {
-        const double value = amplitude * std::sin(2.0 * std::numbers::pi * frequency * double(i) / sampleRate);
+        const double phase = 2.0 * std::numbers::pi * frequency * double(i) / sampleRate;
+        const double value = amplitude * std::sin(phase);
         for (int c = 0; c < channels; ++c) {
             if (bits == 8) {
                 out << quint8(std::lround(128.0 + 127.0 * value));

@@ -60,8 +60,9 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 void TestPosixShell::initTestCase()
 {
     QVERIFY(m_setup.create({"text/plain", "inode/directory", "x-scheme-handler/http"}));
-    QVERIFY(QDir().mkpath(medium("menu")) && QDir().mkpath(medium("Docs")) && QDir().mkpath(medium("Tools")) &&
-            QDir().mkpath(m_setup.path("bin")));
+    for (const QString &dir : {medium("menu"), medium("Docs"), medium("Tools"), m_setup.path("bin")}) {
+        QVERIFY(QDir().mkpath(dir));
+    }
     QVERIFY(WriteFile(medium("autorun.inf"), "[autorun]\r\n"));
     QVERIFY(WriteFile(medium("Docs/Guide.TXT"), "A guide.\n"));
     QVERIFY(WriteFile(medium("Docs/Manual.pdf"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n"));
@@ -122,7 +123,8 @@ void TestPosixShell::webAddress_data()
     QTest::addColumn<QString>("opened"); // what the handler receives
     QTest::newRow("http with a handler") << "http://example.com/a?b=c&d=$(id)" << ShellSuccess
                                          << "http://example.com/a?b=c&d=$(id)";
-    QTest::newRow("upper-case scheme") << "HTTP://example.com/Path" << ShellSuccess << "http://example.com/Path";
+    QTest::newRow("upper-case scheme") << "HTTP://example.com/Path" << ShellSuccess
+                                       << "http://example.com/Path";
     QTest::newRow("ftp without a handler") << "ftp://example.com/pub/" << ShellNoAssociation << "";
     QTest::newRow("mailto without a handler") << "mailto:someone@example.com" << ShellNoAssociation << "";
 }

@@ -176,7 +176,8 @@ void TestSdlSound::withoutSoundServerAWaitingPlayReturnsAtOnce()
     }
     QProcess helper;
     helper.setProcessEnvironment(environment);
-    helper.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PlayArgument), file("long.wav")});
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(PlayArgument), file("long.wav")});
     QVERIFY(helper.waitForFinished(20000));
     QCOMPARE(helper.exitCode(), 0);
     bool ok = false;
