@@ -4,6 +4,7 @@
 #include "platform/desktopassociation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -37,6 +38,19 @@ int OpenWithAssociation(const QString &target, const QString &mimeType, const QS
     return DesktopAssociation::open(target, workingDirectory) ? ShellSuccess : ShellStartFailed;
 }
 
+// Media from Windows (FAT, ISO 9660 without Rock Ridge) mark every file executable, so the bit alone
+// does not make a program: only what the system can run directly, a binary or a script, is started.
+bool IsRunnableProgram(const QFileInfo &info)
+{
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4);
+    return start == QByteArrayLiteral("\x7f" "ELF") || start.startsWith("#!");
+}
+
 int StartProgram(const QString &program, const QString &parameters, const QString &workingDirectory)
 {
     const bool started =
@@ -65,7 +79,7 @@ int PosixShell::execute(const QString &file, const QString &parameters, const QS
     if (info.isDir()) {
         return OpenWithAssociation(target, QStringLiteral("inode/directory"), workDir);
     }
-    if (info.isFile() && info.isExecutable()) {
+    if (IsRunnableProgram(info)) {
         return StartProgram(target, parameters, workDir);
     }
     return OpenWithAssociation(target, DesktopAssociation::mimeTypeOf(target), workDir);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -95,9 +96,25 @@ void SdlSoundPlayer::play(const QString &nativePath, bool wait)
         return;
     }
     SDL_PauseAudioDevice(m_device, 0);
+    const qint64 soundMs = DurationMs(wav.spec, wav.length);
     if (wait) {
-        waitUntilHeard(DurationMs(wav.spec, wav.length), generation);
+        waitUntilHeard(soundMs, generation);
     }
+    closeWhenDone(soundMs, generation);
+}
+
+// An open device keeps the audio thread and the sound server busy with silence: a menu that
+// stands idle closes it once its last sound has been heard.
+void SdlSoundPlayer::closeWhenDone(qint64 soundMs, quint64 generation)
+{
+    if (QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    QTimer::singleShot(int(soundMs + EndMarginMs), m_timers.get(), [this, generation] {
+        if (generation == m_generation) {
+            closeDevice();
+        }
+    });
 }
 
 bool SdlSoundPlayer::ensureAudio()

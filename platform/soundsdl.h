@@ -2,7 +2,10 @@
 
 #include "platform/sound.h"
 
+#include <QObject>
+
 #include <cstdint>
+#include <memory>
 
 namespace lumora {
 
@@ -22,6 +25,7 @@ private:
     bool ensureDevice(int frequency, std::uint16_t format, int channels);
     void closeDevice();
     void waitUntilHeard(qint64 soundMs, quint64 generation);
+    void closeWhenDone(qint64 soundMs, quint64 generation);
 
     enum class Audio { Untried, Ready, Unavailable };
     Audio m_audio = Audio::Untried;
@@ -31,6 +35,7 @@ private:
     int m_channels = 0;
     int m_bufferFrames = 0;
     quint64 m_generation = 0;
+    std::unique_ptr<QObject> m_timers = std::make_unique<QObject>(); // ends pending timers with us
 };
 
 } // namespace lumora

@@ -1,6 +1,7 @@
 # The world an end-to-end run lives in, all of it below one scratch folder: a private home and
 # runtime folder, an X server with a window manager, a PulseAudio null sink and a desktop whose
-# "open with" handlers only log what they were asked to open. Sourced by run.sh.
+# "open with" handlers only log what they were asked to open. Sourced by run.sh and by
+# bench/startup.sh.
 
 E2E_PIDS=()
 

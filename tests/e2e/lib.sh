@@ -115,11 +115,6 @@ point_at() {
     sleep 0.15
 }
 
-click_at() {
-    point_at "$1" "$2"
-    xdotool click 1
-}
-
 # Window-relative centre of button INDEX of the fixture's column.
 button_centre() {
     echo "$((BUTTON_LEFT + BUTTON_W / 2)) $((BUTTON_TOP + $1 * (BUTTON_H + BUTTON_GAP) + BUTTON_H / 2))"

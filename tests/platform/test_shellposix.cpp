@@ -27,7 +27,7 @@ private slots:
     void typeWithoutApplicationHasNoAssociation();
     void programStartsWithItsArgumentsAndDirectory_data();
     void programStartsWithItsArgumentsAndDirectory();
-    void programThatCannotStartIsAnotherError();
+    void onlyWhatTheSystemRunsIsStarted();
     void hostileCommandIsOnlyAFileName_data();
     void hostileCommandIsOnlyAFileName();
 
@@ -198,10 +198,18 @@ void TestPosixShell::programStartsWithItsArgumentsAndDirectory()
     QVERIFY(!markerExists());
 }
 
-void TestPosixShell::programThatCannotStartIsAnotherError()
+void TestPosixShell::onlyWhatTheSystemRunsIsStarted()
 {
-    const int result = execute("D:\\tools\\broken.exe");
-    QVERIFY(result != ShellSuccess && result != ShellFileNotFound && result != ShellNoAssociation);
+    // Marked executable but nothing this system runs: it is opened like a document, not started.
+    QCOMPARE(execute("D:\\tools\\broken.exe"), ShellSuccess);
+    QTRY_COMPARE_WITH_TIMEOUT(m_setup.loggedArguments(), QStringList{medium("Tools/Broken.exe")}, 10000);
+    // A document marked executable, as everything on a FAT medium is, opens in its program.
+    m_setup.clearLog();
+    QVERIFY(QFile::setPermissions(medium("Docs/Guide.TXT"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(execute("D:\\docs\\guide.txt"), ShellSuccess);
+    QTRY_COMPARE_WITH_TIMEOUT(m_setup.loggedArguments(), QStringList{medium("Docs/Guide.TXT")}, 10000);
+    QVERIFY(QFile::setPermissions(medium("Docs/Guide.TXT"), QFile::ReadOwner | QFile::WriteOwner));
 }
 
 void TestPosixShell::hostileCommandIsOnlyAFileName_data()
