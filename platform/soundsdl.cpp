@@ -18,6 +18,8 @@ namespace {
 // How long a waiting play may outlast its sound before it gives up on the device.
 constexpr qint64 EndMarginMs = 300;
 constexpr unsigned long PollMs = 5;
+// How often an idle player looks whether its last sound has ended.
+constexpr int IdleCheckMs = 1000;
 
 struct Wav {
     SDL_AudioSpec spec{};
@@ -71,10 +73,30 @@ Uint16 BufferFrames(int frequency)
 
 } // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() = default;
+namespace {
+
+bool StartAudio()
+{
+    // SDL would otherwise take over SIGINT and SIGTERM from the application.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Never SDL's silent "dummy" driver: a machine without sound must stay without sound.
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,alsa", SDL_HINT_OVERRIDE);
+    }
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+} // namespace
+
+// Connecting to the sound server takes as long as a window takes to appear: it is done meanwhile.
+SdlSoundPlayer::SdlSoundPlayer() : m_starting(std::async(std::launch::async, StartAudio)) {}
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
+    settle();
+    if (m_audio == Audio::Untried) {
+        m_audio = m_starting.get() ? Audio::Ready : Audio::Unavailable;
+    }
     closeDevice();
     if (m_audio == Audio::Ready) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -83,50 +105,71 @@ SdlSoundPlayer::~SdlSoundPlayer()
 
 void SdlSoundPlayer::play(const QString &nativePath, bool wait)
 {
-    if (!ensureAudio()) {
+    settle();
+    const quint64 generation = ++m_generation;
+    if (!wait) {
+        // Decoding a file and opening the device must not hold up the window.
+        m_pending = std::async(std::launch::async, [this, nativePath] { start(nativePath); });
+        closeWhenDone(generation, false);
         return;
+    }
+    const qint64 soundMs = start(nativePath);
+    if (soundMs >= 0) {
+        waitUntilHeard(soundMs, generation);
+    }
+    closeWhenDone(generation, false);
+}
+
+// Sets the sound going; its length in milliseconds, or -1 when nothing plays.
+qint64 SdlSoundPlayer::start(const QString &nativePath)
+{
+    if (!ensureAudio()) {
+        return -1;
     }
     Wav wav;
     if (!LoadWav(nativePath, wav) || !ensureDevice(wav.spec.freq, wav.spec.format, wav.spec.channels)) {
-        return;
+        return -1;
     }
-    const quint64 generation = ++m_generation;
     SDL_ClearQueuedAudio(m_device);
     if (SDL_QueueAudio(m_device, wav.samples, wav.length) != 0) {
-        return;
+        return -1;
     }
     SDL_PauseAudioDevice(m_device, 0);
-    const qint64 soundMs = DurationMs(wav.spec, wav.length);
-    if (wait) {
-        waitUntilHeard(soundMs, generation);
+    return DurationMs(wav.spec, wav.length);
+}
+
+// The sound being set going beside the window has got there.
+void SdlSoundPlayer::settle()
+{
+    if (m_pending.valid()) {
+        m_pending.get();
     }
-    closeWhenDone(soundMs, generation);
 }
 
 // An open device keeps the audio thread and the sound server busy with silence: a menu that
-// stands idle closes it once its last sound has been heard.
-void SdlSoundPlayer::closeWhenDone(qint64 soundMs, quint64 generation)
+// stands idle closes it once its last sound has been heard, one check after the queue ran dry.
+void SdlSoundPlayer::closeWhenDone(quint64 generation, bool drained)
 {
     if (QCoreApplication::instance() == nullptr) {
         return;
     }
-    QTimer::singleShot(int(soundMs + EndMarginMs), m_timers.get(), [this, generation] {
-        if (generation == m_generation) {
-            closeDevice();
+    QTimer::singleShot(drained ? int(EndMarginMs) : IdleCheckMs, m_timers.get(), [this, generation, drained] {
+        if (generation != m_generation) {
+            return;
         }
+        settle();
+        if (m_device != 0 && (!drained || SDL_GetQueuedAudioSize(m_device) > 0)) {
+            closeWhenDone(generation, SDL_GetQueuedAudioSize(m_device) == 0);
+            return;
+        }
+        closeDevice();
     });
 }
 
 bool SdlSoundPlayer::ensureAudio()
 {
     if (m_audio == Audio::Untried) {
-        // SDL would otherwise take over SIGINT and SIGTERM from the application.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // Never SDL's silent "dummy" driver: a machine without sound must stay without sound.
-        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,alsa", SDL_HINT_OVERRIDE);
-        }
-        m_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? Audio::Ready : Audio::Unavailable;
+        m_audio = m_starting.get() ? Audio::Ready : Audio::Unavailable;
     }
     return m_audio == Audio::Ready;
 }

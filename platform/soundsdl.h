@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 
 namespace lumora {
@@ -25,16 +26,20 @@ private:
     bool ensureDevice(int frequency, std::uint16_t format, int channels);
     void closeDevice();
     void waitUntilHeard(qint64 soundMs, quint64 generation);
-    void closeWhenDone(qint64 soundMs, quint64 generation);
+    qint64 start(const QString &nativePath);
+    void settle();
+    void closeWhenDone(quint64 generation, bool drained);
 
     enum class Audio { Untried, Ready, Unavailable };
     Audio m_audio = Audio::Untried;
+    std::future<bool> m_starting; // the audio system, brought up beside the program's own start
     std::uint32_t m_device = 0;
     int m_frequency = 0;
     std::uint16_t m_format = 0;
     int m_channels = 0;
     int m_bufferFrames = 0;
     quint64 m_generation = 0;
+    std::future<void> m_pending; // a sound that does not wait is set going beside the window
     std::unique_ptr<QObject> m_timers = std::make_unique<QObject>(); // ends pending timers with us
 };
 

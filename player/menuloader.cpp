@@ -5,7 +5,9 @@
 #include "model/menureader.h"
 #include "model/menuwriter.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
 
@@ -135,7 +137,7 @@ void MenuLoader::applySettings()
 bool MenuLoader::loadBackground(bool firstLoad, LoaderHost &host)
 {
     const bool present = m_location.fileExists(m_menu.newLogo);
-    const QImage image = present ? ReadBitmap(m_location.nativePath(m_menu.newLogo)) : QImage();
+    const QImage image = present ? bitmap(m_location.nativePath(m_menu.newLogo)) : QImage();
     if (!image.isNull()) {
         m_menu.background = image;
         host.showBackground(image);
@@ -148,6 +150,19 @@ bool MenuLoader::loadBackground(bool firstLoad, LoaderHost &host)
                                        + QStringLiteral("\r\n is missing, background image cannot be set...")));
     }
     return !firstLoad;
+}
+
+// Start-up reads the same menu twice, and sub-menus often share a background: a bitmap file that
+// has not changed since it was decoded is not decoded again.
+QImage MenuLoader::bitmap(const QString &nativePath)
+{
+    const QFileInfo info(nativePath);
+    const BitmapStamp stamp{info.absoluteFilePath(), info.size(), info.lastModified()};
+    if (stamp == m_bitmapStamp && !m_menu.background.isNull())
+        return m_menu.background;
+    QImage image = ReadBitmap(nativePath);
+    m_bitmapStamp = image.isNull() ? BitmapStamp{} : stamp;
+    return image;
 }
 
 void MenuLoader::readButtons()

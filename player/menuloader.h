@@ -4,6 +4,8 @@
 #include "platform/programlocation.h"
 #include "player/playermenu.h"
 
+#include <QDateTime>
+
 namespace lumora {
 
 // What loading a menu needs from the window it is loaded into.
@@ -43,6 +45,7 @@ private:
     bool readFile(const QString &dosPath);
     void applySettings();
     bool loadBackground(bool firstLoad, LoaderHost &host);
+    QImage bitmap(const QString &nativePath);
     void readButtons();
     void placeWindow(QSize oldBackground);
 
@@ -52,6 +55,13 @@ private:
     MenuDefinition m_file;
     PlayerMenu m_menu;
     bool m_tooManyButtons = false;
+    struct BitmapStamp {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const BitmapStamp &) const = default;
+    };
+    BitmapStamp m_bitmapStamp; // of the file m_menu.background was decoded from
 };
 
 Message PlayerMessage(const QString &text, MessageIcon icon = MessageIcon::None);

@@ -8,11 +8,17 @@
 
 namespace lumora {
 
-void PresentMenu(const PlayerMenu &menu, MenuView &view)
+void PresentWindow(const PlayerMenu &menu, MenuView &view)
 {
     view.setWindowTitle(menu.caption);
     if (!menu.background.isNull() && menu.background != view.background())
         view.setBackground(menu.background);
+    view.moveMinExitPixels(QPoint(menu.mnx1, menu.mny1));
+    view.minExit()->setLines(MinExitLines());
+}
+
+void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view)
+{
     for (int i = 0; i < menu.buttons.size(); ++i) {
         view.setButtonSizeTwips(i, menu.buttonSize());
         view.button(i)->setText(menu.buttons[i].caption);
@@ -21,8 +27,6 @@ void PresentMenu(const PlayerMenu &menu, MenuView &view)
     view.setTextAreaFont(menu.font);
     view.setTextAreaColour(menu.textColour);
     view.setTextAreaRectTwips(menu.textArea);
-    view.moveMinExitPixels(QPoint(menu.mnx1, menu.mny1));
-    view.minExit()->setLines(MinExitLines());
     view.textArea()->raise();
 }
 

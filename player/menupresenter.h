@@ -6,9 +6,11 @@ namespace lumora {
 
 class MenuView;
 
-// Puts a loaded menu on the menu window: caption, background, the buttons' captions and sizes,
-// the text area and the minimise/exit control. The buttons stay as they are shown or hidden.
-void PresentMenu(const PlayerMenu &menu, MenuView &view);
+// Puts a loaded menu on the menu window: caption, background and the minimise/exit control.
+void PresentWindow(const PlayerMenu &menu, MenuView &view);
+// The buttons' captions, sizes and places, the text area's place, font and colour. The buttons stay
+// as they are shown or hidden.
+void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view);
 // What the entry animation of the menu moves: its buttons towards their targets.
 AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp);
 // Sets the menu's buttons straight onto their targets and shows them.

@@ -13,12 +13,16 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 
 namespace lumora {
 
 namespace {
+
+// How long start-up waits for the window system to let the new window be drawn.
+constexpr int FirstPaintWaitMs = 250;
 
 void ProcessPendingEvents()
 {
@@ -85,7 +89,7 @@ bool Player::start(const QString &commandLine)
     ProcessPendingEvents();
     playMenuSound(QStringLiteral("start.wav"), false);
     setTopmost(true);
-    ProcessPendingEvents();
+    waitForFirstPaint();
     m_view->activateWindow();
     m_view->button(0)->setFocus(Qt::OtherFocusReason);
     ProcessPendingEvents();
@@ -95,6 +99,17 @@ bool Player::start(const QString &commandLine)
     m_view->button(0)->setFocus(Qt::OtherFocusReason);
     m_menuSnd = true;
     return !m_ended;
+}
+
+// The window is drawn before the menu is read again for its buttons, so it shows as soon as it can.
+void Player::waitForFirstPaint()
+{
+    QEventLoop loop;
+    m_firstPaint = &loop;
+    QTimer::singleShot(FirstPaintWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_firstPaint = nullptr;
+    ProcessPendingEvents();
 }
 
 bool Player::loadMenu()
@@ -113,7 +128,10 @@ bool Player::loadMenu()
         break;
     }
     const PlayerMenu &menu = m_loader.menu();
-    PresentMenu(menu, *m_view);
+    PresentWindow(menu, *m_view);
+    // Hidden until the second load, the buttons and the text can wait: the window shows sooner.
+    if (!m_loadupOn)
+        PresentButtonsAndText(menu, *m_view);
     const int twipp = m_services.twipp;
     m_view->move(menu.window.left() / twipp, menu.window.top() / twipp);
     ProcessPendingEvents();
@@ -327,6 +345,8 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
         unload();
         return false;
     }
+    if (event->type() == QEvent::Paint && m_firstPaint)
+        m_firstPaint->quit();
     if (event->type() == QEvent::WindowStateChange && m_view->isMaximized())
         QMetaObject::invokeMethod(m_view.get(), [this] { m_view->showNormal(); }, Qt::QueuedConnection);
     return false;

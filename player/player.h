@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <memory>
 
+class QEventLoop;
+
 namespace lumora {
 
 class AnimationDriver;
@@ -54,6 +56,7 @@ protected:
 
 private:
     bool loadMenu();
+    void waitForFirstPaint();
     void startEntryAnimation();
     void unload();
     void endProgram();
@@ -81,6 +84,7 @@ private:
     MenuLoader m_loader;
     TextAreaRules m_text;
     QTimer m_revertTimer;
+    QEventLoop *m_firstPaint = nullptr;
     QString m_newIni;
     bool m_loadupOn = true;
     bool m_menuSnd = false;

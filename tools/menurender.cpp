@@ -9,7 +9,8 @@ QImage RenderMenu(const PlayerMenu &menu, int twipp)
 {
     MenuView view;
     view.setTwipp(twipp);
-    PresentMenu(menu, view);
+    PresentWindow(menu, view);
+    PresentButtonsAndText(menu, view);
     SetButtonsOnTargets(menu, view);
     view.setTextAreaText(menu.defText);
     return view.grab().toImage();

@@ -101,6 +101,12 @@ void MenuView::hideAllButtons()
 
 void MenuView::setTextAreaText(const QString &text)
 {
+    // An empty text area that was never shown looks the same shown: it is left alone, which spares
+    // the window its fonts until there is something to write.
+    if (text.isEmpty() && m_textArea->isHidden()) {
+        m_text.clear();
+        return;
+    }
     m_text = text;
     // The menu file keeps a line break as CR (player) or CR LF (editor); a label breaks on LF.
     QString shown = text;
