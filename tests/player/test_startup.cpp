@@ -253,6 +253,21 @@ private slots:
         QCOMPARE(rig.player->loader().menu().displayPos, 0);
     }
 
+    void clampsColoursAndKeepsAnImpossibleTextArea()
+    {
+        MenuDefinition menu = SampleMenu(1);
+        menu.msgR = 300;
+        menu.msgG = -4;
+        menu.msgB = 128;
+        menu.ftx2 = 100; // left of its left edge
+        m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
+        PlayerRig rig(m_medium->location());
+        QVERIFY(rig.player->start(QString()));
+        QCOMPARE(rig.player->loader().menu().textColour, QColor(255, 0, 128));
+        QCOMPARE(rig.player->window()->textArea()->palette().color(QPalette::WindowText), QColor(255, 0, 128));
+        QCOMPARE(rig.player->loader().menu().textArea, QRect());
+    }
+
 private:
     std::unique_ptr<Medium> m_medium;
 };
