@@ -2,9 +2,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -45,14 +49,18 @@ QString LockFileName(const QString &programName, const QString &programDirectory
 } // namespace
 
 SingleInstance::SingleInstance(const QString &programName, const QString &programDirectory)
-    : m_lock(std::make_unique<QLockFile>(LockDirectory() + QLatin1Char('/') +
-                                         LockFileName(programName, programDirectory)))
 {
-    // Only a lock whose process has died is stale; a long-running copy keeps its lock.
-    m_lock->setStaleLockTime(0);
-    m_first = m_lock->tryLock(0);
+    const QByteArray path =
+        QFile::encodeName(LockDirectory() + QLatin1Char('/') + LockFileName(programName, programDirectory));
+    m_descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A folder where no lock can be made must not keep the menu from showing.
+    m_first = m_descriptor < 0 || ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
 
 } // namespace lumora

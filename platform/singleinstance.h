@@ -1,21 +1,21 @@
 #pragma once
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace lumora {
 
-// One running copy per program and program directory. The lock goes with the process.
+// One running copy per program and program directory. The lock is the kernel's, on a file of the
+// runtime directory: it goes with the process however that ends, and a crash leaves nothing stale.
 class SingleInstance {
 public:
     SingleInstance(const QString &programName, const QString &programDirectory);
     ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
     bool isFirst() const { return m_first; }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    int m_descriptor = -1;
     bool m_first = false;
 };
 

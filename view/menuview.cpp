@@ -15,12 +15,8 @@ MenuView::MenuView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setMouseTracking(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the background or black covers every pixel
 
-    createButtons();
     m_minExit = new MinExitWidget(this);
 
     m_textArea = new QLabel(this);
@@ -35,24 +31,33 @@ MenuView::MenuView(QWidget *parent) : QWidget(parent)
     m_textArea->hide();
 }
 
-void MenuView::createButtons()
+// Buttons come into being as a menu needs them: a window shows sooner without twenty of them.
+QPushButton *MenuView::button(int index)
 {
-    for (int i = 0; i < MaxButtons; ++i) {
-        auto *button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("LButton%1").arg(i));
-        button->setMouseTracking(true);
-        button->setAutoDefault(false);
-        button->hide();
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, i] { emit buttonClicked(i); });
-        m_buttons.append(button);
-    }
+    if (index < 0 || index >= MaxButtons)
+        return nullptr;
+    if (!m_buttons[index])
+        m_buttons[index] = createButton(index);
+    return m_buttons[index];
+}
+
+QPushButton *MenuView::createButton(int index)
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("LButton%1").arg(index));
+    button->setMouseTracking(true);
+    button->setAutoDefault(false);
+    button->hide();
+    button->stackUnder(m_minExit); // the control and the text area stay in front of the buttons
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, [this, index] { emit buttonClicked(index); });
+    return button;
 }
 
 int MenuView::buttonIndex(const QObject *object) const
 {
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        if (m_buttons[i] == object)
+    for (int i = 0; i < MaxButtons; ++i) {
+        if (m_buttons[i] && m_buttons[i] == object)
             return i;
     }
     return -1;
@@ -87,7 +92,7 @@ void MenuView::moveButtonTwips(int index, QPoint topLeft)
         b->move(toPixels(topLeft.x()), toPixels(topLeft.y()));
 }
 
-QPoint MenuView::buttonPosTwips(int index) const
+QPoint MenuView::buttonPosTwips(int index)
 {
     const QPushButton *b = button(index);
     return b ? b->pos() * m_twipp : QPoint();
@@ -95,8 +100,10 @@ QPoint MenuView::buttonPosTwips(int index) const
 
 void MenuView::hideAllButtons()
 {
-    for (int i = MaxButtons - 1; i >= 0; --i)
-        m_buttons[i]->hide();
+    for (int i = MaxButtons - 1; i >= 0; --i) {
+        if (m_buttons[i])
+            m_buttons[i]->hide();
+    }
 }
 
 void MenuView::setTextAreaText(const QString &text)
@@ -143,7 +150,9 @@ void MenuView::moveMinExitPixels(QPoint topLeft)
 void MenuView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_background.isNull())
+    if (m_background.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
         painter.drawImage(0, 0, m_background);
 }
 

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QPushButton;
 
@@ -30,11 +32,12 @@ public:
     QImage background() const { return m_background; }
     QSize backgroundSizeTwips() const;
 
-    QPushButton *button(int index) const { return m_buttons.value(index); }
+    // The button of that index, made when it is first asked for; null outside the pool.
+    QPushButton *button(int index);
     int buttonIndex(const QObject *object) const;
     void setButtonSizeTwips(int index, QSize size);
     void moveButtonTwips(int index, QPoint topLeft);
-    QPoint buttonPosTwips(int index) const;
+    QPoint buttonPosTwips(int index);
     void hideAllButtons();
 
     QLabel *textArea() const { return m_textArea; }
@@ -68,13 +71,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void createButtons();
+    QPushButton *createButton(int index);
     bool filterButtonEvent(int index, QEvent *event);
     bool filterTextAreaEvent(QEvent *event);
 
     int m_twipp = 15;
     QImage m_background;
-    QList<QPushButton *> m_buttons;
+    std::array<QPushButton *, MaxButtons> m_buttons{};
     QLabel *m_textArea = nullptr;
     QString m_text;
     MinExitWidget *m_minExit = nullptr;
