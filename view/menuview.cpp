@@ -47,6 +47,8 @@ QPushButton *MenuView::createButton(int index)
     button->setObjectName(QStringLiteral("LButton%1").arg(index));
     button->setMouseTracking(true);
     button->setAutoDefault(false);
+    // The system's button face of the menus' home platform; one family with the text area, too.
+    button->setFont(QFont(QStringLiteral("Arial"), 8));
     button->hide();
     button->stackUnder(m_minExit); // the control and the text area stay in front of the buttons
     button->installEventFilter(this);
