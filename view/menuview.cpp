@@ -77,11 +77,6 @@ void MenuView::setBackground(const QImage &image)
     update();
 }
 
-QSize MenuView::backgroundSizeTwips() const
-{
-    return m_background.size() * m_twipp;
-}
-
 void MenuView::setButtonSizeTwips(int index, QSize size)
 {
     if (QPushButton *b = button(index))
@@ -92,12 +87,6 @@ void MenuView::moveButtonTwips(int index, QPoint topLeft)
 {
     if (QPushButton *b = button(index))
         b->move(toPixels(topLeft.x()), toPixels(topLeft.y()));
-}
-
-QPoint MenuView::buttonPosTwips(int index)
-{
-    const QPushButton *b = button(index);
-    return b ? b->pos() * m_twipp : QPoint();
 }
 
 void MenuView::hideAllButtons()

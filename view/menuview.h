@@ -30,14 +30,12 @@ public:
 
     void setBackground(const QImage &image);
     QImage background() const { return m_background; }
-    QSize backgroundSizeTwips() const;
 
     // The button of that index, made when it is first asked for; null outside the pool.
     QPushButton *button(int index);
     int buttonIndex(const QObject *object) const;
     void setButtonSizeTwips(int index, QSize size);
     void moveButtonTwips(int index, QPoint topLeft);
-    QPoint buttonPosTwips(int index);
     void hideAllButtons();
 
     QLabel *textArea() const { return m_textArea; }
@@ -51,7 +49,6 @@ public:
     MinExitWidget *minExit() const { return m_minExit; }
     void moveMinExitPixels(QPoint topLeft);
 
-    int toPixels(int twips) const;
 
 signals:
     void pointerOverButton(int index);
@@ -72,6 +69,7 @@ protected:
 
 private:
     QPushButton *createButton(int index);
+    int toPixels(int twips) const;
     bool filterButtonEvent(int index, QEvent *event);
     bool filterTextAreaEvent(QEvent *event);
 
