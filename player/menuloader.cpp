@@ -49,6 +49,19 @@ Message PlayerMessage(const QString &text, MessageIcon icon)
     return Message{QStringLiteral("Lumora"), text, icon, MessageButtons::Ok};
 }
 
+bool IsRootDirectory(const QString &dosDirectory)
+{
+    return dosDirectory.size() < 4;
+}
+
+Message RootDirectoryMessage(const QString &dosDirectory)
+{
+    return Message{QStringLiteral("Current Directory Sensed as: ") + dosDirectory,
+                   QStringLiteral("This Software is not designed to run from the Root Directory\r"
+                                  "Please place the program and its files in a subdirectory and try again"),
+                   MessageIcon::Stop, MessageButtons::Ok};
+}
+
 MenuLoader::MenuLoader(const ProgramLocation &location, int twipp, QSize screenTwips)
     : m_location(location), m_twipp(twipp), m_screen(screenTwips)
 {

@@ -65,5 +65,8 @@ private:
 };
 
 Message PlayerMessage(const QString &text, MessageIcon icon = MessageIcon::None);
+// The player does not run from the root of a drive such as D: - its files belong in a folder of their own.
+bool IsRootDirectory(const QString &dosDirectory);
+Message RootDirectoryMessage(const QString &dosDirectory);
 
 } // namespace lumora

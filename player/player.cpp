@@ -66,12 +66,8 @@ void Player::connectView()
 bool Player::start(const QString &commandLine)
 {
     const QString directory = m_services.location.dosDirectory();
-    if (directory.size() < 4) {
-        m_services.messages->show(
-            Message{QStringLiteral("Current Directory Sensed as: ") + directory,
-                    QStringLiteral("This Software is not designed to run from the Root Directory\r"
-                                   "Please place the program and its files in a subdirectory and try again"),
-                    MessageIcon::Stop, MessageButtons::Ok});
+    if (IsRootDirectory(directory)) {
+        m_services.messages->show(RootDirectoryMessage(directory));
         endProgram();
         return false;
     }

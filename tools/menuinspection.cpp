@@ -20,14 +20,6 @@ public:
     std::optional<Message> first;
 };
 
-Message RootDirectoryMessage(const QString &directory)
-{
-    return Message{QStringLiteral("Current Directory Sensed as: ") + directory,
-                   QStringLiteral("This Software is not designed to run from the Root Directory\r"
-                                  "Please place the program and its files in a subdirectory and try again"),
-                   MessageIcon::Stop, MessageButtons::Ok};
-}
-
 } // namespace
 
 Inspection InspectMenu(const InspectionOptions &options)
@@ -35,7 +27,7 @@ Inspection InspectMenu(const InspectionOptions &options)
     const QFileInfo info(options.menuPath);
     const ProgramLocation location = ProgramLocation::ForDirectory(info.absolutePath());
     Inspection result{MenuLoader(location, options.twipp, options.screenPixels * options.twipp), false, {}};
-    if (location.dosDirectory().size() < 4) {
+    if (IsRootDirectory(location.dosDirectory())) {
         result.message = RootDirectoryMessage(location.dosDirectory());
         return result;
     }
