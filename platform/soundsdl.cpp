@@ -1,5 +1,7 @@
 #include "platform/soundsdl.h"
 
+#include "platform/sdlaudiolibrary.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,9 +9,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
 
 namespace lumora {
 
@@ -32,7 +31,7 @@ struct Wav {
     ~Wav()
     {
         if (samples != nullptr) {
-            SDL_FreeWAV(samples);
+            SdlAudio().FreeWAV(samples);
         }
     }
 };
@@ -45,11 +44,11 @@ bool LoadWav(const QString &nativePath, Wav &wav)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    SDL_RWops *stream = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    SDL_RWops *stream = SdlAudio().RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (stream == nullptr) {
         return false;
     }
-    return SDL_LoadWAV_RW(stream, 1, &wav.spec, &wav.samples, &wav.length) != nullptr && wav.length > 0;
+    return SdlAudio().LoadWAV_RW(stream, 1, &wav.spec, &wav.samples, &wav.length) != nullptr && wav.length > 0;
 }
 
 qint64 DurationMs(const SDL_AudioSpec &spec, Uint32 length)
@@ -77,29 +76,29 @@ namespace {
 
 bool StartAudio()
 {
+    const SdlAudioLibrary &sdl = SdlAudio();
+    if (!sdl.loaded) {
+        return false;
+    }
     // SDL would otherwise take over SIGINT and SIGTERM from the application.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Never SDL's silent "dummy" driver: a machine without sound must stay without sound.
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,alsa", SDL_HINT_OVERRIDE);
+        sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,alsa", SDL_HINT_OVERRIDE);
     }
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 } // namespace
 
-// Connecting to the sound server takes as long as a window takes to appear: it is done meanwhile.
-SdlSoundPlayer::SdlSoundPlayer() : m_starting(std::async(std::launch::async, StartAudio)) {}
+SdlSoundPlayer::SdlSoundPlayer() = default;
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
     settle();
-    if (m_audio == Audio::Untried) {
-        m_audio = m_starting.get() ? Audio::Ready : Audio::Unavailable;
-    }
     closeDevice();
     if (m_audio == Audio::Ready) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SdlAudio().QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
@@ -130,11 +129,11 @@ qint64 SdlSoundPlayer::start(const QString &nativePath)
     if (!LoadWav(nativePath, wav) || !ensureDevice(wav.spec.freq, wav.spec.format, wav.spec.channels)) {
         return -1;
     }
-    SDL_ClearQueuedAudio(m_device);
-    if (SDL_QueueAudio(m_device, wav.samples, wav.length) != 0) {
+    SdlAudio().ClearQueuedAudio(m_device);
+    if (SdlAudio().QueueAudio(m_device, wav.samples, wav.length) != 0) {
         return -1;
     }
-    SDL_PauseAudioDevice(m_device, 0);
+    SdlAudio().PauseAudioDevice(m_device, 0);
     return DurationMs(wav.spec, wav.length);
 }
 
@@ -158,18 +157,21 @@ void SdlSoundPlayer::closeWhenDone(quint64 generation, bool drained)
             return;
         }
         settle();
-        if (m_device != 0 && (!drained || SDL_GetQueuedAudioSize(m_device) > 0)) {
-            closeWhenDone(generation, SDL_GetQueuedAudioSize(m_device) == 0);
+        if (m_device != 0 && (!drained || SdlAudio().GetQueuedAudioSize(m_device) > 0)) {
+            closeWhenDone(generation, SdlAudio().GetQueuedAudioSize(m_device) == 0);
             return;
         }
         closeDevice();
     });
 }
 
+// The audio comes up with the first sound, on the thread that plays it: loading SDL and reaching
+// the sound server beside the window's first frame held the frame back. Plays never overlap
+// (settle()), so one thread at a time gets here.
 bool SdlSoundPlayer::ensureAudio()
 {
     if (m_audio == Audio::Untried) {
-        m_audio = m_starting.get() ? Audio::Ready : Audio::Unavailable;
+        m_audio = StartAudio() ? Audio::Ready : Audio::Unavailable;
     }
     return m_audio == Audio::Ready;
 }
@@ -187,7 +189,7 @@ bool SdlSoundPlayer::ensureDevice(int frequency, std::uint16_t format, int chann
     wanted.channels = static_cast<Uint8>(channels);
     wanted.samples = BufferFrames(frequency);
     SDL_AudioSpec obtained{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    m_device = SdlAudio().OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (m_device == 0) {
         return false;
     }
@@ -201,7 +203,7 @@ bool SdlSoundPlayer::ensureDevice(int frequency, std::uint16_t format, int chann
 void SdlSoundPlayer::closeDevice()
 {
     if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+        SdlAudio().CloseAudioDevice(m_device);
         m_device = 0;
     }
 }
@@ -217,7 +219,7 @@ void SdlSoundPlayer::waitUntilHeard(qint64 soundMs, quint64 generation)
     clock.start();
     // A sound started from an event handled below replaces this one and ends this wait.
     while (generation == m_generation && clock.elapsed() < limitMs) {
-        if (emptiedAtMs < 0 && SDL_GetQueuedAudioSize(m_device) == 0) {
+        if (emptiedAtMs < 0 && SdlAudio().GetQueuedAudioSize(m_device) == 0) {
             emptiedAtMs = clock.elapsed();
         }
         if (emptiedAtMs >= 0 && clock.elapsed() >= std::max(emptiedAtMs + bufferMs, soundMs)) {

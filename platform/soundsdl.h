@@ -11,7 +11,8 @@
 namespace lumora {
 
 // Plays WAV files through SDL's audio. A new sound stops the one playing. Without an audio
-// device (no server, no card) every play is silent and returns at once.
+// device (no server, no card) or without SDL every play is silent and returns at once. A program
+// that plays no sound never loads SDL.
 class SdlSoundPlayer : public SoundPlayer {
 public:
     SdlSoundPlayer();
@@ -32,7 +33,6 @@ private:
 
     enum class Audio { Untried, Ready, Unavailable };
     Audio m_audio = Audio::Untried;
-    std::future<bool> m_starting; // the audio system, brought up beside the program's own start
     std::uint32_t m_device = 0;
     int m_frequency = 0;
     std::uint16_t m_format = 0;

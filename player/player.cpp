@@ -83,9 +83,11 @@ bool Player::start(const QString &commandLine)
     if (!loadMenu())
         return false;
     ProcessPendingEvents();
-    playMenuSound(QStringLiteral("start.wav"), false);
     setTopmost(true);
     waitForFirstPaint();
+    // The start sound follows the first frame rather than leading it: bringing the audio up beside
+    // the frame held the frame back, and the sound still begins with the picture.
+    playMenuSound(QStringLiteral("start.wav"), false);
     m_view->activateWindow();
     m_view->button(0)->setFocus(Qt::OtherFocusReason);
     ProcessPendingEvents();
