@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The player starts on the fixture medium: its window's place, size, stacking and pixels, and its
-# refusal of a menu file written by another version.
+# refusal of a menu file written by another version, and its start sound.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -74,7 +74,22 @@ foreign_header_is_refused() {
     stop_player
 }
 
+# Only this test has a start sound: the others listen for the exit sound alone.
+start_sound_is_heard() {
+    local recording="$E2E_SCRATCH/start.wav" sound="$E2E_PROGRAM_DIR/start.wav"
+    sox -n -r 22050 -c 2 -b 16 "$sound" synth 0.3 sine 440 vol 0.5 fade 0.01 0.3 0.02
+    start_recording "$recording"
+    start_player
+    find_window '^E2E Main$' >/dev/null || true
+    stop_recording
+    stop_player
+    rm -f "$sound"
+    expect_at_least "start.wav is heard as the menu opens" "$(loudest_sample "$recording")" 0.2
+    expect_at_least "start.wav is heard to its end" "$(audible_seconds "$recording")" 0.25
+}
+
 point_at 4 $((SCREEN_H - 4)) # keep the pointer off the windows
 main_window_stands_centred_on_top
 corner_menu_stands_top_right
 foreign_header_is_refused
+start_sound_is_heard
