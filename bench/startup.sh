@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The player's start-up against a floor: a bare frameless Qt window showing the same bitmap.
 # Alternating runs in a private X server; prints the medians of the time to the first painted
-# frame and of the peak memory, and their ratios against the targets.
+# frame and of the peak memory, and their ratios against the targets. For reference it also
+# measures the bare window playing the menu's start sound, which tells what the sound costs.
 #   startup.sh BUILDDIR [RUNS]
 set -euo pipefail
 
@@ -10,6 +11,7 @@ build_dir=$(cd "${1:?usage: startup.sh BUILDDIR [RUNS]}" && pwd)
 runs=${2:-10}
 program_dir="$build_dir/demo-medium/lumorun"
 bitmap="$program_dir/back.bmp"
+start_sound="$program_dir/start.wav"
 player="$build_dir/player/lumorun"
 bare="$build_dir/bench/bench_barewindow"
 probe="$build_dir/bench/bench_firstframe"
@@ -65,9 +67,11 @@ report() {
 for ((run = 1; run <= runs; run++)); do
     LUMORA_PROGRAM_DIR="$program_dir" measure "$results/player" "$player"
     measure "$results/bare" "$bare" "$bitmap"
+    measure "$results/sound" "$bare" "$bitmap" "$start_sound"
 done
 
-if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ]]; then
+if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ||
+    $(wc -l <"$results/sound") -ne $runs ]]; then
     echo "startup: some runs gave no first frame" >&2
     exit 1
 fi
@@ -77,4 +81,7 @@ report "first frame" ms 1 "$(median 1 "$results/player")" "$(median 1 "$results/
     verdict=1
 report "peak memory" MB 1024 "$(median 2 "$results/player")" "$(median 2 "$results/bare")" $MEMORY_TARGET ||
     verdict=1
+awk -v p="$(median 2 "$results/player")" -v s="$(median 2 "$results/sound")" -v n="$runs" 'BEGIN {
+    printf "reference   (median of %d): bare window playing start.wav %.1f MB; lumorun against it %.2f\n", n, s / 1024, p / s
+}'
 exit $verdict

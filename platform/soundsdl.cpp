@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace lumora {
 
@@ -37,18 +38,23 @@ struct Wav {
 };
 
 // Read through Qt, so the path's encoding is Qt's business and not SDL's.
-bool LoadWav(const QString &nativePath, Wav &wav)
+QByteArray ReadSoundFile(const QString &nativePath)
 {
     QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool DecodeWav(const QByteArray &bytes, Wav &wav)
+{
+    if (bytes.size() > std::numeric_limits<int>::max()) {
         return false;
     }
-    const QByteArray bytes = file.readAll();
     SDL_RWops *stream = SdlAudio().RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (stream == nullptr) {
         return false;
     }
-    return SdlAudio().LoadWAV_RW(stream, 1, &wav.spec, &wav.samples, &wav.length) != nullptr && wav.length > 0;
+    return SdlAudio().LoadWAV_RW(stream, 1, &wav.spec, &wav.samples, &wav.length) != nullptr &&
+           wav.length > 0;
 }
 
 qint64 DurationMs(const SDL_AudioSpec &spec, Uint32 length)
@@ -122,11 +128,13 @@ void SdlSoundPlayer::play(const QString &nativePath, bool wait)
 // Sets the sound going; its length in milliseconds, or -1 when nothing plays.
 qint64 SdlSoundPlayer::start(const QString &nativePath)
 {
-    if (!ensureAudio()) {
+    // A file that cannot be read does not bring the audio up.
+    const QByteArray bytes = ReadSoundFile(nativePath);
+    if (bytes.isEmpty() || !ensureAudio()) {
         return -1;
     }
     Wav wav;
-    if (!LoadWav(nativePath, wav) || !ensureDevice(wav.spec.freq, wav.spec.format, wav.spec.channels)) {
+    if (!DecodeWav(bytes, wav) || !ensureDevice(wav.spec.freq, wav.spec.format, wav.spec.channels)) {
         return -1;
     }
     SdlAudio().ClearQueuedAudio(m_device);

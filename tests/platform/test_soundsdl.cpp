@@ -19,6 +19,7 @@ using namespace lumora;
 namespace {
 
 const char *PlayArgument = "--play";
+const char *LoadingArgument = "--loading";
 
 qint64 TimedPlay(SoundPlayer &player, const QString &path, bool wait)
 {
@@ -33,6 +34,24 @@ int PlayOnce(const QString &path)
 {
     SdlSoundPlayer player;
     std::printf("%lld\n", static_cast<long long>(TimedPlay(player, path, true)));
+    return 0;
+}
+
+bool SdlIsMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
+}
+
+// The helper side: whether SDL is in the process after each step, as three digits.
+int ReportLoading(const QString &path)
+{
+    const bool atStart = SdlIsMapped();
+    SdlSoundPlayer player;
+    player.play(path + QStringLiteral(".missing"), true);
+    const bool afterMissing = SdlIsMapped();
+    player.play(path, true);
+    std::printf("%d%d%d\n", atStart, afterMissing, SdlIsMapped());
     return 0;
 }
 
@@ -53,6 +72,7 @@ private slots:
     void unplayableFileIsSilent();
     void withoutSoundServerAWaitingPlayReturnsAtOnce_data();
     void withoutSoundServerAWaitingPlayReturnsAtOnce();
+    void sdlIsLoadedWithTheFirstSound();
 
 private:
     QString file(const QString &name) const { return m_dir.filePath(name); }
@@ -186,11 +206,25 @@ void TestSdlSound::withoutSoundServerAWaitingPlayReturnsAtOnce()
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed))); // the sound lasts 2 s
 }
 
+// The window's start must not wait for SDL and its libraries, nor carry them without a sound.
+void TestSdlSound::sdlIsLoadedWithTheFirstSound()
+{
+    QProcess helper;
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(LoadingArgument), file("tone22.wav")});
+    QVERIFY(helper.waitForFinished(20000));
+    QCOMPARE(helper.exitCode(), 0);
+    QCOMPARE(helper.readAllStandardOutput().trimmed(), QByteArray("001"));
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], PlayArgument) == 0) {
         return PlayOnce(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], LoadingArgument) == 0) {
+        return ReportLoading(QString::fromLocal8Bit(argv[2]));
     }
     TestSdlSound test;
     return QTest::qExec(&test, argc, argv);
