@@ -76,10 +76,6 @@ Uint16 BufferFrames(int frequency)
     return frames;
 }
 
-} // namespace
-
-namespace {
-
 bool StartAudio()
 {
     const SdlAudioLibrary &sdl = SdlAudio();
@@ -165,11 +161,15 @@ void SdlSoundPlayer::closeWhenDone(quint64 generation, bool drained)
             return;
         }
         settle();
-        if (m_device != 0 && (!drained || SdlAudio().GetQueuedAudioSize(m_device) > 0)) {
-            closeWhenDone(generation, SdlAudio().GetQueuedAudioSize(m_device) == 0);
+        if (m_device == 0) {
             return;
         }
-        closeDevice();
+        const bool emptied = SdlAudio().GetQueuedAudioSize(m_device) == 0;
+        if (drained && emptied) {
+            closeDevice();
+            return;
+        }
+        closeWhenDone(generation, emptied);
     });
 }
 

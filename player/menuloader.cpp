@@ -5,7 +5,6 @@
 #include "model/menureader.h"
 #include "model/menuwriter.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>

@@ -4,7 +4,6 @@
 #include "model/menudefinition.h"
 
 #include <QImage>
-#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -48,7 +47,6 @@ public:
 
     MinExitWidget *minExit() const { return m_minExit; }
     void moveMinExitPixels(QPoint topLeft);
-
 
 signals:
     void pointerOverButton(int index);
