@@ -170,6 +170,11 @@ QString ProgramLocation::dosDirectory() const
     return QString(m_drive) + QLatin1String(":\\") + below;
 }
 
+bool ProgramLocation::hasDosForm() const
+{
+    return !QDir(m_root).relativeFilePath(m_directory).contains(QLatin1Char('\\'));
+}
+
 QString ProgramLocation::nativePath(const QString &dosPath) const
 {
     QString rest = dosPath;

@@ -23,6 +23,9 @@ public:
 
     // "D:\menu" for /media/cd/menu with root /media/cd; "D:\" for the root itself.
     QString dosDirectory() const;
+    // False when a folder name below the medium root holds a backslash: the DOS form would
+    // split there, and would name another folder.
+    bool hasDosForm() const;
     // The native path of a DOS path, each component looked up without regard to letter case.
     // Components that do not exist keep their spelling; another drive gives an empty string.
     QString nativePath(const QString &dosPath) const;

@@ -14,14 +14,31 @@ namespace lumora {
 
 namespace {
 
-constexpr int LargestPixelValue = 32767;
+constexpr double SmallestPixelValue = -32768;
+constexpr double LargestPixelValue = 32767;
 
-// Lines 4 to 10 are taken rounded down; a value that a whole number cannot hold keeps the old one.
+// Lines 4 to 10 are taken rounded down; a value whose whole part a 16-bit number cannot hold
+// keeps the old one. The rounding comes first: -32768 and 32767.9 are in range.
 int RoundedDownTwips(double pixels, int twipp, int previousTwips)
 {
-    if (!std::isfinite(pixels) || std::abs(pixels) > LargestPixelValue)
+    const double whole = std::floor(pixels);
+    if (!std::isfinite(whole) || whole < SmallestPixelValue || whole > LargestPixelValue)
         return previousTwips;
-    return int(std::floor(pixels)) * twipp;
+    return int(whole) * twipp;
+}
+
+// The text area's left and top are set on their own; its width and its height each only when
+// they are not negative, as a control refuses a negative size and keeps the one it had.
+QRect TextAreaRect(const MenuDefinition &f, int twipp, const QRect &previous)
+{
+    QRect area(QPoint(f.ftx1 * twipp, f.fty1 * twipp), previous.size());
+    const int width = f.ftx2 * twipp - area.left();
+    const int height = f.fty2 * twipp - area.top();
+    if (width >= 0)
+        area.setWidth(width);
+    if (height >= 0)
+        area.setHeight(height);
+    return area;
 }
 
 int ColourComponent(int value)
@@ -59,6 +76,20 @@ Message RootDirectoryMessage(const QString &dosDirectory)
                    QStringLiteral("This Software is not designed to run from the Root Directory\r"
                                   "Please place the program and its files in a subdirectory and try again"),
                    MessageIcon::Stop, MessageButtons::Ok};
+}
+
+std::optional<Message> ProgramDirectoryRefusal(const ProgramLocation &location)
+{
+    if (IsRootDirectory(location.dosDirectory()))
+        return RootDirectoryMessage(location.dosDirectory());
+    if (!location.hasDosForm()) {
+        return PlayerMessage(QStringLiteral("This Software cannot run from a folder whose name holds a backslash:\r\n")
+                                 + location.nativeDirectory()
+                                 + QStringLiteral("\r\nPlease place the program and its files in another folder "
+                                                  "and try again"),
+                             MessageIcon::Stop);
+    }
+    return std::nullopt;
 }
 
 MenuLoader::MenuLoader(const ProgramLocation &location, int twipp, QSize screenTwips)
@@ -139,10 +170,7 @@ void MenuLoader::applySettings()
     m.font.setItalic(f.italic);
     m.font.setUnderline(f.underline);
     m.textColour = QColor(ColourComponent(f.msgR), ColourComponent(f.msgG), ColourComponent(f.msgB));
-    const QRect area(QPoint(f.ftx1 * m_twipp, f.fty1 * m_twipp), QPoint(f.ftx2 * m_twipp, f.fty2 * m_twipp));
-    const QRect sized(area.topLeft(), QSize(area.right() - area.left(), area.bottom() - area.top()));
-    if (sized.width() >= 0 && sized.height() >= 0)
-        m.textArea = sized;
+    m.textArea = TextAreaRect(f, m_twipp, m.textArea);
     m.animation = AnimationFromListIndex(f.animation);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 namespace lumora {
 
 // What loading a menu needs from the window it is loaded into.
@@ -68,5 +70,8 @@ Message PlayerMessage(const QString &text, MessageIcon icon = MessageIcon::None)
 // The player does not run from the root of a drive such as D: - its files belong in a folder of their own.
 bool IsRootDirectory(const QString &dosDirectory);
 Message RootDirectoryMessage(const QString &dosDirectory);
+// Why the player cannot run from its directory: the root of a drive, or a folder whose name holds
+// a backslash (legal here, but no DOS path can name it). Nothing when it can.
+std::optional<Message> ProgramDirectoryRefusal(const ProgramLocation &location);
 
 } // namespace lumora

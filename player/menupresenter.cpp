@@ -27,7 +27,6 @@ void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view)
     view.setTextAreaFont(menu.font);
     view.setTextAreaColour(menu.textColour);
     view.setTextAreaRectTwips(menu.textArea);
-    view.textArea()->raise();
 }
 
 AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp)

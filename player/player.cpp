@@ -41,7 +41,7 @@ Player::Player(const PlayerServices &services, QObject *parent)
     m_view->installEventFilter(this);
     m_revertTimer.setParent(this);
     m_revertTimer.setObjectName(QStringLiteral("Timer2"));
-    connect(&m_revertTimer, &QTimer::timeout, this, [this] { react(m_text.timerTick()); });
+    connect(&m_revertTimer, &QTimer::timeout, this, &Player::onRevertTimer);
     connectView();
 }
 
@@ -65,9 +65,8 @@ void Player::connectView()
 
 bool Player::start(const QString &commandLine)
 {
-    const QString directory = m_services.location.dosDirectory();
-    if (IsRootDirectory(directory)) {
-        m_services.messages->show(RootDirectoryMessage(directory));
+    if (const std::optional<Message> refusal = ProgramDirectoryRefusal(m_services.location)) {
+        m_services.messages->show(*refusal);
         endProgram();
         return false;
     }
@@ -113,6 +112,7 @@ void Player::waitForFirstPaint()
 bool Player::loadMenu()
 {
     m_animation->stop();
+    m_revertTimer.stop(); // a new menu ends any pending return of the old default text
     m_view->setTextAreaText(QString());
     m_view->hideAllButtons();
     switch (m_loader.load(m_newIni, m_loadupOn, m_menuSnd, *this)) {
@@ -133,7 +133,6 @@ bool Player::loadMenu()
     const int twipp = m_services.twipp;
     m_view->move(menu.window.left() / twipp, menu.window.top() / twipp);
     ProcessPendingEvents();
-    m_view->textArea()->raise();
     if (!m_loadupOn) {
         m_view->setTextAreaText(menu.defText);
         m_text.reset(menu.defText, menu.defText);
@@ -247,8 +246,26 @@ void Player::showMessage(const Message &message)
 void Player::playMenuSound(const QString &name, bool wait)
 {
     const QString path = m_loader.programPath(name);
-    if (m_services.sound && m_services.location.fileExists(path))
-        m_services.sound->play(m_services.location.nativePath(path), wait);
+    if (!m_services.sound || !m_services.location.fileExists(path))
+        return;
+    // While a waiting sound plays the window does not react: a pending return of the default
+    // text waits with it and comes when its time is up after the sound.
+    const int remainingMs = wait && m_revertTimer.isActive() ? m_revertTimer.remainingTime() : -1;
+    if (remainingMs >= 0)
+        m_revertTimer.stop();
+    m_services.sound->play(m_services.location.nativePath(path), wait);
+    if (remainingMs >= 0 && !m_ended && !m_revertTimer.isActive())
+        m_revertTimer.start(std::max(0, remainingMs));
+}
+
+void Player::onRevertTimer()
+{
+    react(m_text.timerTick());
+    // A countdown resumed after a waiting sound ran for what was left of it; it ticks at its own
+    // interval again.
+    const int interval = m_text.timerInterval();
+    if (m_revertTimer.isActive() && interval > 0 && m_revertTimer.interval() != interval)
+        m_revertTimer.setInterval(interval);
 }
 
 void Player::hideWindow()

@@ -71,6 +71,7 @@ private:
 
     void connectView();
     void react(const TextAreaReaction &reaction);
+    void onRevertTimer();
     void onButtonFocused(int index, Qt::FocusReason reason);
     void onBackgroundPressed(Qt::MouseButton button, QPoint globalPos);
     void onPointerOverBackground(QPoint globalPos);

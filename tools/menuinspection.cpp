@@ -27,8 +27,8 @@ Inspection InspectMenu(const InspectionOptions &options)
     const QFileInfo info(options.menuPath);
     const ProgramLocation location = ProgramLocation::ForDirectory(info.absolutePath());
     Inspection result{MenuLoader(location, options.twipp, options.screenPixels * options.twipp), false, {}};
-    if (IsRootDirectory(location.dosDirectory())) {
-        result.message = RootDirectoryMessage(location.dosDirectory());
+    if (const std::optional<Message> refusal = ProgramDirectoryRefusal(location)) {
+        result.message = refusal;
         return result;
     }
     RecordingHost host;

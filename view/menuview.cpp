@@ -1,5 +1,6 @@
 #include "view/menuview.h"
 
+#include "view/menubuttonwidget.h"
 #include "view/minexitwidget.h"
 
 #include <QFocusEvent>
@@ -43,14 +44,15 @@ QPushButton *MenuView::button(int index)
 
 QPushButton *MenuView::createButton(int index)
 {
-    auto *button = new QPushButton(this);
+    auto *button = new MenuButtonWidget(this);
     button->setObjectName(QStringLiteral("LButton%1").arg(index));
     button->setMouseTracking(true);
     button->setAutoDefault(false);
     // The system's button face of the menus' home platform; one family with the text area, too.
     button->setFont(QFont(QStringLiteral("Arial"), 8));
     button->hide();
-    button->stackUnder(m_minExit); // the control and the text area stay in front of the buttons
+    // A new child lies in front of the others: buttons stand over the text area and the control,
+    // as the buttons of the menus' home platform stand over its labels and lines.
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, index] { emit buttonClicked(index); });
     return button;
@@ -119,6 +121,13 @@ void MenuView::setTextAreaRectTwips(const QRect &rect)
         return;
     m_textArea->setGeometry(toPixels(rect.left()), toPixels(rect.top()), toPixels(rect.width()),
                             toPixels(rect.height()));
+    m_textAreaPlaced = true;
+}
+
+// The text area keeps its place while it is empty and hidden: a press there is no drag.
+bool MenuView::inHiddenTextArea(QPoint pos) const
+{
+    return m_textAreaPlaced && m_textArea->isHidden() && m_textArea->geometry().contains(pos);
 }
 
 void MenuView::setTextAreaColour(const QColor &colour)
@@ -135,7 +144,9 @@ void MenuView::setTextAreaFont(const QFont &font)
 
 void MenuView::moveMinExitPixels(QPoint topLeft)
 {
+    update(m_minExit->drawnRect());
     m_minExit->move(topLeft);
+    update(m_minExit->drawnRect());
 }
 
 void MenuView::paintEvent(QPaintEvent *)
@@ -145,6 +156,16 @@ void MenuView::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::black);
     else
         painter.drawImage(0, 0, m_background);
+    paintMinExitOverhang(painter);
+}
+
+// The control's lines lie on the window: where they reach beyond its area, the window shows them.
+void MenuView::paintMinExitOverhang(QPainter &painter)
+{
+    if (m_minExit->isHidden())
+        return;
+    for (const auto &[pixel, colour] : m_minExit->overhangPixels())
+        painter.fillRect(QRect(m_minExit->pos() + pixel, QSize(1, 1)), colour);
 }
 
 bool MenuView::eventFilter(QObject *watched, QEvent *event)
@@ -199,11 +220,17 @@ bool MenuView::filterButtonEvent(int index, QEvent *event)
 
 void MenuView::mouseMoveEvent(QMouseEvent *event)
 {
-    emit pointerOverBackground(event->globalPosition().toPoint());
+    // A move with a button held belongs to where the press was.
+    if (event->buttons() == Qt::NoButton && inHiddenTextArea(event->position().toPoint()))
+        emit pointerOverTextArea();
+    else
+        emit pointerOverBackground(event->globalPosition().toPoint());
 }
 
 void MenuView::mousePressEvent(QMouseEvent *event)
 {
+    if (inHiddenTextArea(event->position().toPoint()))
+        return;
     emit backgroundPressed(event->button(), event->globalPosition().toPoint());
 }
 

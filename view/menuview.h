@@ -9,6 +9,7 @@
 #include <array>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace lumora {
@@ -70,12 +71,15 @@ private:
     int toPixels(int twips) const;
     bool filterButtonEvent(int index, QEvent *event);
     bool filterTextAreaEvent(QEvent *event);
+    bool inHiddenTextArea(QPoint pos) const;
+    void paintMinExitOverhang(QPainter &painter);
 
     int m_twipp = 15;
     QImage m_background;
     std::array<QPushButton *, MaxButtons> m_buttons{};
     QLabel *m_textArea = nullptr;
     QString m_text;
+    bool m_textAreaPlaced = false;
     MinExitWidget *m_minExit = nullptr;
 };
 

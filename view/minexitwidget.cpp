@@ -9,8 +9,7 @@ MinExitWidget::MinExitWidget(QWidget *parent) : QWidget(parent), m_lines(MinExit
 {
     setObjectName(QStringLiteral("MinButt"));
     setMouseTracking(true); // a move over the control is no move over the background
-    // One row more than the area: the outer right edges reach one pixel below it.
-    setFixedSize(MinExitWidth, MinExitHeight + 1);
+    setFixedSize(MinExitWidth, MinExitHeight);
 }
 
 void MinExitWidget::setLines(const QList<ControlLine> &lines)
@@ -19,6 +18,32 @@ void MinExitWidget::setLines(const QList<ControlLine> &lines)
         return;
     m_lines = lines;
     update();
+    if (parentWidget())
+        parentWidget()->update(drawnRect());
+}
+
+QRect MinExitWidget::drawnRect() const
+{
+    QRect drawn(QPoint(0, 0), size());
+    for (const ControlLine &line : m_lines) {
+        for (const QPoint &p : LinePixels(line))
+            drawn |= QRect(p, QSize(1, 1));
+    }
+    return drawn.translated(pos());
+}
+
+QList<QPair<QPoint, QColor>> MinExitWidget::overhangPixels() const
+{
+    QList<QPair<QPoint, QColor>> pixels;
+    const QRect area(QPoint(0, 0), size());
+    for (const ControlLine &line : m_lines) {
+        const QColor colour = colourOf(line.colour);
+        for (const QPoint &p : LinePixels(line)) {
+            if (!area.contains(p))
+                pixels.append({p, colour});
+        }
+    }
+    return pixels;
 }
 
 QColor MinExitWidget::colourOf(ControlColour colour) const
@@ -68,10 +93,7 @@ void MinExitWidget::paintEvent(QPaintEvent *)
 
 void MinExitWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (event->position().y() >= MinExitHeight) {
-        event->ignore(); // below the area: the background's
-        return;
-    }
+    m_pressed = true;
     emit pressed(event->position().toPoint(), event->button());
 }
 
@@ -82,6 +104,9 @@ void MinExitWidget::mouseMoveEvent(QMouseEvent *event)
 
 void MinExitWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (!m_pressed)
+        return;
+    m_pressed = false;
     emit released(event->position().toPoint());
 }
 

@@ -2,12 +2,16 @@
 
 #include "model/minexitcontrol.h"
 
+#include <QColor>
+#include <QPair>
 #include <QWidget>
 
 namespace lumora {
 
 // The minimise/exit control as the menu window shows it: a button-face rectangle with its
-// 21 lines, 32 x 14 pixels, in the system's 3D colours.
+// 21 lines in the system's 3D colours. The widget is the mouse target, exactly the 32 x 14 area;
+// the two line ends that reach one row below it lie on the window, which draws them
+// (overhangPixels()).
 class MinExitWidget : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +23,10 @@ public:
     // Every pixel a line covers, for drawing and for checking a drawing.
     static QList<QPoint> LinePixels(const ControlLine &line);
     QColor colourOf(ControlColour colour) const;
+    // The line pixels outside the area, relative to it, each with its colour.
+    QList<QPair<QPoint, QColor>> overhangPixels() const;
+    // The window's rectangle that holds the area and its overhang.
+    QRect drawnRect() const;
 
 signals:
     void pressed(QPoint pixel, Qt::MouseButton button);
@@ -32,6 +40,7 @@ protected:
 
 private:
     QList<ControlLine> m_lines;
+    bool m_pressed = false; // a release counts only after a press on the control itself
 };
 
 } // namespace lumora

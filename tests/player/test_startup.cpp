@@ -253,19 +253,82 @@ private slots:
         QCOMPARE(rig.player->loader().menu().displayPos, 0);
     }
 
-    void clampsColoursAndKeepsAnImpossibleTextArea()
+    void clampsColours()
     {
         MenuDefinition menu = SampleMenu(1);
         menu.msgR = 300;
         menu.msgG = -4;
         menu.msgB = 128;
-        menu.ftx2 = 100; // left of its left edge
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
         QCOMPARE(rig.player->loader().menu().textColour, QColor(255, 0, 128));
         QCOMPARE(rig.player->window()->textArea()->palette().color(QPalette::WindowText), QColor(255, 0, 128));
-        QCOMPARE(rig.player->loader().menu().textArea, QRect());
+    }
+
+    // The sample's text area is (200, 50) to (600, 300) pixels; a sub-menu changes it.
+    void setsTheTextAreaSideBySide_data()
+    {
+        QTest::addColumn<QRect>("ltrb"); // FTX1, FTY1, FTX2, FTY2 as left, top, right, bottom
+        QTest::addColumn<QRect>("shown"); // pixels
+        const auto row = [](const char *name, int l, int t, int r, int b, QRect shown) {
+            QTest::newRow(name) << QRect(QPoint(l, t), QSize(r, b)) << shown;
+        };
+        row("all four", 10, 20, 110, 50, QRect(10, 20, 100, 30));
+        row("right left of the left edge: the width stays", 300, 20, 100, 50, QRect(300, 20, 400, 30));
+        row("bottom above the top: the height stays", 10, 400, 110, 50, QRect(10, 400, 100, 250));
+        row("both impossible: only the place changes", 300, 400, 0, 0, QRect(300, 400, 400, 250));
+        row("an empty rectangle", 10, 20, 10, 20, QRect(10, 20, 0, 0));
+    }
+    void setsTheTextAreaSideBySide()
+    {
+        QFETCH(QRect, ltrb);
+        QFETCH(QRect, shown);
+        MenuDefinition sub = SampleMenu(1);
+        sub.ftx1 = ltrb.x();
+        sub.fty1 = ltrb.y();
+        sub.ftx2 = ltrb.width();
+        sub.fty2 = ltrb.height();
+        m_medium->writeMenu(QStringLiteral("lumo_sub.ini"), sub);
+        MenuDefinition menu = SampleMenu(1);
+        menu.buttons[0].command = QStringLiteral("lumo_sub.ini");
+        m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
+        PlayerRig rig(m_medium->location());
+        QVERIFY(rig.player->start(QString()));
+        QCOMPARE(rig.player->window()->textArea()->geometry(), QRect(200, 50, 400, 250));
+        rig.player->runButtonCommand(0);
+        QCOMPARE(rig.player->loader().menu().textArea, QRect(shown.topLeft() * 15, shown.size() * 15));
+        QCOMPARE(rig.player->window()->textArea()->geometry(), shown);
+    }
+
+    void takesTheFirstButtonsPlaceRoundedDownAcrossItsRange_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("twips"); // the previous menu's 40 pixels when out of range
+        QTest::newRow("smallest") << -32768.0 << -491520;
+        QTest::newRow("largest, with a fraction") << 32767.9 << 491505;
+        QTest::newRow("a negative fraction rounds down") << -0.5 << -15;
+        QTest::newRow("below the range") << -32769.0 << 600;
+        QTest::newRow("above the range") << 32768.0 << 600;
+    }
+    void takesTheFirstButtonsPlaceRoundedDownAcrossItsRange()
+    {
+        QFETCH(double, value);
+        QFETCH(int, twips);
+        MenuDefinition sub = SampleMenu(1);
+        sub.bTop = value;
+        sub.bLeft = value;
+        m_medium->writeMenu(QStringLiteral("lumo_sub.ini"), sub);
+        MenuDefinition menu = SampleMenu(1);
+        menu.bTop = menu.bLeft = 40;
+        menu.buttons[0].command = QStringLiteral("lumo_sub.ini");
+        m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
+        PlayerRig rig(m_medium->location());
+        QVERIFY(rig.player->start(QString()));
+        rig.player->runButtonCommand(0);
+        QCOMPARE(rig.player->loader().menu().bTop, twips);
+        QCOMPARE(rig.player->loader().menu().bLeft, twips);
+        QCOMPARE(rig.player->loader().menu().buttons[0].target, QPoint(twips, twips));
     }
 
 private:
