@@ -1,6 +1,7 @@
 #include "platform/soundsdl.h"
 
 #include "platform/sdlaudiolibrary.h"
+#include "platform/wavheader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,13 +38,6 @@ struct Wav {
     }
 };
 
-// Read through Qt, so the path's encoding is Qt's business and not SDL's.
-QByteArray ReadSoundFile(const QString &nativePath)
-{
-    QFile file(nativePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool DecodeWav(const QByteArray &bytes, Wav &wav)
 {
     if (bytes.size() > std::numeric_limits<int>::max()) {
@@ -57,13 +51,49 @@ bool DecodeWav(const QByteArray &bytes, Wav &wav)
            wav.length > 0;
 }
 
+int FrameBytes(const SDL_AudioSpec &spec)
+{
+    return SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+}
+
 qint64 DurationMs(const SDL_AudioSpec &spec, Uint32 length)
 {
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int frameBytes = FrameBytes(spec);
     if (frameBytes <= 0 || spec.freq <= 0) {
         return 0;
     }
     return static_cast<qint64>(length / frameBytes) * 1000 / spec.freq;
+}
+
+// What the decoder turns the file's samples into, known from the header before a sample is read.
+SDL_AudioFormat DecodedFormat(const WavHeader &header)
+{
+    switch (header.encoding) {
+    case WavEncoding::Pcm:
+        if (header.bitsPerSample == 8) {
+            return AUDIO_U8;
+        }
+        return header.bitsPerSample == 16 ? AUDIO_S16LSB : AUDIO_S32LSB;
+    case WavEncoding::Float:
+        return AUDIO_F32LSB;
+    case WavEncoding::MsAdpcm:
+    case WavEncoding::ImaAdpcm:
+    case WavEncoding::ALaw:
+    case WavEncoding::MuLaw:
+        break;
+    }
+    return AUDIO_S16LSB;
+}
+
+// A coded file may decode to more than the longest sound: only that much of it is played.
+Uint32 PlayedLength(const SDL_AudioSpec &spec, Uint32 length)
+{
+    const qint64 frameBytes = FrameBytes(spec);
+    if (frameBytes <= 0) {
+        return 0;
+    }
+    const qint64 longest = qint64(spec.freq) * LongestSoundSeconds * frameBytes;
+    return static_cast<Uint32>(std::min<qint64>(length, longest) / frameBytes * frameBytes);
 }
 
 // About 20 ms of sound per device buffer: short enough that the end of a sound is not late.
@@ -108,37 +138,46 @@ void SdlSoundPlayer::play(const QString &nativePath, bool wait)
 {
     settle();
     const quint64 generation = ++m_generation;
+    // Reading a file, decoding it and opening the device never hold up the window.
+    std::future<qint64> started = std::async(std::launch::async, [this, nativePath] { return start(nativePath); });
     if (!wait) {
-        // Decoding a file and opening the device must not hold up the window.
-        m_pending = std::async(std::launch::async, [this, nativePath] { start(nativePath); });
-        closeWhenDone(generation, false);
-        return;
-    }
-    const qint64 soundMs = start(nativePath);
-    if (soundMs >= 0) {
-        waitUntilHeard(soundMs, generation);
+        m_pending = std::move(started);
+    } else {
+        const qint64 soundMs = waitUntilStarted(started);
+        if (soundMs >= 0) {
+            waitUntilHeard(soundMs, generation);
+        }
     }
     closeWhenDone(generation, false);
 }
 
-// Sets the sound going; its length in milliseconds, or -1 when nothing plays.
+// Sets the sound going; its length in milliseconds, or -1 when nothing plays. The header is
+// checked before the audio comes up, and the samples are read only once a device is open.
 qint64 SdlSoundPlayer::start(const QString &nativePath)
 {
-    // A file that cannot be read does not bring the audio up.
-    const QByteArray bytes = ReadSoundFile(nativePath);
-    if (bytes.isEmpty() || !ensureAudio()) {
+    // Read through Qt, so the path's encoding is Qt's business and not SDL's.
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly)) {
         return -1;
     }
+    const std::optional<WavHeader> header = ReadWavHeader(file);
+    if (!header || !ensureAudio() ||
+        !ensureDevice(header->sampleRate, DecodedFormat(*header), header->channels)) {
+        return -1;
+    }
+    const QByteArray bytes = ReadBoundedWav(file, *header);
     Wav wav;
-    if (!DecodeWav(bytes, wav) || !ensureDevice(wav.spec.freq, wav.spec.format, wav.spec.channels)) {
+    if (bytes.isEmpty() || !DecodeWav(bytes, wav) ||
+        !ensureDevice(wav.spec.freq, wav.spec.format, wav.spec.channels)) {
         return -1;
     }
+    const Uint32 length = PlayedLength(wav.spec, wav.length);
     SdlAudio().ClearQueuedAudio(m_device);
-    if (SdlAudio().QueueAudio(m_device, wav.samples, wav.length) != 0) {
+    if (length == 0 || SdlAudio().QueueAudio(m_device, wav.samples, length) != 0) {
         return -1;
     }
     SdlAudio().PauseAudioDevice(m_device, 0);
-    return DurationMs(wav.spec, wav.length);
+    return DurationMs(wav.spec, length);
 }
 
 // The sound being set going beside the window has got there.
@@ -147,6 +186,17 @@ void SdlSoundPlayer::settle()
     if (m_pending.valid()) {
         m_pending.get();
     }
+}
+
+// Painting and timers go on while the file is read; user input waits, as for the sound itself.
+qint64 SdlSoundPlayer::waitUntilStarted(std::future<qint64> &started)
+{
+    while (started.wait_for(std::chrono::milliseconds(PollMs)) != std::future_status::ready) {
+        if (QCoreApplication::instance() != nullptr) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    return started.get();
 }
 
 // An open device keeps the audio thread and the sound server busy with silence: a menu that

@@ -26,6 +26,7 @@ private:
     bool ensureAudio();
     bool ensureDevice(int frequency, std::uint16_t format, int channels);
     void closeDevice();
+    qint64 waitUntilStarted(std::future<qint64> &started);
     void waitUntilHeard(qint64 soundMs, quint64 generation);
     qint64 start(const QString &nativePath);
     void settle();
@@ -39,7 +40,7 @@ private:
     int m_channels = 0;
     int m_bufferFrames = 0;
     quint64 m_generation = 0;
-    std::future<void> m_pending; // a sound that does not wait is set going beside the window
+    std::future<qint64> m_pending; // a sound that does not wait, being set going beside the window
     std::unique_ptr<QObject> m_timers = std::make_unique<QObject>(); // ends pending timers with us
 };
 

@@ -4,9 +4,13 @@
 #include "player/menupresenter.h"
 #include "tools/menurender.h"
 
+#include <QImage>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace lumora {
 
@@ -18,6 +22,27 @@ constexpr int UsageError = 2;
 const char *const Usage = "usage: lumotool dump MENU [--twipp N] [--screen WxH]\n"
                           "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
                           "       lumotool steps MENU [--twipp N] [--screen WxH]\n";
+
+// The image is written whole or not at all: a full disk leaves the old file, or none, behind.
+QString WritePng(const QImage &image, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    errno = 0;
+    // The last bytes wait in the file's buffer; a failure to write them out is a failure too
+    // (commit() alone has been seen to keep such a file).
+    if (!image.save(&file, "PNG") || !file.flush() || file.error() != QFileDevice::NoError) {
+        // The encoder reports no reason of its own: the system's, such as a full disk, says more.
+        const int reason = errno;
+        file.cancelWriting();
+        return reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                           : QStringLiteral("the image was not wholly written");
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
 
 void Print(const QJsonObject &object)
 {
@@ -38,8 +63,9 @@ int Render(const Inspection &inspection, const QString &output)
                      qPrintable(inspection.message ? inspection.message->text : QString()));
         return Refused;
     }
-    if (!RenderMenu(inspection.loader.menu(), inspection.loader.twipp()).save(output, "PNG")) {
-        std::fprintf(stderr, "lumotool: cannot write %s\n", qPrintable(output));
+    if (const QString error = WritePng(RenderMenu(inspection.loader.menu(), inspection.loader.twipp()), output);
+        !error.isEmpty()) {
+        std::fprintf(stderr, "lumotool: cannot write %s: %s\n", qPrintable(output), qPrintable(error));
         return Refused;
     }
     return 0;

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace lumora;
 
 namespace {
@@ -147,6 +150,57 @@ private slots:
         QCOMPARE(image.pixelColor(300, 190).rgb(), QColor(Qt::darkCyan).rgb()); // background
         QVERIFY(image.pixelColor(60, 18) != QColor(Qt::darkCyan));             // a button at its target
         QVERIFY(image.pixelColor(288, 8) != QColor(Qt::darkCyan));             // the control
+    }
+
+    // A disk that fills up while the image is written: the file size limit stands in for it.
+    void aRenderThatCannotBeWrittenWholeFailsAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("sizeLimit"); // bytes; 0: none
+        QTest::newRow("the disk fills up") << "menu.png" << qint64(100);
+        QTest::newRow("no such folder") << "gone/menu.png" << qint64(0);
+    }
+    void aRenderThatCannotBeWrittenWholeFailsAndKeepsTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(qint64, sizeLimit);
+        const QString png = m_dir->filePath(target);
+        QFile old(png);
+        if (old.open(QIODevice::WriteOnly))
+            old.write("the old image");
+        old.close();
+        QProcess process;
+        process.setChildProcessModifier([sizeLimit] {
+            if (sizeLimit > 0) {
+                const rlimit limit{rlim_t(sizeLimit), rlim_t(sizeLimit)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                signal(SIGXFSZ, SIG_IGN); // a write past the limit fails as on a full disk
+            }
+        });
+        process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"),
+                      {"render", path(QStringLiteral("lumorun.ini")), "-o", png});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("lumotool: cannot write " + png.toLocal8Bit() + ": "));
+        if (QFile::exists(png)) {
+            QFile kept(png);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("the old image"));
+        }
+        QCOMPARE(QDir(QFileInfo(png).path()).entryList(QDir::Files | QDir::Hidden).size(), QFile::exists(png) ? 1 : 0);
+    }
+
+    void refusesAProgramFolderThatNoDosPathNames()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("menu\\old"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(path(QStringLiteral("lumorun.ini")), folder + QStringLiteral("/lumorun.ini")));
+        const Run run = Lumotool({"dump", folder + QStringLiteral("/lumorun.ini")});
+        QCOMPARE(run.exitCode, 1);
+        const QString message = QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString();
+        QVERIFY2(message.startsWith(QStringLiteral("This Software cannot run from a folder whose name holds a backslash")),
+                 qPrintable(message));
     }
 
     void printsEveryStepOfTheEntryAnimation()
