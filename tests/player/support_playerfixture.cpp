@@ -12,6 +12,8 @@ namespace lumora::test {
 void RecordingSound::play(const QString &nativePath, bool wait)
 {
     played.append({QFileInfo(nativePath).fileName(), wait});
+    if (whilePlaying)
+        whilePlaying(played.last().name);
 }
 
 QStringList RecordingSound::names() const

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace lumora::test {
@@ -34,6 +35,7 @@ public:
     void play(const QString &nativePath, bool wait) override;
     QList<Played> played;
     QStringList names() const;
+    std::function<void(const QString &name)> whilePlaying; // runs inside play()
 };
 
 struct ShellCall {

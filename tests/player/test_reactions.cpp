@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace lumora;
@@ -135,6 +136,180 @@ private slots:
         QCOMPARE(m_rig->player->hasEnded(), ended);
     }
 
+    // Through the window, as the pointer does: what is under the pointer gets the press, and the
+    // one that got the press gets the release. The control's area is (600, 8) to (631, 21); its
+    // outer right edges reach down to row 22, which is the background's.
+    void theControlIsExactlyItsAreaForTheMouse_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("dragging"); // the window follows the pointer while the button is held
+        const QStringList none;
+        const QStringList exit{"exit.wav"};
+        const QStringList click{"click.wav"};
+        const auto row = [](const char *name, QPoint press, QPoint release, QStringList sounds, bool ended,
+                            bool dragging) { QTest::newRow(name) << press << release << sounds << ended << dragging; };
+        row("last row of the exit half", {624, 21}, {624, 21}, exit, true, false);
+        row("last column", {631, 12}, {631, 12}, exit, true, false);
+        row("row below, exit half", {624, 22}, {624, 22}, none, false, true);
+        row("row below, minimise half", {605, 22}, {605, 22}, none, false, true);
+        row("column to the right", {632, 12}, {632, 12}, none, false, true);
+        row("pressed below it, released on the exit half", {624, 40}, {624, 21}, none, false, true);
+        row("pressed below it, released on the minimise half", {605, 40}, {605, 15}, none, false, true);
+        // The release's own test counts the area's far edges as in: one pixel below is no further.
+        row("pressed on it, released a row below", {605, 21}, {605, 22}, click, false, false);
+        row("pressed on it, released further below", {605, 21}, {605, 24}, none, false, false);
+    }
+    void theControlIsExactlyItsAreaForTheMouse()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(QStringList, sounds);
+        QFETCH(bool, ended);
+        QFETCH(bool, dragging);
+        QWindow *window = m_view->windowHandle();
+        QVERIFY(window);
+        const QPoint start = m_view->pos();
+        QTest::mouseMove(window, press);
+        QTest::mousePress(window, Qt::LeftButton, {}, press);
+        QTest::mouseMove(window, release);
+        QCOMPARE(m_view->pos() != start, dragging && press != release);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, release);
+        const QPoint held = m_view->pos();
+        QCOMPARE(m_rig->sound.names(), sounds);
+        QCOMPARE(m_rig->player->hasEnded(), ended);
+        if (ended)
+            return;
+        QCOMPARE(m_view->minExit()->lines(), MinExitLines());
+        // With no button held, the window no longer follows the pointer.
+        QTest::mouseMove(window, release + QPoint(-40, 40));
+        QCOMPARE(m_view->pos(), held);
+        if (!dragging)
+            return;
+        // A press there is the background's: it drags the window.
+        QTest::mousePress(window, Qt::LeftButton, {}, press);
+        QTest::mouseMove(window, press + QPoint(5, 7));
+        QCOMPARE(m_view->pos(), held + QPoint(5, 7));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, press + QPoint(5, 7));
+        QCOMPARE(m_rig->sound.names(), sounds);
+    }
+
+    // The sample's text area is moved over button 0, (30, 40) to (150, 65): buttons stand over it.
+    void aButtonOverTheTextAreaIsHoveredAndClicked()
+    {
+        MenuDefinition menu = SampleMenu(2);
+        menu.ftx1 = menu.fty1 = 0;
+        const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
+        MenuView *view = rig->player->window();
+        QWindow *window = view->windowHandle();
+        QTest::mouseMove(window, QPoint(60, 50));
+        QCOMPARE(view->textAreaText(), QStringLiteral("About button 0"));
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(60, 50));
+        QCOMPARE(rig->shell.calls.size(), 1);
+        QCOMPARE(rig->shell.calls[0].file, QStringLiteral("D:\\docs\\file0.txt"));
+        QTest::mouseMove(window, QPoint(300, 150)); // the text area where no button covers it
+        QTRY_COMPARE_WITH_TIMEOUT(view->textAreaText(), menu.defText, 2000);
+    }
+
+    // The text area is no handle for dragging the window: shown or not, with a text or none.
+    void theTextAreaIsNoHandleForDragging_data()
+    {
+        QTest::addColumn<QString>("defaultText");
+        QTest::newRow("with a default text") << QStringLiteral("Welcome");
+        QTest::newRow("empty default text") << QString();
+    }
+    void theTextAreaIsNoHandleForDragging()
+    {
+        QFETCH(QString, defaultText);
+        MenuDefinition menu = SampleMenu(2);
+        menu.defText = defaultText;
+        const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
+        MenuView *view = rig->player->window();
+        QWindow *window = view->windowHandle();
+        QList<QPoint> moved;
+        for (const QPoint &p : {QPoint(300, 150), QPoint(500, 400)}) { // in the text area, then beside it
+            const QPoint start = view->pos();
+            QTest::mouseMove(window, p);
+            QTest::mousePress(window, Qt::LeftButton, {}, p);
+            QTest::mouseMove(window, p + QPoint(10, 10));
+            moved.append(view->pos() - start);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, p + QPoint(10, 10));
+        }
+        QCOMPARE(moved, (QList<QPoint>{QPoint(0, 0), QPoint(10, 10)}));
+    }
+
+    void enterSpaceAndAltLetterClickTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Alt + the underlined letter") << int(Qt::Key_G) << int(Qt::AltModifier);
+    }
+    void enterSpaceAndAltLetterClickTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MenuDefinition menu = SampleMenu(2);
+        menu.buttons[1].caption = QStringLiteral("&Go");
+        const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
+        MenuView *view = rig->player->window();
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        if (modifiers != Qt::AltModifier)
+            view->button(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(rig->shell.calls.size(), 1); // a mnemonic shows the button down a moment first
+        QCOMPARE(rig->shell.calls[0].file, QStringLiteral("D:\\docs\\file1.txt"));
+    }
+
+    // A sub-menu clicked while the old default text is due back: it does not come back, neither
+    // during "change.wav" nor after it.
+    void aMenuLoadEndsAPendingReturnOfTheDefaultText()
+    {
+        MenuDefinition sub = SampleMenu(1);
+        sub.defText = QStringLiteral("Sub default");
+        m_medium->writeMenu(QStringLiteral("lumo_sub.ini"), sub);
+        m_medium->writeRaw(QStringLiteral("change.wav"), "RIFF");
+        MenuDefinition menu = SampleMenu(2);
+        menu.buttons[0].command = QStringLiteral("lumo_sub.ini");
+        const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
+        MenuView *view = rig->player->window();
+        QStringList seen;
+        rig->sound.whilePlaying = [&seen, view](const QString &name) {
+            if (name == QLatin1String("change.wav"))
+                seen = TextsOverHalfASecond(view);
+        };
+        QTest::mouseMove(view->button(1), QPoint(5, 5));
+        QTest::mouseMove(view, QPoint(500, 400)); // the default text is due in 333 ms
+        QTest::qWait(100);
+        rig->player->runButtonCommand(0);
+        QCOMPARE(seen, QStringList{QString()});
+        QCOMPARE(view->textAreaText(), QStringLiteral("Sub default"));
+        QTest::qWait(500);
+        QCOMPARE(view->textAreaText(), QStringLiteral("Sub default"));
+    }
+
+    // While "click.wav" plays the window does not react; a return that was due comes after it.
+    void aWaitingSoundHoldsThePendingReturnOfTheDefaultText()
+    {
+        const std::unique_ptr<PlayerRig> rig = StartedRig(SampleMenu(2));
+        MenuView *view = rig->player->window();
+        QStringList seen;
+        rig->sound.whilePlaying = [&seen, view](const QString &name) {
+            if (name == QLatin1String("click.wav"))
+                seen = TextsOverHalfASecond(view);
+        };
+        QTest::mouseMove(view->button(1), QPoint(5, 5));
+        QTest::mouseMove(view, QPoint(500, 400));
+        rig->player->runButtonCommand(1);
+        QCOMPARE(seen, QStringList{QStringLiteral("About button 1")});
+        QTRY_COMPARE_WITH_TIMEOUT(view->textAreaText(), QStringLiteral("Welcome\rHave fun"), 1000);
+    }
+
     void aMaximisedWindowIsSetBackAtOnce()
     {
         const QSize size = m_view->size();
@@ -151,6 +326,31 @@ private slots:
     }
 
 private:
+    std::unique_ptr<PlayerRig> StartedRig(const MenuDefinition &menu)
+    {
+        m_rig.reset(); // one player for each program directory
+        m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
+        auto rig = std::make_unique<PlayerRig>(m_medium->location());
+        if (rig->player->start(QString()))
+            rig->player->animation()->finish();
+        rig->sound.played.clear();
+        return rig;
+    }
+
+    // The texts the text area shows while a waiting sound of half a second plays.
+    static QStringList TextsOverHalfASecond(MenuView *view)
+    {
+        QStringList texts{view->textAreaText()};
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 500) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            if (texts.last() != view->textAreaText())
+                texts.append(view->textAreaText());
+        }
+        return texts;
+    }
+
     QTimer *revertTimer() const { return m_rig->player->findChild<QTimer *>(QStringLiteral("Timer2")); }
 
     std::unique_ptr<Medium> m_medium;

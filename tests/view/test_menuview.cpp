@@ -1,9 +1,11 @@
 // The menu window's drawing: the minimise/exit control pixel by pixel, the text area over the
 // background.
 #include "view/menuview.h"
+#include "view/menubuttonwidget.h"
 #include "view/minexitwidget.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace lumora;
@@ -118,6 +120,96 @@ private slots:
 
         view.setTextAreaRectTwips(QRect(0, 0, -15, 15)); // cannot be applied: stays where it was
         QCOMPARE(view.textArea()->geometry(), QRect(20, 10, 100, 40));
+    }
+
+    void theControlsOverhangLiesOnTheWindow()
+    {
+        MenuView view;
+        QImage background(200, 100, QImage::Format_RGB32);
+        background.fill(Qt::darkGreen);
+        view.setBackground(background);
+        view.moveMinExitPixels(QPoint(150, 20));
+        QCOMPARE(view.minExit()->size(), QSize(32, 14)); // the mouse target
+        const QImage image = view.grab().toImage();
+        const QRgb dark = view.minExit()->colourOf(ControlColour::DarkShadow).rgb();
+        QCOMPARE(image.pixelColor(150 + 15, 20 + 14).rgb(), dark);
+        QCOMPARE(image.pixelColor(150 + 31, 20 + 14).rgb(), dark);
+        QCOMPARE(image.pixelColor(150 + 20, 20 + 14).rgb(), QColor(Qt::darkGreen).rgb());
+    }
+
+    // The focus mark is a dotted rectangle inside the button, in black and white dots: seen over
+    // a light face and a dark one alike. Nothing else of the button changes with the focus.
+    void aFocusedButtonShowsADottedMark_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("light face") << QColor(Qt::white);
+        QTest::newRow("dark face") << QColor(Qt::black);
+        QTest::newRow("grey face") << QColor(128, 128, 128);
+    }
+    void aFocusedButtonShowsADottedMark()
+    {
+        QFETCH(QColor, face);
+        MenuView view;
+        QImage background(200, 100, QImage::Format_RGB32);
+        background.fill(Qt::darkGreen);
+        view.setBackground(background);
+        auto *button = static_cast<MenuButtonWidget *>(view.button(0));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, face);
+        button->setPalette(palette);
+        button->setGeometry(10, 10, 120, 30);
+        button->setText(QStringLiteral("Go"));
+        button->show();
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        const QImage unfocused = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        const QRect mark = button->focusMarkRect();
+        int black = 0;
+        int white = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                const bool onMark = (x == mark.left() || x == mark.right()) && y >= mark.top() && y <= mark.bottom()
+                    || (y == mark.top() || y == mark.bottom()) && x >= mark.left() && x <= mark.right();
+                const QRgb pixel = focused.pixel(x, y);
+                if (!onMark) {
+                    QVERIFY2(pixel == unfocused.pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                    continue;
+                }
+                black += pixel == qRgb(0, 0, 0);
+                white += pixel == qRgb(255, 255, 255);
+            }
+        }
+        const int perimeter = 2 * (mark.width() + mark.height());
+        QVERIFY2(black > perimeter / 8 && white > perimeter / 8, qPrintable(QStringLiteral("%1 %2").arg(black).arg(white)));
+    }
+
+    // A button far larger than the window is drawn as far as the window shows it: its edges lie
+    // outside, its caption in the middle of the whole button.
+    void aHugeButtonPaintsWhatTheWindowShows()
+    {
+        MenuView view;
+        QImage background(200, 100, QImage::Format_RGB32);
+        background.fill(Qt::darkGreen);
+        view.setBackground(background);
+        QPushButton *button = view.button(0);
+        button->setGeometry(-20000, -20000, 40000, 40000);
+        button->setText(QStringLiteral("Huge"));
+        button->show();
+        QElapsedTimer clock;
+        clock.start();
+        const QImage image = view.grab().toImage();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        const QColor face = image.pixelColor(100, 50);
+        QVERIFY(face != QColor(Qt::darkGreen));
+        // No edge of the button within the window: the face runs to every side of it.
+        QCOMPARE(image.pixelColor(0, 50), face);
+        QCOMPARE(image.pixelColor(199, 50), face);
+        for (const QPoint &p : {QPoint(100, 0), QPoint(100, 99)})
+            QVERIFY(std::abs(image.pixelColor(p).lightness() - face.lightness()) < 40);
     }
 };
 
