@@ -6,6 +6,8 @@
 #include "view/animationdriver.h"
 #include "view/menuview.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -106,6 +108,43 @@ private slots:
                                         "Please place the program and its files in a subdirectory and try again"));
         QCOMPARE(m.icon, MessageIcon::Stop);
         QVERIFY(rig.player->hasEnded());
+    }
+
+    // A backslash is legal in a folder name here, but a DOS path would split there and name
+    // another folder: such a program folder is refused. The medium root's own name is no matter.
+    void refusesAFolderThatNoDosPathNames_data()
+    {
+        QTest::addColumn<QString>("mediumRoot"); // below the temporary folder
+        QTest::addColumn<QString>("folder");     // the program folder, below the medium root
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("in the program folder's name") << "cd" << "menu\\old" << true;
+        QTest::newRow("in a folder above it") << "cd" << "a\\b/menu" << true;
+        QTest::newRow("in the medium root's name") << "my\\cd" << "menu" << false;
+    }
+    void refusesAFolderThatNoDosPathNames()
+    {
+        QFETCH(QString, mediumRoot);
+        QFETCH(QString, folder);
+        QFETCH(bool, refused);
+        const QString root = m_medium->root() + QLatin1Char('/') + mediumRoot;
+        const QString directory = root + QLatin1Char('/') + folder;
+        QVERIFY(QDir().mkpath(directory));
+        QVERIFY(QFile::copy(m_medium->programDirectory() + "/back.bmp", directory + "/back.bmp"));
+        QFile menu(directory + "/lumorun.ini");
+        QVERIFY(menu.open(QIODevice::WriteOnly));
+        menu.write(ComposeMenuDefinition(SampleMenu(1), Writer::Programmer));
+        menu.close();
+        PlayerRig rig(ProgramLocation::ForDirectory(directory, root, QLatin1Char('D')));
+        QCOMPARE(rig.player->start(QString()), !refused);
+        if (!refused)
+            return;
+        QCOMPARE(rig.messages.shown.size(), 1);
+        const Message &m = rig.messages.shown.first();
+        QCOMPARE(m.title, QStringLiteral("Lumora"));
+        QCOMPARE(m.text, QStringLiteral("This Software cannot run from a folder whose name holds a backslash:\r\n")
+                             + QDir::cleanPath(directory)
+                             + QStringLiteral("\r\nPlease place the program and its files in another folder and try again"));
+        QCOMPARE(m.icon, MessageIcon::Stop);
     }
 
     void acceptsExactlyTheTwoHeaders_data()
