@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The player's start-up against a floor: a bare frameless Qt window showing the same bitmap.
-# Alternating runs in a private X server; prints the medians of the time to the first painted
-# frame and of the peak memory, and their ratios against the targets. For reference it also
-# measures the bare window playing the menu's start sound, which tells what the sound costs.
+# The player's start-up against its floors: a bare frameless Qt window showing the same bitmap
+# for the time to the first painted frame, and the same bare window playing the menu's start
+# sound through the player's sound code for the peak memory (the sound's libraries are part of
+# what any menu with a start sound carries). Alternating runs in a private X server; prints the
+# medians and their ratios against the targets, and exits 1 when one is over its target.
 #   startup.sh BUILDDIR [RUNS]
 set -euo pipefail
 
@@ -17,7 +18,7 @@ bare="$build_dir/bench/bench_barewindow"
 probe="$build_dir/bench/bench_firstframe"
 
 TIME_TARGET=1.15
-MEMORY_TARGET=1.20
+MEMORY_TARGET=1.15
 # A spot of the bitmap that the player draws nothing over: right of the title, above the panel.
 SPOT_X=450 SPOT_Y=60
 
@@ -54,11 +55,11 @@ median() {
 }
 
 report() {
-    local what=$1 unit=$2 divisor=$3 player_value=$4 bare_value=$5 target=$6
+    local what=$1 unit=$2 divisor=$3 player_value=$4 floor=$5 bare_value=$6 target=$7
     awk -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" -v b="$bare_value" \
-        -v t="$target" -v n="$runs" 'BEGIN {
+        -v t="$target" -v n="$runs" -v floor="$floor" 'BEGIN {
             ratio = p / b
-            printf "%-11s (median of %d): lumorun %.1f %s, bare window %.1f %s, ", what, n, p / d, unit, b / d, unit
+            printf "%-11s (median of %d): lumorun %.1f %s, %s %.1f %s, ", what, n, p / d, unit, floor, b / d, unit
             printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
             exit ratio > t
         }'
@@ -77,11 +78,11 @@ if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $ru
 fi
 
 verdict=0
-report "first frame" ms 1 "$(median 1 "$results/player")" "$(median 1 "$results/bare")" $TIME_TARGET ||
-    verdict=1
-report "peak memory" MB 1024 "$(median 2 "$results/player")" "$(median 2 "$results/bare")" $MEMORY_TARGET ||
-    verdict=1
-awk -v p="$(median 2 "$results/player")" -v s="$(median 2 "$results/sound")" -v n="$runs" 'BEGIN {
-    printf "reference   (median of %d): bare window playing start.wav %.1f MB; lumorun against it %.2f\n", n, s / 1024, p / s
+report "first frame" ms 1 "$(median 1 "$results/player")" "bare window" "$(median 1 "$results/bare")" \
+    $TIME_TARGET || verdict=1
+report "peak memory" MB 1024 "$(median 2 "$results/player")" "bare window with start.wav" \
+    "$(median 2 "$results/sound")" $MEMORY_TARGET || verdict=1
+awk -v b="$(median 2 "$results/bare")" -v s="$(median 2 "$results/sound")" -v n="$runs" 'BEGIN {
+    printf "reference   (median of %d): bare window without a sound %.1f MB; the sound adds %.1f MB\n", n, b / 1024, (s - b) / 1024
 }'
 exit $verdict
