@@ -90,8 +90,8 @@ bool ParseFormat(const QByteArray &body, WavHeader &header)
         tag = Word(body, 24);
     }
     const std::optional<WavEncoding> encoding = EncodingOf(tag, header.bitsPerSample);
-    if (!encoding || header.channels < 1 || header.channels > MostChannels || rate < quint32(LowestSampleRate)
-        || rate > quint32(HighestSampleRate) || header.blockAlign == 0)
+    if (!encoding || header.channels < 1 || header.channels > MostChannels ||
+        rate < quint32(LowestSampleRate) || rate > quint32(HighestSampleRate) || header.blockAlign == 0)
         return false;
     header.encoding = *encoding;
     header.sampleRate = int(rate);
@@ -118,8 +118,8 @@ std::optional<WavHeader> ReadWavHeader(QIODevice &file)
         const quint32 size = DoubleWord(head, 4);
         if (id == "fmt ") {
             QByteArray body;
-            if (haveFormat || size < SmallestFormatChunk || size > LargestFormatChunk
-                || !ReadExactly(file, body, size) || !ParseFormat(body, header))
+            if (haveFormat || size < SmallestFormatChunk || size > LargestFormatChunk ||
+                !ReadExactly(file, body, size) || !ParseFormat(body, header))
                 return std::nullopt;
             haveFormat = true;
             if (size % 2 != 0 && !file.seek(file.pos() + 1))

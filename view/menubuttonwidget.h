@@ -7,7 +7,8 @@ namespace lumora {
 // A button of the menu window. Enter clicks it as Space does. A focused button shows a dotted
 // rectangle inside its edges, in black and white dots, so it is seen over any face. Only the part
 // of a button that the window shows is painted: a button far larger than its window costs what
-// it shows.
+// it shows. A caption's underlined letter shows at all times: Qt tells nothing here of a desktop
+// setting that would hide it until Alt is pressed.
 class MenuButtonWidget : public QPushButton {
     Q_OBJECT
 public:
