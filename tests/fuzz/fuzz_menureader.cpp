@@ -30,10 +30,10 @@ void Require(bool condition)
 std::string Gathered(std::string_view input)
 {
     MenuFileGatherer gatherer;
-    std::size_t chunk = 1;
-    for (std::size_t at = 0; at < input.size() && gatherer.wantsMore(); at += chunk) {
+    std::size_t at = 0;
+    for (std::size_t chunk = 1; at < input.size() && gatherer.wantsMore(); chunk = chunk * 3 % 17 + 1) {
         gatherer.add(input.substr(at, chunk));
-        chunk = chunk * 3 % 17 + 1;
+        at += chunk;
     }
     return gatherer.bytes();
 }
