@@ -63,7 +63,7 @@ QPoint ToQPoint(Point p)
 } // namespace
 
 Editor::Editor(const EditorEnvironment &environment, QObject *parent)
-    : QObject(parent), m_environment(environment), m_folder(environment.location),
+    : QObject(parent), m_environment(environment), m_folder(environment.location.nativeDirectory()),
       m_document(std::make_unique<EditorDocument>(environment.twipp))
 {
     m_document->setFolder(&m_folder);
@@ -256,7 +256,7 @@ void Editor::endProgram()
         return;
     m_ended = true;
     if (m_preview)
-        m_preview->view()->hide();
+        m_preview->widget()->hide();
     emit ended();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/diskfolder.h"
+#include "editor/document/folderfiles.h"
 #include "platform/programlocation.h"
 
 #include <QObject>
@@ -58,7 +58,7 @@ public:
     bool start(const QString &commandLine);
 
     EditorDocument &document() { return *m_document; }
-    DiskFolder &folder() { return m_folder; }
+    FolderFiles &folder() { return m_folder; }
     SettingsWindow *settings() const { return m_settings.get(); }
     PreviewWindow *preview() const { return m_preview.get(); }
     EditorDialogsPort &dialogs() const { return *m_dialogs; }
@@ -94,7 +94,7 @@ private:
     void endProgram();
 
     EditorEnvironment m_environment;
-    DiskFolder m_folder;
+    FolderFiles m_folder;
     std::unique_ptr<EditorDocument> m_document;
     std::unique_ptr<EditorDialogsPort> m_ownDialogs;
     EditorDialogsPort *m_dialogs = nullptr;

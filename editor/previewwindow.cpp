@@ -45,6 +45,11 @@ PreviewWindow::PreviewWindow(int twipp, QObject *parent)
 
 PreviewWindow::~PreviewWindow() = default;
 
+QWidget *PreviewWindow::widget() const
+{
+    return m_view.get();
+}
+
 int PreviewWindow::toPixels(int twips) const
 {
     return qRound(double(twips) / m_twipp);

@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+class QWidget;
+
 namespace lumora {
 
 class AnimationDriver;
@@ -25,6 +27,7 @@ public:
     ~PreviewWindow() override;
 
     MenuView *view() const { return m_view.get(); }
+    QWidget *widget() const; // the view as a window, for code that needs no more of it
     SelectionDecoration *decoration() const { return m_decoration; }
     SizingHandle *handle(int index) const { return m_handles.at(index); }
     int twipp() const { return m_twipp; }

@@ -160,7 +160,7 @@ void SettingsBinding::connectButtons()
     connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
     connect(w, &SettingsWindow::closeRequested, this, [this](bool *accept) { *accept = m_editor.requestExit(); });
     connect(w, &SettingsWindow::minimisedChanged, this, [this](bool minimised) {
-        m_editor.preview()->view()->setVisible(!minimised);
+        m_editor.preview()->widget()->setVisible(!minimised);
     });
 }
 
