@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+// Windows-1252, the code page of the menu files, done by our own table so that every system
+// converts alike. The five bytes that 1252 leaves undefined map to the same code points and back.
+std::u16string DecodeWindows1252(std::string_view bytes);
+std::string EncodeWindows1252(std::u16string_view text); // a character 1252 cannot hold becomes "?"
+
+} // namespace lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace lumora {
+
+// Small value types for places and extents; the unit is the caller's (twips or pixels).
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+inline bool operator!=(Point a, Point b) { return !(a == b); }
+inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+
+inline bool operator==(Size a, Size b) { return a.width == b.width && a.height == b.height; }
+inline bool operator!=(Size a, Size b) { return !(a == b); }
+
+inline bool operator==(const Rect &a, const Rect &b)
+{
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+inline bool operator!=(const Rect &a, const Rect &b) { return !(a == b); }
+
+} // namespace lumora

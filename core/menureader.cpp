@@ -1,0 +1,171 @@
+#include "core/menureader.h"
+
+#include "core/codepage1252.h"
+#include "core/linebreaks.h"
+#include "core/numbertext.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace lumora {
+
+namespace {
+
+// No value of a menu needs more; the rest of a longer line is passed over and dropped, so that
+// a damaged file costs a bounded amount of memory.
+constexpr std::size_t MaxLineLength = std::size_t(64) * 1024;
+
+// Sequential lines of the bytes, ended by CR LF, LF or CR.
+class LineSource {
+public:
+    explicit LineSource(std::string_view bytes) : m_bytes(bytes) {}
+
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+    std::optional<std::u16string> readLine()
+    {
+        if (atEnd()) {
+            return std::nullopt;
+        }
+        std::size_t end = m_bytes.find_first_of("\r\n", m_pos);
+        if (end == std::string_view::npos) {
+            end = m_bytes.size();
+        }
+        const std::string_view line = m_bytes.substr(m_pos, std::min(end - m_pos, MaxLineLength));
+        m_pos = end;
+        if (m_pos < m_bytes.size()) {
+            // A LF right after a CR belongs to the same line end.
+            const bool crLf = m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n';
+            m_pos += crLf ? 2 : 1;
+        }
+        ++m_linesRead;
+        return DecodeWindows1252(line);
+    }
+
+    int linesRead() const { return m_linesRead; }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+    int m_linesRead = 0;
+};
+
+template <typename T> void KeepIf(std::optional<T> value, T &field)
+{
+    if (value) {
+        field = *value;
+    }
+}
+
+// BTop and BLeft keep their fraction here, but the readers round them down to 16-bit whole
+// numbers as they do lines 4 to 7, so a value beyond that range does not convert.
+std::optional<double> ParsePosition(const std::u16string &text)
+{
+    const std::optional<double> value = ParseReal(text);
+    if (!value || std::floor(*value) < -32768 || std::floor(*value) > 32767) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+using Text = const std::u16string &;
+using LineRule = void (*)(MenuDefinition &, Text, LineBreak);
+
+// Lines 2 to 25, in the order of the file.
+const std::array<LineRule, 24> SettingLines = {
+    [](MenuDefinition &m, Text t, LineBreak) { m.caption = t; },
+    [](MenuDefinition &m, Text t, LineBreak) { m.bitmap = t; },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.displayPos); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.buttonGap); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.buttonWide); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.buttonHigh); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParsePosition(t), m.bTop); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParsePosition(t), m.bLeft); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.alignVal); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.mnx1); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.mny1); },
+    [](MenuDefinition &m, Text t, LineBreak b) { m.defText = DecodeLineBreaks(t, b); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseReal(t), m.fontSize); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseBoolean(t), m.bold); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseBoolean(t), m.italic); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseBoolean(t), m.underline); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.msgR); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.msgG); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.msgB); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.ftx1); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.fty1); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.ftx2); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.fty2); },
+    [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWhole(t), m.animation); },
+};
+
+// Returns false when the file ended before line 25.
+bool ReadSettings(LineSource &source, MenuDefinition &menu, LineBreak lineBreak)
+{
+    const std::optional<std::u16string> header = source.readLine();
+    if (!header) {
+        return false;
+    }
+    menu.header = *header;
+    for (const LineRule rule : SettingLines) {
+        const std::optional<std::u16string> line = source.readLine();
+        if (!line) {
+            return false;
+        }
+        rule(menu, *line, lineBreak);
+    }
+    return true;
+}
+
+// A record cut short by the end of the file keeps what it has.
+MenuButton ReadButton(LineSource &source, const std::u16string &caption, LineBreak lineBreak)
+{
+    MenuButton button;
+    button.caption = caption;
+    if (const std::optional<std::u16string> command = source.readLine()) {
+        button.command = *command;
+    }
+    if (const std::optional<std::u16string> exitFlag = source.readLine()) {
+        KeepIf(ParseWhole(*exitFlag), button.exitFlag);
+    }
+    if (const std::optional<std::u16string> argument = source.readLine()) {
+        button.argument = *argument;
+    }
+    if (const std::optional<std::u16string> description = source.readLine()) {
+        button.description = DecodeLineBreaks(*description, lineBreak);
+    }
+    return button;
+}
+
+void ReadButtons(LineSource &source, MenuDefinition &menu, LineBreak lineBreak, ReadReport &report)
+{
+    while (!source.atEnd()) {
+        const std::u16string caption = source.readLine().value_or(std::u16string());
+        if (caption.empty()) {
+            return;
+        }
+        if (menu.buttons.size() == std::size_t(MaxButtons)) {
+            report.tooManyButtons = true;
+            return;
+        }
+        menu.buttons.push_back(ReadButton(source, caption, lineBreak));
+    }
+}
+
+} // namespace
+
+ReadReport ReadMenuDefinition(std::string_view bytes, MenuDefinition &menu, LineBreak lineBreak)
+{
+    ReadReport report;
+    menu.buttons.clear();
+    LineSource source(bytes);
+    if (ReadSettings(source, menu, lineBreak)) {
+        ReadButtons(source, menu, lineBreak, report);
+    }
+    report.linesRead = source.linesRead();
+    return report;
+}
+
+} // namespace lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/geometry.h"
+
+#include <vector>
+
+namespace lumora {
+
+// The minimise/exit control: 32 x 14 pixels, two raised buttons drawn by 21 lines.
+constexpr int MinExitWidth = 32;  // pixels
+constexpr int MinExitHeight = 14; // pixels
+
+enum class ControlColour { Highlight, Light, Shadow, DarkShadow };
+
+struct ControlLine {
+    Point from; // pixels, relative to the control's top-left corner
+    Point to;
+    ControlColour colour = ControlColour::Highlight;
+    int width = 1; // pixels
+};
+
+inline bool operator==(const ControlLine &a, const ControlLine &b)
+{
+    return a.from == b.from && a.to == b.to && a.colour == b.colour && a.width == b.width;
+}
+inline bool operator!=(const ControlLine &a, const ControlLine &b) { return !(a == b); }
+
+std::vector<ControlLine> MinExitLines();         // both buttons raised
+std::vector<ControlLine> MinimisePressedLines(); // the left button pressed in
+std::vector<ControlLine> ExitPressedLines();     // the right button pressed in
+
+enum class ControlHalf { Minimise, Exit };
+// The half a press at x (twips within the control) falls on: beyond half the width is exit.
+ControlHalf HalfAt(int x, int controlWidth);
+
+} // namespace lumora
