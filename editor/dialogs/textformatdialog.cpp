@@ -63,7 +63,7 @@ QString MenuText(QString text)
 
 } // namespace
 
-TextFormatDialog::TextFormatDialog(const TextFormat &format, const QString &shownText,
+TextFormatDialog::TextFormatDialog(const TextFormatFields &format, const QString &shownText,
                                    MessageService &messages, TextInput &input, QWidget *parent)
     : QDialog(parent), m_original(format), m_messages(messages), m_input(input)
 {
@@ -195,7 +195,7 @@ QWidget *TextFormatDialog::buildColourFrame()
 // The opening steps: each value that differs from the dialog's built state goes through its
 // control's own change handler, so the sample opens in the menu's format.
 
-void TextFormatDialog::showFormat(const TextFormat &format)
+void TextFormatDialog::showFormat(const TextFormatFields &format)
 {
     if (const std::optional<int> index = SizeListIndex(format.fontSize)) {
         m_size->setCurrentIndex(*index);
@@ -262,7 +262,7 @@ void TextFormatDialog::askColour(int colour)
     }
 }
 
-TextFormat TextFormatDialog::result() const
+TextFormatFields TextFormatDialog::result() const
 {
     const QFont font = m_sample->font();
     return {MenuText(m_text->toPlainText()),

@@ -23,24 +23,24 @@ class TextFormatDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TextFormatDialog(const TextFormat &format, const QString &shownText, MessageService &messages,
+    TextFormatDialog(const TextFormatFields &format, const QString &shownText, MessageService &messages,
                      TextInput &input, QWidget *parent = nullptr);
 
     // What OK hands to the text area and the menu: the sample's font, the scroll bars' colour and
     // the typed default text.
-    TextFormat result() const;
+    TextFormatFields result() const;
 
 private:
     QWidget *buildSizeFrame();
     QWidget *buildStyleFrame();
     QWidget *buildColourFrame();
-    void showFormat(const TextFormat &format);
+    void showFormat(const TextFormatFields &format);
     void sizeChosen(int index);
     void styleChosen(int option);
     void colourChanged();
     void askColour(int colour);
 
-    TextFormat m_original;
+    TextFormatFields m_original;
     double m_sampleSize = SampleStartSize;
     MessageService &m_messages;
     TextInput &m_input;

@@ -210,7 +210,7 @@ void TestDialogWidgets::textFormatSizeList()
     QFETCH(double, size);
     ScriptedMessages messages;
     ScriptedInput input;
-    TextFormat format;
+    TextFormatFields format;
     format.fontSize = size;
     TextFormatDialog dialog(format, "Hello", messages, input);
     QComboBox *list = Child<QComboBox>(dialog, "Combo1");
@@ -241,7 +241,7 @@ void TestDialogWidgets::textFormatOpensInTheMenusStyle()
     QFETCH(QString, option);
     ScriptedMessages messages;
     ScriptedInput input;
-    const TextFormat format{"Welcome\r\nHave fun", 12, bold, italic, underline, 10, 20, 30};
+    const TextFormatFields format{"Welcome\r\nHave fun", 12, bold, italic, underline, 10, 20, 30};
     TextFormatDialog dialog(format, "Welcome", messages, input);
     QVERIFY(Child<QRadioButton>(dialog, option)->isChecked());
     QCOMPARE(Child<QCheckBox>(dialog, "Check1")->isChecked(), underline);
