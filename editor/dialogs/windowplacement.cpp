@@ -1,9 +1,9 @@
 #include "editor/dialogs/windowplacement.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -41,30 +41,36 @@ void MoveTo(QWidget &window, DialogPlace place)
     if (place == DialogPlace::TopRightCorner) {
         top = area.top() + EdgeMargin;
     }
-    window.move(left, top);
+    if (window.frameGeometry().topLeft() != QPoint(left, top)) {
+        window.move(left, top);
+    }
 }
 
-// Places the window again once it is on screen: only then does its frame have its real size.
+// Places the window again while the window manager frames it: only then does its frame have its
+// real size, and the frame arrives some time after the window is shown.
 class PlaceOnShow : public QObject {
 public:
-    PlaceOnShow(QWidget &window, DialogPlace place) : QObject(&window), m_place(place) {}
+    PlaceOnShow(QWidget &window, DialogPlace place) : QObject(&window), m_window(window), m_place(place) {}
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            QPointer<QWidget> window = static_cast<QWidget *>(watched);
-            const DialogPlace place = m_place;
-            QTimer::singleShot(0, window, [window, place] {
-                if (window) {
-                    MoveTo(*window, place);
-                }
-            });
+            m_shown.start();
+            QTimer::singleShot(0, this, [this] { settle(); });
+        } else if (event->type() == QEvent::Move && m_shown.isValid() && m_shown.elapsed() < SettleMs) {
+            QTimer::singleShot(0, this, [this] { settle(); });
         }
         return false;
     }
 
 private:
+    static constexpr int SettleMs = 1000;
+
+    void settle() { MoveTo(m_window, m_place); }
+
+    QWidget &m_window;
     DialogPlace m_place;
+    QElapsedTimer m_shown;
 };
 
 } // namespace
