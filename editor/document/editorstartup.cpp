@@ -1,0 +1,29 @@
+#include "editor/document/editorstartup.h"
+
+#include "editor/document/editordocument.h"
+#include "editor/document/editorlayout.h"
+
+namespace lumora {
+
+std::u16string MenuNameFromCommandLine(const std::u16string &line)
+{
+    if (line.empty()) {
+        return u"lumorun.ini";
+    }
+    const std::size_t separator = line.find_last_of(u"\\:/");
+    return separator == std::u16string::npos ? line : line.substr(separator + 1);
+}
+
+std::vector<std::u16string> FinishStartup(EditorDocument &document)
+{
+    std::vector<std::u16string> messages;
+    document.setLoadingMenu(false);
+    LayOut(document);
+    if (ReadjustOffFormButtons(document)) {
+        messages.push_back(ReadjustedMessage);
+    }
+    document.clearDirty();
+    return messages;
+}
+
+} // namespace lumora
