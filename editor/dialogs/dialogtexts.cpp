@@ -28,6 +28,11 @@ QString EditorMessageTitle()
     return QStringLiteral("Lumora Programmer");
 }
 
+Message EditorNote(const QString &text)
+{
+    return Note(text);
+}
+
 Message CaptionMissingMessage()
 {
     return Note(QStringLiteral("You must enter a caption for the button."));
@@ -100,26 +105,6 @@ Message ColourEntryInvalidMessage()
 Message SaveChangesQuestion()
 {
     return Question(EditorMessageTitle(), QStringLiteral("Do you wish to save changes to current INI?"));
-}
-
-Message MenuFileNotFoundMessage()
-{
-    return Note(QStringLiteral("INI File not found."));
-}
-
-Message SaveComposeErrorMessage(int number, const QString &description)
-{
-    return Note(QStringLiteral("An Error Ocurred while saving: %1: %2").arg(number).arg(description));
-}
-
-Message SaveWriteFailedMessage()
-{
-    return Note(QStringLiteral("Unable to write, please check filename entered and try again"));
-}
-
-Message MenuSavedMessage()
-{
-    return Note(QStringLiteral("Menu Saved"));
 }
 
 Message ConfirmScrapQuestion()

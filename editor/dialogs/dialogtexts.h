@@ -24,12 +24,11 @@ QString ColourInputTitle();                // "Set Color Value"
 QString ColourInputPrompt(int colour);     // 0 red, 1 green, 2 blue
 Message ColourEntryInvalidMessage();
 
-// Open, Save and Exit.
+// Open and Exit (the texts of reading and saving come with the document).
 Message SaveChangesQuestion();
-Message MenuFileNotFoundMessage();
-Message SaveComposeErrorMessage(int number, const QString &description);
-Message SaveWriteFailedMessage();
-Message MenuSavedMessage();
 Message ConfirmScrapQuestion();
+
+// A message with the editor's title and an OK button.
+Message EditorNote(const QString &text);
 
 } // namespace lumora

@@ -1,6 +1,6 @@
 #include "editor/dialogs/textformatrules.h"
 
-#include "model/numbertext.h"
+#include "core/numbertext.h"
 
 #include <cmath>
 
@@ -43,7 +43,7 @@ ColourAnswer ReadColourAnswer(const QString &answer)
     if (answer.isEmpty()) {
         return {};
     }
-    const std::optional<double> number = ParseReal(answer);
+    const std::optional<double> number = ParseReal(answer.toStdU16String());
     if (!number || *number <= -1 || *number >= 256) {
         return {ColourAnswer::Kind::Invalid, 0};
     }

@@ -7,7 +7,7 @@
 namespace lumora {
 
 // What the text format dialog edits: the default text and the text area's font and colour.
-struct TextFormat {
+struct TextFormatFields {
     QString defaultText;
     double fontSize = 8.25;
     bool bold = false;
@@ -17,7 +17,7 @@ struct TextFormat {
     int green = 0;
     int blue = 0;
 
-    bool operator==(const TextFormat &) const = default;
+    bool operator==(const TextFormatFields &) const = default;
 };
 
 // The size list holds the whole numbers 4 to 72.
