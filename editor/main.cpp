@@ -1,5 +1,5 @@
 #include "editor/editor.h"
-#include "model/layout.h"
+#include "core/layout.h"
 #include "platform/messages.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"

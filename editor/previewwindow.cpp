@@ -1,8 +1,9 @@
 #include "editor/previewwindow.h"
 
 #include "editor/selectiondecoration.h"
-#include "model/entryanimation.h"
-#include "model/minexitcontrol.h"
+#include "core/entryanimation.h"
+#include "core/minexitcontrol.h"
+#include "view/coreconvert.h"
 #include "view/animationdriver.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
@@ -135,10 +136,9 @@ QString PreviewWindow::text() const
 void PreviewWindow::playAnimation(const Animation &animation)
 {
     AnimationInput input;
-    input.targets = animation.targetsTwips;
-    for (int i = 0; i < animation.targetsTwips.size(); ++i)
-        input.sizes.append(animation.buttonSizeTwips);
-    input.window = animation.windowTwips;
+    input.targets = ToCore(animation.targetsTwips);
+    input.sizes.assign(input.targets.size(), ToCore(animation.buttonSizeTwips));
+    input.window = ToCore(animation.windowTwips);
     input.twipp = m_twipp;
     input.alignVal = animation.alignVal;
     input.choice = AnimationChoice{animation.animr, animation.loadOrd};

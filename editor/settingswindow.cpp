@@ -4,7 +4,8 @@
 #include "editor/nudgepad.h"
 #include "editor/pathcharacterguard.h"
 #include "editor/wheremonitor.h"
-#include "model/entryanimation.h"
+#include "core/entryanimation.h"
+#include "view/coreconvert.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -150,7 +151,7 @@ void SettingsWindow::buildOrientationFrame()
     m_animations->setAccessibleName(QStringLiteral("Animation"));
     m_animations->setEditable(false);
     for (int i = 0; i < AnimationCount; ++i)
-        m_animations->addItem(AnimationName(i));
+        m_animations->addItem(ToQt(AnimationName(i)));
     m_animations->setCurrentIndex(-1);
     m_animations->setPlaceholderText(QStringLiteral("(choose an animation)"));
     m_animations->setGeometry(6, 18, 189, 22);
