@@ -5,6 +5,10 @@
 
 namespace lumora {
 
+const char16_t *const LowResolutionMessage = u"Your screen resolution is too low to run the Menu Editor.\r"
+                                             u"It requires an 800 x 600 pixel screen or better.\r\r"
+                                             u"Please adjust your display and retry.";
+
 std::u16string MenuNameFromCommandLine(const std::u16string &line)
 {
     if (line.empty()) {
