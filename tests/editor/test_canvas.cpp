@@ -180,7 +180,7 @@ void CanvasTest::handleZeroStopsTwoPixelsBeforeTheRightEdge()
     m_editor->document().clearDirty();
     Press(handle, Qt::LeftButton, {2, 2});
     QVERIFY(m_editor->document().dirty());
-    Move(handle, Qt::LeftButton, {48, 8}); // the edges go where the handle's centre is: 250, 70
+    Move(handle, Qt::LeftButton, {50, 10}); // the edges go where the handle's centre is: 250, 70
     QCOMPARE(area->geometry(), QRect(250, 70, 130, 90));
     // Far past the right edge: the left edge stays, the top still follows.
     const QPoint h = handle->pos();
