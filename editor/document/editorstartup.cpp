@@ -21,6 +21,7 @@ std::u16string MenuNameFromCommandLine(const std::u16string &line)
 std::vector<std::u16string> FinishStartup(EditorDocument &document)
 {
     std::vector<std::u16string> messages;
+    const EditorDocument::ChangeBatch batch(document);
     document.setLoadingMenu(false);
     LayOut(document);
     if (ReadjustOffFormButtons(document)) {
