@@ -79,12 +79,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void watchButtons(int count);
+    bool watchButtons(int count); // true when buttons were made
     bool filterButton(int index, QEvent *event);
     bool filterTextArea(QEvent *event);
     bool filterMinExit(QEvent *event);
     bool filterBackground(QEvent *event);
-    void presentSelection(const PreviewState &state);
+    void presentSelection(const PreviewState &state, bool restack);
     int toPixels(int twips) const;
     QPoint toPixels(QPoint twips) const;
 
@@ -95,6 +95,9 @@ private:
     std::array<SizingHandle *, 8> m_handles{};
     int m_watchedButtons = 0;
     bool m_backgroundPressed = false;
+    bool m_presented = false;
+    QFont m_font;
+    QColor m_colour;
 };
 
 } // namespace lumora
