@@ -16,6 +16,10 @@ namespace lumora {
 
 namespace {
 
+// The longest line a reader of the menu file takes: a line box holds that much, where its own
+// default limit would cut a longer caption or command read from a file.
+constexpr int LongestLine = 64 * 1024;
+
 QLabel *FieldLabel(const QString &text, QWidget *buddy)
 {
     auto *label = new QLabel(text);
@@ -40,6 +44,7 @@ QLineEdit *LineField(const QString &objectName, const QString &accessibleName)
     auto *edit = new QLineEdit;
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
+    edit->setMaxLength(LongestLine);
     return edit;
 }
 

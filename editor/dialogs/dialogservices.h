@@ -8,7 +8,6 @@ namespace lumora {
 
 // The services a dialog uses, with the real ones standing in for those the program left out.
 MessageService &MessagesOf(const EditorServices &services);
-TextInput &InputOf(const EditorServices &services, QWidget *parent);
 // The program directory, native form.
 QString ProgramDirectoryOf(const EditorServices &services);
 

@@ -4,6 +4,7 @@
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/directorylisting.h"
 #include "editor/dialogs/textformatdialog.h"
+#include "editor/dialogs/textinput.h"
 #include "editor/document/editordocument.h"
 
 namespace lumora {
@@ -68,8 +69,9 @@ bool EditTextFormat(EditorDocument &document, const EditorServices &services, QW
 bool EditTextFormat(EditorDocument &document, const EditorServices &services, QWidget *parent,
                     const QString &shownText)
 {
-    TextFormatDialog dialog(FieldsOf(document), shownText, MessagesOf(services), InputOf(services, parent),
-                            parent);
+    DialogTextInput inputBox(parent);
+    TextInput &input = services.input ? *services.input : inputBox;
+    TextFormatDialog dialog(FieldsOf(document), shownText, MessagesOf(services), input, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

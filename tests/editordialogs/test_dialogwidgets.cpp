@@ -68,6 +68,7 @@ private slots:
     void buttonDialogCancelAfterChangingEveryField();
     void buttonDialogQuickInfoAndHelp();
     void buttonDialogPlacedAtTheRightEdge();
+    void buttonDialogKeepsVeryLongTexts();
     void textFormatSizeList_data();
     void textFormatSizeList();
     void textFormatOpensInTheMenusStyle_data();
@@ -193,6 +194,22 @@ void TestDialogWidgets::buttonDialogPlacedAtTheRightEdge()
     const QRect frame = dialog.frameGeometry();
     QCOMPARE(frame.right(), screen.right() - 5);
     QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+}
+
+void TestDialogWidgets::buttonDialogKeepsVeryLongTexts()
+{
+    // Longer than a line box holds by default, and as long as a reader takes of one line.
+    const QString longLine(64 * 1024, QLatin1Char('c'));
+    const ButtonFields fields{longLine, "\\" + longLine, longLine, longLine + "\r\n" + longLine, true};
+    ScriptedMessages messages;
+    ButtonPropertiesDialog dialog(fields, messages);
+    Click(dialog, "Command1");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const ButtonFields kept = dialog.fields();
+    QCOMPARE(kept.caption, fields.caption);
+    QCOMPARE(kept.command.size(), 64 * 1024); // the backslash and all but the last character
+    QCOMPARE(kept.argument, fields.argument);
+    QCOMPARE(kept.description.size(), fields.description.size() - 1); // CR LF comes back as LF
 }
 
 void TestDialogWidgets::textFormatSizeList_data()
