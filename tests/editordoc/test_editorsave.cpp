@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -60,6 +63,7 @@ private slots:
     void saveWritesTheNamedFileAndClearsDirty();
     void aFailedSaveLeavesTheOldFileAndNothingElse_data();
     void aFailedSaveLeavesTheOldFileAndNothingElse();
+    void aFullDiskLeavesTheOldFile();
 };
 
 void TestEditorSave::savingRightAfterAStartWithoutAMenuFile()
@@ -237,6 +241,30 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QVERIFY(QDir(dir.filePath("menus")).isEmpty());
     QVERIFY(QDir(dir.filePath("sub")).isEmpty());
+}
+
+// A disk that fills up takes part of the bytes without an error; the old file must stay whole.
+void TestEditorSave::aFullDiskLeavesTheOldFile()
+{
+    QTemporaryDir dir;
+    if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir.path()}) != 0)
+        QSKIP("a tiny file system needs root");
+    WriteFile(dir.filePath("lumorun.ini"), "old menu");
+    EditorDocument doc(15);
+    doc.setButtonCount(20);
+    for (int i = 0; i < 20; ++i)
+        doc.setButton(i, {u"Button", u"run.exe", 0, u"", std::u16string(3000, u'd')});
+    doc.markDirty();
+    const SaveOutcome outcome = SaveEditorMenu(doc, dir.path());
+    const QByteArray kept = FileBytes(dir.filePath("lumorun.ini"));
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QProcess::execute("umount", {dir.path()});
+    QVERIFY(!outcome.saved);
+    QCOMPARE(outcome.message, std::u16string(UnableToWriteMessage));
+    QVERIFY(outcome.writeError.contains("disk full"));
+    QVERIFY(doc.dirty());
+    QCOMPARE(kept, QByteArray("old menu"));
+    QCOMPARE(files, QStringList{"lumorun.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestEditorSave)
