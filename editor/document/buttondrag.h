@@ -28,8 +28,8 @@ public:
     // The release of any mouse button over a button: the layout runs again afterwards.
     void release();
 
-    // The left button released over the button (after release()): the menu is marked as
-    // changed in any case; true when the properties dialog opens, false when the click only
+    // The left button released over the button (after release()). The caller marks the menu
+    // as changed in any case; true when the properties dialog opens, false when the click only
     // cleared MovedIt.
     bool click();
 

@@ -44,7 +44,24 @@ EditorDocument::EditorDocument(int twipp, QObject *parent)
 
 void EditorDocument::notify()
 {
+    if (m_batchDepth > 0) {
+        m_changePending = true;
+        return;
+    }
     emit changed();
+}
+
+EditorDocument::ChangeBatch::ChangeBatch(EditorDocument &document) : m_document(document)
+{
+    ++m_document.m_batchDepth;
+}
+
+EditorDocument::ChangeBatch::~ChangeBatch()
+{
+    if (--m_document.m_batchDepth == 0 && m_document.m_changePending) {
+        m_document.m_changePending = false;
+        emit m_document.changed();
+    }
 }
 
 void EditorDocument::setMenuFile(const std::u16string &name)

@@ -172,11 +172,27 @@ public:
     // does before it takes the file's buttons.
     void clearButtons();
 
+    // Holds changed() back while it lives and sends it once at its end when anything changed:
+    // a layout or a read is one change to the preview, not sixty.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(EditorDocument &document);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch &) = delete;
+        ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+    private:
+        EditorDocument &m_document;
+    };
+
 signals:
     void changed();
 
 private:
     void notify();
+
+    int m_batchDepth = 0;
+    bool m_changePending = false;
 
     int m_twipp = 15;
     ProgramFolder *m_folder = nullptr;

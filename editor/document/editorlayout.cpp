@@ -58,6 +58,7 @@ LayoutRun LayOut(EditorDocument &document)
         return run;
     }
     run.ran = true;
+    const EditorDocument::ChangeBatch batch(document);
     if (TakePicture(document, run) == PictureStep::Stop) {
         return run;
     }
@@ -81,6 +82,7 @@ LayoutRun BitmapNameChanged(EditorDocument &document, const std::u16string &name
 
 bool ReadjustOffFormButtons(EditorDocument &document)
 {
+    const EditorDocument::ChangeBatch batch(document);
     const Point first = document.buttonPlace(0);
     const Readjusted pulled = ReadjustOffFormButtons(first.x, first.y, document.windowSize());
     if (pulled.moved) {

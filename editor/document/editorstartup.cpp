@@ -5,6 +5,10 @@
 
 namespace lumora {
 
+const char16_t *const LowResolutionMessage = u"Your screen resolution is too low to run the Menu Editor.\r"
+                                             u"It requires an 800 x 600 pixel screen or better.\r\r"
+                                             u"Please adjust your display and retry.";
+
 std::u16string MenuNameFromCommandLine(const std::u16string &line)
 {
     if (line.empty()) {
@@ -17,6 +21,7 @@ std::u16string MenuNameFromCommandLine(const std::u16string &line)
 std::vector<std::u16string> FinishStartup(EditorDocument &document)
 {
     std::vector<std::u16string> messages;
+    const EditorDocument::ChangeBatch batch(document);
     document.setLoadingMenu(false);
     LayOut(document);
     if (ReadjustOffFormButtons(document)) {

@@ -7,6 +7,10 @@ namespace lumora {
 
 class EditorDocument;
 
+// The settings window is 557 pixels high: a lower screen cannot show it, and the editor ends.
+constexpr int MinScreenHeight = 590; // pixels
+extern const char16_t *const LowResolutionMessage;
+
 // The menu file's name from the editor's command line: what follows the last backslash or colon
 // (on POSIX a slash too); the whole line when it holds none; "lumorun.ini" when it is empty.
 std::u16string MenuNameFromCommandLine(const std::u16string &line);

@@ -1,5 +1,7 @@
 #include "editor/document/folderfiles.h"
 
+#include "core/menufilegatherer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,11 +57,19 @@ std::optional<std::string> FolderFiles::read(const std::u16string &name) const
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(MaxMenuBytes);
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
+    // Only what the reader uses is kept, so a huge file costs little and reads as a whole one.
+    MenuFileGatherer gatherer;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    while (gatherer.wantsMore()) {
+        const qint64 got = file.read(chunk.data(), chunk.size());
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0 || !gatherer.add(std::string_view(chunk.constData(), std::size_t(got)))) {
+            break;
+        }
     }
-    return bytes.toStdString();
+    return gatherer.bytes();
 }
 
 std::optional<Size> FolderFiles::loadPicture(const std::u16string &name)

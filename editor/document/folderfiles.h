@@ -24,9 +24,6 @@ public:
     // The picture the last successful loadPicture decoded.
     const QImage &picture() const { return m_picture; }
 
-    // No menu needs more; the rest of a bigger file is not read.
-    static constexpr qint64 MaxMenuBytes = qint64(16) * 1024 * 1024;
-
 private:
     QString m_directory;
     QImage m_picture;

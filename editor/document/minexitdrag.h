@@ -7,6 +7,8 @@
 
 namespace lumora {
 
+class EditorDocument;
+
 // The explanation shown for a press with any mouse button but the left one on the control.
 extern const char16_t *const MinExitExplanation;
 
@@ -26,5 +28,8 @@ private:
     double m_minX = 0; // 0: no drag
     int m_minY = 0;
 };
+
+// An author's move of the control: its new place, and the menu marked as changed.
+void MoveMinExit(EditorDocument &document, Point place);
 
 } // namespace lumora

@@ -44,7 +44,8 @@ extern const NudgeQuestion FindTextBoxQuestion;
 extern const NudgeQuestion RetrieveMinExitQuestion;
 
 // The Yes answers. The first button goes to (0, 0) (the caller lays out); the text area to
-// (1, 1)..(64, 64) pixels' worth, selected; the minimise/exit control home.
+// (1, 1)..(64 pixels, 64 pixels) in twips, selected; the control to (1, 1) twips, which shows
+// at pixel (0, 0). The last two mark the menu as changed, as their drags do.
 void RetrieveButtons(EditorDocument &document);
 void ResetTextBox(EditorDocument &document);
 void RetrieveMinExit(EditorDocument &document);

@@ -154,6 +154,7 @@ EditorRead ReadEditorMenu(EditorDocument &document)
 
 EditorRead ReadEditorMenuBytes(EditorDocument &document, std::string_view bytes)
 {
+    const EditorDocument::ChangeBatch batch(document);
     document.setLoadingMenu(true);
     document.setFileName(document.menuFile());
     document.clearButtons();

@@ -4,6 +4,8 @@
 #include "editor/document/buttondrag.h"
 #include "editor/document/editordocument.h"
 
+#include <optional>
+
 namespace lumora {
 
 // The mouse on the preview's text area: select on a click or press, a left drag moves it
@@ -30,5 +32,9 @@ private:
     double m_dragX = 0; // -2: a press with any button but the left one
     int m_dragY = 0;
 };
+
+// An author's move of the text area: its new edges, and the menu marked as changed (Save
+// writes the place, so leaving without a question would lose it).
+void MoveTextArea(EditorDocument &document, const TextAreaEdges &edges);
 
 } // namespace lumora

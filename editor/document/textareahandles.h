@@ -28,7 +28,7 @@ class HandleDrag {
 public:
     explicit HandleDrag(int twipp) : m_twipp(twipp) {}
 
-    void press(int handle); // the menu is marked as changed
+    void press(int handle); // the caller marks the menu as changed
     // The new edges, or nullopt when no handle is held.
     std::optional<TextAreaEdges> move(Point pixels, const TextAreaEdges &edges) const;
     void release();

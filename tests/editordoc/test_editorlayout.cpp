@@ -24,6 +24,7 @@ private slots:
     void aGoneBitmapHidesTheButtonsUntilTheNextRun();
     void theWindowTakesItsPlaceOnTheScreen();
     void nothingRunsWhileAMenuIsRead();
+    void aLayoutIsOneChange();
     void bitmapNameChanged();
     void readjustPullsTheFirstButtonBack();
     void menuNameFromCommandLine_data();
@@ -172,6 +173,24 @@ void TestEditorLayout::nothingRunsWhileAMenuIsRead()
     QVERIFY(!run.ran);
     QVERIFY(!doc.dirty());
     QCOMPARE(doc.shownButtons(), 1);
+}
+
+void TestEditorLayout::aLayoutIsOneChange()
+{
+    EditorDocument doc(15);
+    doc.setButtonCount(20);
+    QSignalSpy spy(&doc, &EditorDocument::changed);
+    LayOut(doc);
+    QCOMPARE(spy.count(), 1);
+    {
+        const EditorDocument::ChangeBatch outer(doc);
+        LayOut(doc);
+        LayOut(doc);
+        QCOMPARE(spy.count(), 1);
+    }
+    QCOMPARE(spy.count(), 2);
+    doc.setGap(7);
+    QCOMPARE(spy.count(), 3);
 }
 
 void TestEditorLayout::bitmapNameChanged()
