@@ -66,9 +66,10 @@ int main(int argc, char *argv[])
 
     const double editor99 = Percentile(editorFrames, 0.99);
     const double bare99 = Percentile(bareFrames, 0.99);
-    std::printf("right drag of 20 buttons, %d moves: editor p99 %.3f ms (median %.3f), bare window p99 %.3f ms "
-                "(median %.3f); p99 is %.2f of a 60 Hz frame, %.2f times the bare window's\n",
-                Moves, editor99, Percentile(editorFrames, 0.5), bare99, Percentile(bareFrames, 0.5),
-                editor99 / FrameMs, editor99 / bare99);
+    std::printf(
+        "right drag of 20 buttons, %d moves: editor p99 %.3f ms (median %.3f), bare window p99 %.3f ms "
+        "(median %.3f); p99 is %.2f of a 60 Hz frame, %.2f times the bare window's\n",
+        Moves, editor99, Percentile(editorFrames, 0.5), bare99, Percentile(bareFrames, 0.5),
+        editor99 / FrameMs, editor99 / bare99);
     return 0;
 }

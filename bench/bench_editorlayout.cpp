@@ -47,10 +47,11 @@ int main(int argc, char *argv[])
 
     BenchEditor bench;
     QScrollBar *width = bench.editor->settings()->bar(SettingsBar::Width);
-    const double editorMs = MedianOfChanges(bench.editor->preview()->widget(),
-                                            [&](int i) { width->setValue(150 + i % 2); });
+    const double editorMs =
+        MedianOfChanges(bench.editor->preview()->widget(), [&](int i) { width->setValue(150 + i % 2); });
 
-    std::printf("layout, median of %d changes: editor %.3f ms, bare window %.3f ms, ratio %.2f (target <= 1.5)\n",
-                Changes, editorMs, bareMs, editorMs / bareMs);
+    std::printf(
+        "layout, median of %d changes: editor %.3f ms, bare window %.3f ms, ratio %.2f (target <= 1.5)\n",
+        Changes, editorMs, bareMs, editorMs / bareMs);
     return 0;
 }

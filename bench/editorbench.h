@@ -29,9 +29,10 @@ inline void WriteTwentyButtonMenu(const QString &dir)
     QImage image(Picture, QImage::Format_RGB32);
     image.fill(QColor(30, 60, 90));
     image.save(dir + QStringLiteral("/back.bmp"), "BMP");
-    QByteArray menu = "Lumora Programmer Menu Definition File. Version: 4.0.0\r\nBench\r\nback.bmp\r\n0\r\n5\r\n"
-                      "150\r\n25\r\n20\r\n30\r\n0\r\n700\r\n4\r\nWelcome\r\n9.75\r\nFalse\r\nFalse\r\nFalse\r\n"
-                      "255\r\n255\r\n0\r\n300\r\n60\r\n700\r\n300\r\n0\r\n";
+    QByteArray menu =
+        "Lumora Programmer Menu Definition File. Version: 4.0.0\r\nBench\r\nback.bmp\r\n0\r\n5\r\n"
+        "150\r\n25\r\n20\r\n30\r\n0\r\n700\r\n4\r\nWelcome\r\n9.75\r\nFalse\r\nFalse\r\nFalse\r\n"
+        "255\r\n255\r\n0\r\n300\r\n60\r\n700\r\n300\r\n0\r\n";
     for (int i = 0; i < 20; ++i)
         menu += "Button " + QByteArray::number(i + 1) + "\r\n\r\n0\r\n\r\nAbout it\r\n";
     menu += "\r\n";
@@ -42,7 +43,7 @@ inline void WriteTwentyButtonMenu(const QString &dir)
 
 // Counts the paints of one widget, so a measurement can wait for the next one.
 class PaintWatch : public QObject {
-public:
+  public:
     explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
     // Processes events until the widget has painted again.
     void waitForPaint()
@@ -54,7 +55,7 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_widget && event->type() == QEvent::Paint)
@@ -62,14 +63,14 @@ protected:
         return false;
     }
 
-private:
+  private:
     QWidget *m_widget;
     int m_paints = 0;
 };
 
 // The floor: a plain window with the same bitmap and 20 push buttons, moved by setGeometry.
 class BareWindow : public QWidget {
-public:
+  public:
     BareWindow()
     {
         m_picture = QImage(Picture, QImage::Format_RGB32);
@@ -89,13 +90,10 @@ public:
             m_buttons[i]->setGeometry(first.x(), first.y() + i * 30, width, 25);
     }
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).drawImage(0, 0, m_picture);
-    }
+  protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, m_picture); }
 
-private:
+  private:
     QImage m_picture;
     std::vector<QPushButton *> m_buttons;
 };

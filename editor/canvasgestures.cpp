@@ -102,7 +102,8 @@ void CanvasGestures::textAreaPressed(Qt::MouseButton button, QPoint pixels)
 void CanvasGestures::textAreaMoved(QPoint pixels)
 {
     EditorDocument &d = m_editor.document();
-    const std::optional<TextAreaEdges> edges = m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
+    const std::optional<TextAreaEdges> edges =
+        m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
     if (!edges) {
         m_editor.showDefaultText();
         return;

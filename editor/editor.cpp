@@ -180,7 +180,8 @@ void Editor::presentPreview()
     state.textAreaTwips = QRect(area.left, area.top, area.width, area.height);
     state.font = TextAreaFont(d.textFormat());
     const TextFormat &f = d.textFormat();
-    state.textColour = QColor(std::clamp(f.red, 0, 255), std::clamp(f.green, 0, 255), std::clamp(f.blue, 0, 255));
+    state.textColour =
+        QColor(std::clamp(f.red, 0, 255), std::clamp(f.green, 0, 255), std::clamp(f.blue, 0, 255));
     state.minExitTwips = ToQPoint(d.minExit());
     state.selected = d.textAreaSelected();
     const auto places = HandlePlaces(d.textArea(), d.twipp());

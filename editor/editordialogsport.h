@@ -10,7 +10,7 @@ struct EditorServices;
 // The dialogs the settings window and the preview open: the button properties, the text format,
 // and Open, Save and Exit. The program's are the real modal dialogs; a widget test answers them.
 class EditorDialogsPort {
-public:
+  public:
     virtual ~EditorDialogsPort() = default;
     virtual bool editButton(EditorDocument &document, int index, QWidget *parent) = 0;
     virtual bool editTextFormat(EditorDocument &document, QWidget *parent) = 0;

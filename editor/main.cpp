@@ -1,5 +1,5 @@
-#include "editor/editor.h"
 #include "core/layout.h"
+#include "editor/editor.h"
 #include "platform/messages.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"

@@ -1,10 +1,10 @@
 #include "editor/previewwindow.h"
 
-#include "editor/selectiondecoration.h"
 #include "core/entryanimation.h"
 #include "core/minexitcontrol.h"
-#include "view/coreconvert.h"
+#include "editor/selectiondecoration.h"
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
 
@@ -31,7 +31,8 @@ PreviewWindow::PreviewWindow(int twipp, QObject *parent)
     for (int i = 0; i < 8; ++i) {
         auto *handle = new SizingHandle(i, m_view.get());
         handle->hide();
-        connect(handle, &SizingHandle::pressed, this, [this](int index, Qt::MouseButton) { emit handlePressed(index); });
+        connect(handle, &SizingHandle::pressed, this,
+                [this](int index, Qt::MouseButton) { emit handlePressed(index); });
         connect(handle, &SizingHandle::moved, this, &PreviewWindow::handleMoved);
         connect(handle, &SizingHandle::released, this, &PreviewWindow::handleReleased);
         m_handles[i] = handle;

@@ -22,7 +22,7 @@ class SizingHandle;
 // editor what the mouse does on each element, in pixels inside that element; it decides nothing.
 class PreviewWindow : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PreviewWindow(int twipp, QObject *parent = nullptr);
     ~PreviewWindow() override;
 
@@ -55,7 +55,7 @@ public:
     // The preview without the editor's decoration: what the player shows.
     QImage grabWithoutDecoration();
 
-signals:
+  signals:
     void buttonPressed(int index, Qt::MouseButton button, QPoint pixels);
     void buttonMoved(int index, QPoint pixels);
     void buttonReleased(int index);
@@ -75,10 +75,10 @@ signals:
     void animationFinished();
     void helpRequested(); // F1
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     bool watchButtons(int count); // true when buttons were made
     bool filterButton(int index, QEvent *event);
     bool filterTextArea(QEvent *event);

@@ -7,7 +7,7 @@ namespace lumora {
 
 // The real modal dialogs of editor/dialogs.
 class RealEditorDialogs : public EditorDialogsPort {
-public:
+  public:
     explicit RealEditorDialogs(const EditorServices &services) : m_services(services) {}
 
     bool editButton(EditorDocument &document, int index, QWidget *parent) override;
@@ -16,7 +16,7 @@ public:
     void save(EditorDocument &document, QWidget *parent) override;
     bool confirmExit(EditorDocument &document, QWidget *parent) override;
 
-private:
+  private:
     EditorServices m_services;
 };
 

@@ -26,7 +26,8 @@ QString PathMessage(bool bitmapBox)
 {
     return QStringLiteral("You cannot enter path information into this box\r\n"
                           "So just don't you try...\r\n\r\n") +
-           (bitmapBox ? QStringLiteral("You have to move the image to the") : QStringLiteral("You have to save the INI file to the")) +
+           (bitmapBox ? QStringLiteral("You have to move the image to the")
+                      : QStringLiteral("You have to save the INI file to the")) +
            QStringLiteral("\r\ndirectory where this program is, Sorry.");
 }
 
@@ -158,10 +159,10 @@ void SettingsBinding::connectButtons()
     connect(w->saveButton(), &QPushButton::clicked, this,
             [this] { m_editor.dialogs().save(m_editor.document(), m_editor.settings()); });
     connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
-    connect(w, &SettingsWindow::closeRequested, this, [this](bool *accept) { *accept = m_editor.requestExit(); });
-    connect(w, &SettingsWindow::minimisedChanged, this, [this](bool minimised) {
-        m_editor.preview()->widget()->setVisible(!minimised);
-    });
+    connect(w, &SettingsWindow::closeRequested, this,
+            [this](bool *accept) { *accept = m_editor.requestExit(); });
+    connect(w, &SettingsWindow::minimisedChanged, this,
+            [this](bool minimised) { m_editor.preview()->widget()->setVisible(!minimised); });
 }
 
 void SettingsBinding::activateSettings()

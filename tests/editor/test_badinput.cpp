@@ -17,7 +17,7 @@ using namespace lumora::test;
 
 class BadInputTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startsOnEveryBrokenFile_data();
     void startsOnEveryBrokenFile();
     void undecodableBitmapLeavesThePreviousPicture();
