@@ -160,7 +160,7 @@ void SettingsBinding::connectButtons()
             [this] { m_editor.dialogs().save(m_editor.document(), m_editor.settings()); });
     connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
     connect(w, &SettingsWindow::closeRequested, this,
-            [this](bool *accept) { *accept = m_editor.requestExit(); });
+            [this](bool *accept) { *accept = m_editor.hasEnded() || m_editor.requestExit(); });
     connect(w, &SettingsWindow::minimisedChanged, this,
             [this](bool minimised) { m_editor.preview()->widget()->setVisible(!minimised); });
 }

@@ -277,6 +277,8 @@ void SettingsTest::fileButtonsCallTheDialogs()
              (QStringList{QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("save"),
                           QStringLiteral("exit"), QStringLiteral("exit")}));
     QCOMPARE(ended.size(), 1);
+    QVERIFY(w->close()); // the windows closing at the end do not ask again
+    QCOMPARE(m_fixture->dialogs.calls.count(QStringLiteral("exit")), 2);
 }
 
 QTEST_MAIN(SettingsTest)
