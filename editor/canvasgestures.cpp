@@ -117,7 +117,8 @@ void CanvasGestures::textAreaMoved(QPoint pixels)
 
 void CanvasGestures::editTextFormat()
 {
-    if (!m_editor.dialogs().editTextFormat(m_editor.document(), m_editor.preview()->widget()))
+    PreviewWindow *p = m_editor.preview();
+    if (!m_editor.dialogs().editTextFormat(m_editor.document(), p->text(), p->widget()))
         return;
     // The dialog sets the text anew, so a new colour shows even on the same text.
     m_editor.showText(std::u16string());

@@ -72,8 +72,10 @@ Editor::Editor(const EditorEnvironment &environment, QObject *parent)
     if (environment.dialogs) {
         m_dialogs = environment.dialogs;
     } else {
-        m_ownDialogs = std::make_unique<RealEditorDialogs>(EditorServices{
-            &m_environment.location, environment.messages, environment.shell, environment.twipp});
+        EditorServices services{&m_environment.location, environment.messages, environment.shell,
+                                environment.twipp};
+        services.layOut = [this] { layOut(); };
+        m_ownDialogs = std::make_unique<RealEditorDialogs>(services);
         m_dialogs = m_ownDialogs.get();
     }
 }
@@ -234,12 +236,9 @@ void Editor::openHelp()
     m_environment.shell->execute(help, QString(), QString());
 }
 
+// Open has laid the menu out through layOut() and cleared Dirty; the controls follow.
 void Editor::afterMenuRead()
 {
-    m_document->setLoadingMenu(false);
-    QCoreApplication::processEvents();
-    layOut();
-    m_document->clearDirty();
     present();
 }
 

@@ -75,7 +75,7 @@ class Editor : public QObject {
     void showDefaultText();
     void playAnimation();
     void openHelp();
-    // After Open read another menu: the layout and a clean state.
+    // After Open read another menu: the settings window's controls follow it.
     void afterMenuRead();
     // Exit and the close box: true when the program ends.
     bool requestExit();

@@ -36,7 +36,7 @@ bool RecordingDialogs::editButton(EditorDocument &, int index, QWidget *)
     return false;
 }
 
-bool RecordingDialogs::editTextFormat(EditorDocument &, QWidget *)
+bool RecordingDialogs::editTextFormat(EditorDocument &, const QString &, QWidget *)
 {
     calls.append(QStringLiteral("format"));
     return false;

@@ -33,7 +33,7 @@ class ScriptedMessages : public MessageService {
 class RecordingDialogs : public EditorDialogsPort {
   public:
     bool editButton(EditorDocument &, int index, QWidget *) override;
-    bool editTextFormat(EditorDocument &, QWidget *) override;
+    bool editTextFormat(EditorDocument &, const QString &, QWidget *) override;
     bool open(EditorDocument &, QWidget *) override;
     void save(EditorDocument &, QWidget *) override;
     bool confirmExit(EditorDocument &, QWidget *) override;
