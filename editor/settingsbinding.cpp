@@ -80,7 +80,9 @@ void SettingsBinding::connectBoxes()
     connect(w->captionBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_showing)
             return;
+        // A new caption is what Save writes too: leaving without a question would lose it.
         m_editor.document().setCaption(text.toStdU16String());
+        m_editor.document().markDirty();
         m_editor.presentPreview();
         activateSettings();
     });

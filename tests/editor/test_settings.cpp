@@ -53,6 +53,7 @@ class SettingsTest : public QObject {
     void bitmapNameChangesThePictureOnlyWhenItNamesAFile();
     void oneToTwentyButtonsLayOutOnEveryChange();
     void animationPlaysDisablesTheListAndMarksDirty();
+    void captionNamesThePreviewAndMarksTheMenuChanged();
     void defaultTogglesTheFileNameBox();
     void placeAndOrientationLayOut();
     void maximiseIsUndoneAndMinimiseHidesThePreview();
@@ -207,6 +208,14 @@ void SettingsTest::animationPlaysDisablesTheListAndMarksDirty()
         auto *b = m_editor->preview()->widget()->findChild<QPushButton *>(QStringLiteral("LButton%1").arg(i));
         QCOMPARE(b->pos(), QPoint(target.x / 15, target.y / 15));
     }
+}
+
+void SettingsTest::captionNamesThePreviewAndMarksTheMenuChanged()
+{
+    m_editor->document().clearDirty();
+    QTest::keyClicks(m_editor->settings()->captionBox(), QStringLiteral(" 2"));
+    QCOMPARE(m_editor->preview()->widget()->windowTitle(), QStringLiteral("Fixture menu 2"));
+    QVERIFY(m_editor->document().dirty());
 }
 
 void SettingsTest::defaultTogglesTheFileNameBox()
