@@ -95,6 +95,8 @@ private slots:
     void saveIntoAWriteProtectedFolder();
     void saveOntoAFullDisk();
     void saveUnderANameWithPathCharacters();
+    void saveOfATextTooLongForTheFile();
+    void saveUnderANameOutsideTheCodePageOpensAgain();
     void exitAsksOnlyWithUnsavedChanges_data();
     void exitAsksOnlyWithUnsavedChanges();
 
@@ -298,6 +300,36 @@ void TestFileActions::saveUnderANameWithPathCharacters()
     }
     QVERIFY(!QFile::exists(QDir(m_dir->path()).filePath("../x.ini")));
     QVERIFY(QDir(path("sub")).isEmpty());
+}
+
+void TestFileActions::saveOfATextTooLongForTheFile()
+{
+    WriteFile(path("lumorun.ini"), "old menu");
+    m_document->setButton(0, {u"Button", u"", 0, u"", std::u16string(70000, u'x')});
+    m_document->markDirty();
+    EditorFileActions actions(*m_document, m_services, nullptr);
+    actions.save();
+    QCOMPARE(m_messages.shown.size(), 1);
+    QVERIFY2(m_messages.texts()[0].startsWith("An Error Ocurred while saving: "), qPrintable(m_messages.texts()[0]));
+    QVERIFY(m_messages.texts()[0].contains("description"));
+    QCOMPARE(Contents(path("lumorun.ini")), QByteArray("old menu"));
+    QVERIFY(m_document->dirty());
+}
+
+void TestFileActions::saveUnderANameOutsideTheCodePageOpensAgain()
+{
+    m_document->setFileName(u"lumo_\u0436.ini");
+    m_document->setCaption(u"Cyrillic");
+    EditorFileActions actions(*m_document, m_services, nullptr);
+    actions.save();
+    QCOMPARE(m_messages.texts(), QStringList{Saved});
+    const QStringList written = QDir(m_dir->path()).entryList(QDir::Files);
+    QCOMPARE(written.size(), 1);
+
+    m_document->setCaption(u"changed");
+    ChooseInOpenDialog(written[0]);
+    QVERIFY(actions.open());
+    QCOMPARE(m_document->caption(), u"Cyrillic");
 }
 
 void TestFileActions::exitAsksOnlyWithUnsavedChanges_data()
