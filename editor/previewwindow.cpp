@@ -103,6 +103,11 @@ void PreviewWindow::present(const PreviewState &state)
         v->setWindowTitle(state.caption);
     if (!state.picture.isNull() && state.picture != v->background())
         v->setBackground(state.picture);
+    if (v->background().isNull()) {
+        const QSize size(toPixels(state.windowSizeTwips.width()), toPixels(state.windowSizeTwips.height()));
+        if (size.isValid() && (v->minimumSize() != size || v->maximumSize() != size))
+            v->setFixedSize(size);
+    }
     const QPoint place = toPixels(state.windowPlaceTwips);
     if (v->pos() != place)
         v->move(place);
