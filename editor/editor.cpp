@@ -86,7 +86,7 @@ bool Editor::start(const QString &commandLine)
     if (!screenHighEnough())
         return false;
     m_settings = std::make_unique<SettingsWindow>(m_environment.twipp);
-    const std::u16string name = MenuNameFromCommandLine(commandLine.toStdU16String());
+    const std::u16string name = EditorMenuName(commandLine.toStdU16String());
     m_document->setMenuFile(name);
     if (!commandLine.trimmed().isEmpty())
         m_document->setFileName(name);

@@ -170,8 +170,15 @@ WriteResult WriteFileAtomically(const QString &path, const std::string &bytes)
     if (!file.open(QIODevice::WriteOnly)) {
         return {false, file.errorString()};
     }
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const QString error = file.errorString();
+    // A full disk can take part of the bytes without reporting an error: a short write fails too,
+    // or the commit would put a cut file in place of the old one.
+    const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
+    if (written != qint64(bytes.size())) {
+        const QString error = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("only %1 of %2 bytes could be written (is the disk full?)")
+                  .arg(written < 0 ? 0 : written)
+                  .arg(bytes.size());
         file.cancelWriting();
         return {false, error};
     }

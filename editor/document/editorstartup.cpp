@@ -9,7 +9,7 @@ const char16_t *const LowResolutionMessage = u"Your screen resolution is too low
                                              u"It requires an 800 x 600 pixel screen or better.\r\r"
                                              u"Please adjust your display and retry.";
 
-std::u16string MenuNameFromCommandLine(const std::u16string &line)
+std::u16string EditorMenuName(const std::u16string &line)
 {
     if (line.empty()) {
         return u"lumorun.ini";

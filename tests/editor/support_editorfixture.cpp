@@ -91,6 +91,8 @@ EditorFixture::EditorFixture()
 
 QString EditorFixture::programDir() const
 {
+    if (!m_programDir.isEmpty())
+        return m_programDir;
     return m_dir.filePath(QStringLiteral("menu"));
 }
 
@@ -123,7 +125,9 @@ void EditorFixture::markUsed()
 EditorEnvironment EditorFixture::environment(QSize screen)
 {
     EditorEnvironment environment;
-    environment.location = ProgramLocation::ForDirectory(programDir(), m_dir.path(), QLatin1Char('D'));
+    environment.location = m_programDir.isEmpty()
+                               ? ProgramLocation::ForDirectory(programDir(), m_dir.path(), QLatin1Char('D'))
+                               : ProgramLocation::ForDirectory(m_programDir);
     environment.messages = &messages;
     environment.shell = &shell;
     environment.dialogs = &dialogs;

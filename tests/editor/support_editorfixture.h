@@ -71,6 +71,8 @@ class EditorFixture {
 public:
     EditorFixture();
     QString programDir() const;
+    // Works on an existing program directory (the demo medium's) instead of its own.
+    void useProgramDir(const QString &directory) { m_programDir = directory; }
     QString userDir() const;
     void write(const QString &name, const QByteArray &bytes);
     void writeBitmap(const QString &name, QSize size, QColor colour);
@@ -85,6 +87,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_programDir;
 };
 
 } // namespace lumora::test

@@ -246,7 +246,7 @@ void TestEditorLayout::menuNameFromCommandLine()
 {
     QFETCH(std::u16string, line);
     QFETCH(std::u16string, name);
-    QCOMPARE(MenuNameFromCommandLine(line), name);
+    QCOMPARE(EditorMenuName(line), name);
 }
 
 void TestEditorLayout::startUpEndsClean()

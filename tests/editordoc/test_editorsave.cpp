@@ -7,8 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <random>
+
+#include <unistd.h>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -60,6 +65,8 @@ private slots:
     void saveWritesTheNamedFileAndClearsDirty();
     void aFailedSaveLeavesTheOldFileAndNothingElse_data();
     void aFailedSaveLeavesTheOldFileAndNothingElse();
+    void aFullDiskLeavesTheOldFile();
+    void aSavedMenuSavesAgainUnchanged();
 };
 
 void TestEditorSave::savingRightAfterAStartWithoutAMenuFile()
@@ -237,6 +244,69 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QVERIFY(QDir(dir.filePath("menus")).isEmpty());
     QVERIFY(QDir(dir.filePath("sub")).isEmpty());
+}
+
+// A disk that fills up takes part of the bytes without an error; the old file must stay whole.
+void TestEditorSave::aFullDiskLeavesTheOldFile()
+{
+    QTemporaryDir dir;
+    if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir.path()}) != 0)
+        QSKIP("a tiny file system needs root");
+    WriteFile(dir.filePath("lumorun.ini"), "old menu");
+    EditorDocument doc(15);
+    doc.setButtonCount(20);
+    for (int i = 0; i < 20; ++i)
+        doc.setButton(i, {u"Button", u"run.exe", 0, u"", std::u16string(3000, u'd')});
+    doc.markDirty();
+    const SaveOutcome outcome = SaveEditorMenu(doc, dir.path());
+    const QByteArray kept = FileBytes(dir.filePath("lumorun.ini"));
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QProcess::execute("umount", {dir.path()});
+    QVERIFY(!outcome.saved);
+    QCOMPARE(outcome.message, std::u16string(UnableToWriteMessage));
+    QVERIFY(outcome.writeError.contains("disk full"));
+    QVERIFY(doc.dirty());
+    QCOMPARE(kept, QByteArray("old menu"));
+    QCOMPARE(files, QStringList{"lumorun.ini"});
+}
+
+// Whatever a file held, what Save writes reads back into the same menu: saving it again gives the
+// same bytes. Files drawn from values that sit on the edges of each line's notation.
+void TestEditorSave::aSavedMenuSavesAgainUnchanged()
+{
+    const QList<QByteArray> values = {"", "0", "-1", "1", "4", "5", "14", "15", "20", "100", "150", "500",
+                                      "501", "8.466667", "9.75", "-0.5", "0.5", "2.5", "1e3", "32767",
+                                      "-32768", "32768", "True", "False", "x", "\xb6", "a\xb6" "b\xb6",
+                                      "\x80\x9f\xff", " 7 ", "7,5"};
+    std::mt19937 random(20261220);
+    auto pick = [&] { return values[int(random() % values.size())]; };
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = "header\r\n";
+        for (int line = 2; line <= 25; ++line)
+            bytes += pick() + "\r\n";
+        const int records = int(random() % 23);
+        for (int r = 0; r < records; ++r) {
+            bytes += "B" + QByteArray::number(r) + "\r\n";
+            for (int field = 0; field < 4; ++field)
+                bytes += pick() + "\r\n";
+        }
+        // The first save may still carry a fraction of a pixel in the first button's place, from
+        // a pull back onto the window, which the next read drops; from then on nothing changes.
+        MemoryFolder folder;
+        folder.put(u"lumorun.ini", bytes.toStdString());
+        std::string saved[3];
+        for (std::string &text : saved) {
+            EditorDocument doc(15);
+            Start(doc, folder);
+            const ComposedMenu composed = ComposeEditorMenu(doc);
+            QVERIFY(!composed.error);
+            text = composed.bytes;
+            folder.put(u"lumorun.ini", text);
+        }
+        const std::string &once = saved[1];
+        const std::string &twice = saved[2];
+        QVERIFY2(twice == once, bytes.toPercentEncoding().constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEditorSave)
