@@ -102,7 +102,8 @@ void CanvasGestures::textAreaPressed(Qt::MouseButton button, QPoint pixels)
 void CanvasGestures::textAreaMoved(QPoint pixels)
 {
     EditorDocument &d = m_editor.document();
-    const std::optional<TextAreaEdges> edges = m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
+    const std::optional<TextAreaEdges> edges =
+        m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
     if (!edges) {
         m_editor.showDefaultText();
         return;
@@ -116,7 +117,8 @@ void CanvasGestures::textAreaMoved(QPoint pixels)
 
 void CanvasGestures::editTextFormat()
 {
-    if (!m_editor.dialogs().editTextFormat(m_editor.document(), m_editor.preview()->widget()))
+    PreviewWindow *p = m_editor.preview();
+    if (!m_editor.dialogs().editTextFormat(m_editor.document(), p->text(), p->widget()))
         return;
     // The dialog sets the text anew, so a new colour shows even on the same text.
     m_editor.showText(std::u16string());

@@ -16,13 +16,13 @@ class Editor;
 // tool says is done to the document and shown. CurButt is the button of the last click.
 class CanvasGestures : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit CanvasGestures(Editor &editor);
 
     int curButt() const { return m_curButt; }
     const ButtonDrag &buttonDrag() const { return m_buttons; }
 
-private:
+  private:
     void connectButtons();
     void connectTextArea();
     void connectHandles();

@@ -72,8 +72,10 @@ Editor::Editor(const EditorEnvironment &environment, QObject *parent)
     if (environment.dialogs) {
         m_dialogs = environment.dialogs;
     } else {
-        m_ownDialogs = std::make_unique<RealEditorDialogs>(EditorServices{
-            &m_environment.location, environment.messages, environment.shell, environment.twipp});
+        EditorServices services{&m_environment.location, environment.messages, environment.shell,
+                                environment.twipp};
+        services.layOut = [this] { layOut(); };
+        m_ownDialogs = std::make_unique<RealEditorDialogs>(services);
         m_dialogs = m_ownDialogs.get();
     }
 }
@@ -180,7 +182,8 @@ void Editor::presentPreview()
     state.textAreaTwips = QRect(area.left, area.top, area.width, area.height);
     state.font = TextAreaFont(d.textFormat());
     const TextFormat &f = d.textFormat();
-    state.textColour = QColor(std::clamp(f.red, 0, 255), std::clamp(f.green, 0, 255), std::clamp(f.blue, 0, 255));
+    state.textColour =
+        QColor(std::clamp(f.red, 0, 255), std::clamp(f.green, 0, 255), std::clamp(f.blue, 0, 255));
     state.minExitTwips = ToQPoint(d.minExit());
     state.selected = d.textAreaSelected();
     const auto places = HandlePlaces(d.textArea(), d.twipp());
@@ -233,12 +236,9 @@ void Editor::openHelp()
     m_environment.shell->execute(help, QString(), QString());
 }
 
+// Open has laid the menu out through layOut() and cleared Dirty; the controls follow.
 void Editor::afterMenuRead()
 {
-    m_document->setLoadingMenu(false);
-    QCoreApplication::processEvents();
-    layOut();
-    m_document->clearDirty();
     present();
 }
 

@@ -50,7 +50,7 @@ extern const char *const EditorTitle; // "Lumora Programmer"
 // lumopad: the menu being edited, the settings window and the preview, from start-up to the end.
 class Editor : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Editor(const EditorEnvironment &environment, QObject *parent = nullptr);
     ~Editor() override;
 
@@ -75,7 +75,7 @@ public:
     void showDefaultText();
     void playAnimation();
     void openHelp();
-    // After Open read another menu: the layout and a clean state.
+    // After Open read another menu: the settings window's controls follow it.
     void afterMenuRead();
     // Exit and the close box: true when the program ends.
     bool requestExit();
@@ -84,10 +84,10 @@ public:
                       const QString &title = QString());
     void sayAll(const std::vector<std::u16string> &texts);
 
-signals:
+  signals:
     void ended();
 
-private:
+  private:
     bool screenHighEnough();
     void firstUse();
     void placeSettingsWindow();

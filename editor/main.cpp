@@ -1,5 +1,5 @@
-#include "editor/editor.h"
 #include "core/layout.h"
+#include "editor/editor.h"
 #include "platform/messages.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"
@@ -34,7 +34,9 @@ int main(int argc, char *argv[])
     environment.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 
     lumora::Editor editor(environment);
-    QObject::connect(&editor, &lumora::Editor::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    // exit(), not quit(): quit() would close the windows first, and the close box asks again.
+    QObject::connect(
+        &editor, &lumora::Editor::ended, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (!editor.start(QApplication::arguments().mid(1).join(QLatin1Char(' '))))
         return 0;
     return QApplication::exec();

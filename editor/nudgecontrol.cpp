@@ -58,7 +58,8 @@ void NudgeControl::askCentreQuestions()
 
 bool NudgeControl::askYes(const NudgeQuestion &question)
 {
-    return m_editor.say(QString::fromStdU16String(question.text), MessageButtons::YesNo, MessageIcon::Question,
+    return m_editor.say(QString::fromStdU16String(question.text), MessageButtons::YesNo,
+                        MessageIcon::Question,
                         QString::fromStdU16String(question.title)) == MessageAnswer::Yes;
 }
 

@@ -13,13 +13,13 @@ class Editor;
 // first button while an image is held, the layout on release, and the centre's three questions.
 class NudgeControl : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit NudgeControl(Editor &editor);
 
     const NudgeSchedule &schedule() const { return m_schedule; }
     const QTimer &timer() const { return m_timer; }
 
-private:
+  private:
     void pressed(int index);
     void tick();
     void released(int index);

@@ -21,8 +21,9 @@ const char *const Directions[NudgePad::ImageCount] = {
 NudgeImage::NudgeImage(int index, QWidget *parent) : QWidget(parent), m_index(index)
 {
     setObjectName(QStringLiteral("Nudge%1").arg(index));
-    setAccessibleName(index == 4 ? QStringLiteral("Bring lost elements home")
-                                 : QStringLiteral("Nudge the buttons %1").arg(QLatin1String(Directions[index])));
+    setAccessibleName(index == 4
+                          ? QStringLiteral("Bring lost elements home")
+                          : QStringLiteral("Nudge the buttons %1").arg(QLatin1String(Directions[index])));
     setToolTip(accessibleName());
     setFixedSize(NudgePad::ImageSize, NudgePad::ImageSize);
 }

@@ -10,22 +10,22 @@ namespace lumora {
 // centre shows a ring: it brings lost elements home). Pressed, it shows a single-line border.
 class NudgeImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     NudgeImage(int index, QWidget *parent = nullptr);
     int index() const { return m_index; }
     void setPressedLook(bool pressed);
     bool hasPressedLook() const { return m_pressed; }
 
-signals:
+  signals:
     void pressed(int index);
     void released(int index);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     void paintArrow(QPainter &painter) const;
     int m_index;
     bool m_pressed = false;
@@ -34,7 +34,7 @@ private:
 // The orange 3 x 3 pad of the settings window: image index = 3 x row + column.
 class NudgePad : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int ImageCount = 9;
     static constexpr int ImageSize = 20; // pixels
 
@@ -42,11 +42,11 @@ public:
     NudgeImage *image(int index) const { return m_images.at(index); }
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void pressed(int index);
     void released(int index);
 
-private:
+  private:
     std::array<NudgeImage *, ImageCount> m_images{};
 };
 

@@ -8,7 +8,7 @@ namespace lumora {
 // The box asks its validator before it takes any edit: the place where a path character can be
 // taken out before the text changes.
 class PathCharacterGuard::Validator : public QValidator {
-public:
+  public:
     explicit Validator(PathCharacterGuard *guard) : QValidator(guard), m_guard(guard) {}
 
     State validate(QString &input, int &position) const override
@@ -25,7 +25,7 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     PathCharacterGuard *m_guard;
 };
 

@@ -13,7 +13,7 @@ namespace lumora {
 // so the message box opens after the edit rather than inside it.
 class PathCharacterGuard : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PathCharacterGuard(QLineEdit *box);
 
     // A text put into the box by the program (a menu's line) is shown as it stands.
@@ -22,10 +22,10 @@ public:
     static bool IsPathCharacter(QChar c);
     static QString WithoutPathCharacters(const QString &text);
 
-signals:
+  signals:
     void refused();
 
-private:
+  private:
     QPointer<QLineEdit> m_box;
     class Validator;
     Validator *m_validator = nullptr;

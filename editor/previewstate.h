@@ -17,17 +17,17 @@ namespace lumora {
 // and sizes in twips, as the menu window takes them. The editor fills it from its document.
 struct PreviewState {
     QString caption;
-    QImage picture;             // null: keep the picture shown
+    QImage picture; // null: keep the picture shown
     QPoint windowPlaceTwips;
-    int shownButtons = 0;       // buttons 0..shownButtons-1 are visible
+    int shownButtons = 0; // buttons 0..shownButtons-1 are visible
     QSize buttonSizeTwips;
     QList<QPoint> buttonPlacesTwips; // one per shown button
     QStringList captions;            // one per shown button
-    QRect textAreaTwips;        // the shown rectangle
+    QRect textAreaTwips;             // the shown rectangle
     QFont font;
     QColor textColour = Qt::black;
     QPoint minExitTwips;
-    bool selected = false;      // the text area's outline, squares and handles
+    bool selected = false; // the text area's outline, squares and handles
     std::array<QPoint, 8> handlePlacesTwips{};
     int handleSizeTwips = 75;
 };

@@ -1,10 +1,10 @@
 #include "editor/previewwindow.h"
 
-#include "editor/selectiondecoration.h"
 #include "core/entryanimation.h"
 #include "core/minexitcontrol.h"
-#include "view/coreconvert.h"
+#include "editor/selectiondecoration.h"
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
 
@@ -31,7 +31,8 @@ PreviewWindow::PreviewWindow(int twipp, QObject *parent)
     for (int i = 0; i < 8; ++i) {
         auto *handle = new SizingHandle(i, m_view.get());
         handle->hide();
-        connect(handle, &SizingHandle::pressed, this, [this](int index, Qt::MouseButton) { emit handlePressed(index); });
+        connect(handle, &SizingHandle::pressed, this,
+                [this](int index, Qt::MouseButton) { emit handlePressed(index); });
         connect(handle, &SizingHandle::moved, this, &PreviewWindow::handleMoved);
         connect(handle, &SizingHandle::released, this, &PreviewWindow::handleReleased);
         m_handles[i] = handle;
@@ -61,12 +62,15 @@ QPoint PreviewWindow::toPixels(QPoint twips) const
     return {toPixels(twips.x()), toPixels(twips.y())};
 }
 
-void PreviewWindow::watchButtons(int count)
+bool PreviewWindow::watchButtons(int count)
 {
+    const int before = m_watchedButtons;
     for (; m_watchedButtons < std::min(count, int(MaxButtons)); ++m_watchedButtons)
         m_view->button(m_watchedButtons)->installEventFilter(this);
+    return m_watchedButtons != before;
 }
 
+// Only what changed is set again: a layout runs on every change of a setting and every drag step.
 void PreviewWindow::present(const PreviewState &state)
 {
     MenuView *v = m_view.get();
@@ -74,10 +78,12 @@ void PreviewWindow::present(const PreviewState &state)
         v->setWindowTitle(state.caption);
     if (!state.picture.isNull() && state.picture != v->background())
         v->setBackground(state.picture);
-    v->move(toPixels(state.windowPlaceTwips));
+    const QPoint place = toPixels(state.windowPlaceTwips);
+    if (v->pos() != place)
+        v->move(place);
 
     const int shown = std::min<int>(state.shownButtons, MaxButtons);
-    watchButtons(shown);
+    const bool newButtons = watchButtons(shown);
     const bool animating = m_animation->isRunning();
     for (int i = 0; i < shown; ++i) {
         QPushButton *b = v->button(i);
@@ -93,19 +99,29 @@ void PreviewWindow::present(const PreviewState &state)
     for (int i = shown; i < m_watchedButtons; ++i)
         v->button(i)->hide();
 
-    v->setTextAreaFont(state.font);
-    v->setTextAreaColour(state.textColour);
+    if (!m_presented || state.font != m_font) {
+        v->setTextAreaFont(state.font);
+        m_font = state.font;
+    }
+    if (!m_presented || state.textColour != m_colour) {
+        v->setTextAreaColour(state.textColour);
+        m_colour = state.textColour;
+    }
     v->setTextAreaRectTwips(state.textAreaTwips);
-    v->textArea()->raise();
     v->moveMinExitPixels(toPixels(state.minExitTwips));
-    v->minExit()->setLines(MinExitLines());
-    presentSelection(state);
+    if (!m_presented || newButtons) {
+        // The text area stands in front of the buttons, as the player shows it.
+        v->textArea()->raise();
+        v->minExit()->setLines(MinExitLines());
+    }
+    presentSelection(state, !m_presented || newButtons);
+    m_presented = true;
     if (!v->isVisible())
         v->show();
 }
 
 // The handles go first, then the outline on the text area as it now stands, then the squares.
-void PreviewWindow::presentSelection(const PreviewState &state)
+void PreviewWindow::presentSelection(const PreviewState &state, bool restack)
 {
     const int size = std::max(1, toPixels(state.handleSizeTwips));
     std::array<QPoint, 8> squares{};
@@ -117,6 +133,8 @@ void PreviewWindow::presentSelection(const PreviewState &state)
     m_decoration->setOutline(m_view->textArea()->geometry());
     m_decoration->setSquares(squares, size);
     m_decoration->setVisible(state.selected);
+    if (!restack)
+        return;
     m_decoration->raise();
     for (SizingHandle *handle : m_handles)
         handle->raise();
@@ -142,7 +160,8 @@ void PreviewWindow::playAnimation(const Animation &animation)
     input.twipp = m_twipp;
     input.alignVal = animation.alignVal;
     input.choice = AnimationChoice{animation.animr, animation.loadOrd};
-    watchButtons(int(animation.targetsTwips.size()));
+    if (watchButtons(int(animation.targetsTwips.size())))
+        m_view->textArea()->raise();
     m_animation->start(EntryAnimationSteps(input), [this](int button, QPoint topLeft) {
         m_view->moveButtonTwips(button, topLeft);
         m_view->button(button)->show();

@@ -22,7 +22,7 @@ class SizingHandle;
 // editor what the mouse does on each element, in pixels inside that element; it decides nothing.
 class PreviewWindow : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PreviewWindow(int twipp, QObject *parent = nullptr);
     ~PreviewWindow() override;
 
@@ -55,7 +55,7 @@ public:
     // The preview without the editor's decoration: what the player shows.
     QImage grabWithoutDecoration();
 
-signals:
+  signals:
     void buttonPressed(int index, Qt::MouseButton button, QPoint pixels);
     void buttonMoved(int index, QPoint pixels);
     void buttonReleased(int index);
@@ -75,16 +75,16 @@ signals:
     void animationFinished();
     void helpRequested(); // F1
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
-    void watchButtons(int count);
+  private:
+    bool watchButtons(int count); // true when buttons were made
     bool filterButton(int index, QEvent *event);
     bool filterTextArea(QEvent *event);
     bool filterMinExit(QEvent *event);
     bool filterBackground(QEvent *event);
-    void presentSelection(const PreviewState &state);
+    void presentSelection(const PreviewState &state, bool restack);
     int toPixels(int twips) const;
     QPoint toPixels(QPoint twips) const;
 
@@ -95,6 +95,9 @@ private:
     std::array<SizingHandle *, 8> m_handles{};
     int m_watchedButtons = 0;
     bool m_backgroundPressed = false;
+    bool m_presented = false;
+    QFont m_font;
+    QColor m_colour;
 };
 
 } // namespace lumora

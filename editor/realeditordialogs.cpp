@@ -1,5 +1,7 @@
 #include "editor/realeditordialogs.h"
 
+#include <QString>
+
 namespace lumora {
 
 bool RealEditorDialogs::editButton(EditorDocument &document, int index, QWidget *parent)
@@ -7,9 +9,9 @@ bool RealEditorDialogs::editButton(EditorDocument &document, int index, QWidget 
     return EditButtonProperties(document, index, m_services, parent);
 }
 
-bool RealEditorDialogs::editTextFormat(EditorDocument &document, QWidget *parent)
+bool RealEditorDialogs::editTextFormat(EditorDocument &document, const QString &shownText, QWidget *parent)
 {
-    return EditTextFormat(document, m_services, parent);
+    return EditTextFormat(document, m_services, parent, shownText);
 }
 
 bool RealEditorDialogs::open(EditorDocument &document, QWidget *parent)

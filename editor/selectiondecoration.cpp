@@ -26,6 +26,8 @@ void SelectionDecoration::setOutline(const QRect &outline)
 
 void SelectionDecoration::setSquares(const std::array<QPoint, 8> &topLefts, int size)
 {
+    if (topLefts == m_squares && size == m_squareSize)
+        return;
     for (const QPoint &p : m_squares)
         update(QRect(p, QSize(m_squareSize, m_squareSize)));
     m_squares = topLefts;

@@ -13,7 +13,7 @@ namespace lumora {
 // every mouse event through to what is below.
 class SelectionDecoration : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SelectionDecoration(QWidget *parent);
 
     // Pixels of the preview: the outline's rectangle and the squares' top-left corners.
@@ -21,11 +21,11 @@ public:
     void setSquares(const std::array<QPoint, 8> &topLefts, int size);
     QRect outline() const { return m_outline; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     QRect m_outline;
     std::array<QPoint, 8> m_squares{};
     int m_squareSize = 5;
@@ -35,23 +35,23 @@ private:
 // the sizing pointer of its place.
 class SizingHandle : public QWidget {
     Q_OBJECT
-public:
+  public:
     SizingHandle(int index, QWidget *parent);
     int index() const { return m_index; }
 
     static Qt::CursorShape PointerOf(int index);
 
-signals:
+  signals:
     void pressed(int index, Qt::MouseButton button);
     void moved(int index, QPoint inHandle);
     void released(int index);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     int m_index;
 };
 

@@ -26,7 +26,8 @@ QString PathMessage(bool bitmapBox)
 {
     return QStringLiteral("You cannot enter path information into this box\r\n"
                           "So just don't you try...\r\n\r\n") +
-           (bitmapBox ? QStringLiteral("You have to move the image to the") : QStringLiteral("You have to save the INI file to the")) +
+           (bitmapBox ? QStringLiteral("You have to move the image to the")
+                      : QStringLiteral("You have to save the INI file to the")) +
            QStringLiteral("\r\ndirectory where this program is, Sorry.");
 }
 
@@ -79,7 +80,9 @@ void SettingsBinding::connectBoxes()
     connect(w->captionBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_showing)
             return;
+        // A new caption is what Save writes too: leaving without a question would lose it.
         m_editor.document().setCaption(text.toStdU16String());
+        m_editor.document().markDirty();
         m_editor.presentPreview();
         activateSettings();
     });
@@ -158,10 +161,10 @@ void SettingsBinding::connectButtons()
     connect(w->saveButton(), &QPushButton::clicked, this,
             [this] { m_editor.dialogs().save(m_editor.document(), m_editor.settings()); });
     connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
-    connect(w, &SettingsWindow::closeRequested, this, [this](bool *accept) { *accept = m_editor.requestExit(); });
-    connect(w, &SettingsWindow::minimisedChanged, this, [this](bool minimised) {
-        m_editor.preview()->widget()->setVisible(!minimised);
-    });
+    connect(w, &SettingsWindow::closeRequested, this,
+            [this](bool *accept) { *accept = m_editor.hasEnded() || m_editor.requestExit(); });
+    connect(w, &SettingsWindow::minimisedChanged, this,
+            [this](bool minimised) { m_editor.preview()->widget()->setVisible(!minimised); });
 }
 
 void SettingsBinding::activateSettings()

@@ -11,13 +11,13 @@ class Editor;
 // sets the controls from the document without setting off their reactions.
 class SettingsBinding : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SettingsBinding(Editor &editor);
 
     void showDocument();
     void animationStarted(); // the list is disabled while the animation plays
 
-private:
+  private:
     void connectBars();
     void connectBoxes();
     void connectOptions();

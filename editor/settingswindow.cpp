@@ -1,10 +1,10 @@
 #include "editor/settingswindow.h"
 
+#include "core/entryanimation.h"
 #include "editor/informationtext.h"
 #include "editor/nudgepad.h"
 #include "editor/pathcharacterguard.h"
 #include "editor/wheremonitor.h"
-#include "core/entryanimation.h"
 #include "view/coreconvert.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ constexpr BarSpec Bars[4] = {
 
 // Places in pixels of the window at 15 twips per pixel; the window itself is sized in twips.
 constexpr int Margin = 8;
-constexpr int Inner = 193;  // width of a full-width control
+constexpr int Inner = 193; // width of a full-width control
 constexpr int BarPitch = 38;
 constexpr int BitmapTop = 4 * BarPitch + 6;
 
@@ -129,8 +129,8 @@ void SettingsWindow::buildFileBoxes()
     m_moreInfo->setCursor(Qt::PointingHandCursor);
     m_moreInfo->installEventFilter(this);
 
-    m_bitmap = MakeBox(this, "Text1", QStringLiteral("Bitmap to be used"),
-                       QRect(Margin, BitmapTop + 16, Inner, 21));
+    m_bitmap =
+        MakeBox(this, "Text1", QStringLiteral("Bitmap to be used"), QRect(Margin, BitmapTop + 16, Inner, 21));
     m_bitmap->setText(QStringLiteral("logo.bmp"));
     m_bitmapGuard = new PathCharacterGuard(m_bitmap);
 

@@ -28,7 +28,7 @@ enum class SettingsBar { Count, Gap, Width, Height };
 // to the document and the preview. 3135 x 8355 twips, fixed, minimise but no maximise.
 class SettingsWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int WidthTwips = 3135;
     static constexpr int HeightTwips = 8355;
 
@@ -36,43 +36,43 @@ public:
 
     QScrollBar *bar(SettingsBar which) const { return m_bars.at(int(which)); }
     QLabel *barLabel(SettingsBar which) const { return m_barLabels.at(int(which)); }
-    QLineEdit *bitmapBox() const { return m_bitmap; }         // Text1
-    QLineEdit *captionBox() const { return m_caption; }       // Text6
-    QLineEdit *fileNameBox() const { return m_fileName; }     // Text5
+    QLineEdit *bitmapBox() const { return m_bitmap; }     // Text1
+    QLineEdit *captionBox() const { return m_caption; }   // Text6
+    QLineEdit *fileNameBox() const { return m_fileName; } // Text5
     PathCharacterGuard *bitmapGuard() const { return m_bitmapGuard; }
     PathCharacterGuard *fileNameGuard() const { return m_fileNameGuard; }
-    QComboBox *animationList() const { return m_animations; } // Combo1
+    QComboBox *animationList() const { return m_animations; }                      // Combo1
     QRadioButton *orientation(int index) const { return m_orientation.at(index); } // Option2
-    WhereMonitor *where() const { return m_where; }           // Option1
-    QCheckBox *defaultBox() const { return m_default; }       // Check2
+    WhereMonitor *where() const { return m_where; }                                // Option1
+    QCheckBox *defaultBox() const { return m_default; }                            // Check2
     NudgePad *nudgePad() const { return m_nudge; }
-    QPushButton *openButton() const { return m_open; }        // Command7
-    QPushButton *saveButton() const { return m_save; }        // Command2
-    QPushButton *exitButton() const { return m_exit; }        // Command1
-    QLabel *moreInfo() const { return m_moreInfo; }           // Label8
-    QGroupBox *informationPanel() const { return m_information; } // Frame4
+    QPushButton *openButton() const { return m_open; }                    // Command7
+    QPushButton *saveButton() const { return m_save; }                    // Command2
+    QPushButton *exitButton() const { return m_exit; }                    // Command1
+    QLabel *moreInfo() const { return m_moreInfo; }                       // Label8
+    QGroupBox *informationPanel() const { return m_information; }         // Frame4
     QPlainTextEdit *informationText() const { return m_informationText; } // Text4
-    QPushButton *doneReadingButton() const { return m_doneReading; } // Command4
-    QPushButton *viewHelpButton() const { return m_viewHelp; }       // Command6
+    QPushButton *doneReadingButton() const { return m_doneReading; }      // Command4
+    QPushButton *viewHelpButton() const { return m_viewHelp; }            // Command6
 
     // The orientation options: -1 while neither is selected.
     int selectedOrientation() const;
     void selectOrientation(int index); // -1 clears both
     void setAnimationIndex(int index); // -1 selects nothing
 
-signals:
-    void helpRequested();          // F1
+  signals:
+    void helpRequested(); // F1
     void moreInfoClicked();
     void minimisedChanged(bool minimised);
     void closeRequested(bool *accept); // the close box; *accept false keeps the window open
 
-protected:
+  protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void buildBars();
     void buildFileBoxes();
     void buildOrientationFrame();

@@ -8,7 +8,7 @@ namespace lumora {
 
 namespace {
 
-constexpr int Bezel = 5;      // pixels of case around the screen
+constexpr int Bezel = 5; // pixels of case around the screen
 constexpr int StandHeight = 12;
 
 const QColor CaseColour(0xd8, 0xd4, 0xcc);
@@ -21,12 +21,13 @@ WhereMonitor::WhereMonitor(QWidget *parent) : QWidget(parent)
 {
     m_group = new QButtonGroup(this);
     static const char *const names[OptionCount] = {"centre", "top left", "top right", "bottom left",
-                                                    "bottom right"};
+                                                   "bottom right"};
     for (int i = 0; i < OptionCount; ++i) {
         auto *option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setAccessibleName(QStringLiteral("Where: %1").arg(QLatin1String(names[i])));
-        option->setToolTip(QStringLiteral("Show the menu at the %1 of the screen").arg(QLatin1String(names[i])));
+        option->setToolTip(
+            QStringLiteral("Show the menu at the %1 of the screen").arg(QLatin1String(names[i])));
         option->setFocusPolicy(Qt::TabFocus);
         m_group->addButton(option, i);
         m_options[i] = option;
@@ -67,7 +68,10 @@ void WhereMonitor::placeOptions()
     const int bottom = screen.bottom() - size.height() + 1;
     const QPoint places[OptionCount] = {
         {screen.center().x() - size.width() / 2, screen.center().y() - size.height() / 2},
-        {left, top}, {right, top}, {left, bottom}, {right, bottom}};
+        {left, top},
+        {right, top},
+        {left, bottom},
+        {right, bottom}};
     for (int i = 0; i < OptionCount; ++i)
         m_options[i]->setGeometry(QRect(places[i], size));
 }

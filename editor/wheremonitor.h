@@ -14,7 +14,7 @@ namespace lumora {
 // 4 bottom right): where the menu window will stand on the user's screen.
 class WhereMonitor : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int OptionCount = 5;
 
     explicit WhereMonitor(QWidget *parent = nullptr);
@@ -27,14 +27,14 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void clicked(int index);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     QRect screenRect() const;
     void placeOptions();
 

@@ -122,6 +122,13 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
     layout->addLayout(buttons);
     m_caption->setMinimumWidth(m_caption->fontMetrics().averageCharWidth() * 52);
 
+    // The fields one after the other, as the author fills them in; the links come last.
+    QWidget *const order[] = {m_caption, m_command, m_argument, m_description, m_exit,
+                              ok,        cancel,    help,       commandInfo,   argumentInfo};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+
     MakeFixedDialogWindow(*this);
     setFields(fields);
     PlaceDialog(*this, DialogPlace::RightEdgeCentred);

@@ -81,7 +81,6 @@ TextFormatDialog::TextFormatDialog(const TextFormatFields &format, const QString
     auto *sampleFrame = new QGroupBox(QStringLiteral("Sample"));
     m_sample = new QLabel;
     m_sample->setObjectName(QStringLiteral("Label2"));
-    m_sample->setAccessibleName(QStringLiteral("Sample"));
     m_sample->setTextFormat(Qt::PlainText);
     m_sample->setWordWrap(true);
     m_sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,6 +3,7 @@
 # preview, a right drag of the buttons, a handle drag of the text area, the nudge pad held.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh" # e2e_write_handler
 
 WORK="$E2E_SCRATCH/editor"
 mkdir -p "$WORK"
@@ -169,9 +170,20 @@ nudge_pad_held_for_a_second() {
         column_stands_at $((DRAGGED_LEFT + moved)) $((DRAGGED_TOP + moved))
 }
 
+help_opens_through_the_desktop() {
+    e2e_write_handler html text/html
+    cp "$(dirname "${BASH_SOURCE[0]}")/../../editor/help/lumorun.html" "$E2E_PROGRAM_DIR/LumoRun.html"
+    xdotool windowactivate --sync "$SID" 2>/dev/null || true
+    xdotool key F1
+    check "F1 opens the editor's help page in its handler" \
+        wait_until 50 grep -qxF "html $E2E_PROGRAM_DIR/LumoRun.html" "$E2E_OPEN_LOG"
+    rm -f "$E2E_PROGRAM_DIR/LumoRun.html"
+}
+
 if settings_and_preview_stand_side_by_side; then
     right_drag_moves_every_button_and_lays_out
     handle_drag_resizes_the_text_area
     nudge_pad_held_for_a_second
+    help_opens_through_the_desktop
 fi
 stop_editor

@@ -36,7 +36,7 @@ bool RecordingDialogs::editButton(EditorDocument &, int index, QWidget *)
     return false;
 }
 
-bool RecordingDialogs::editTextFormat(EditorDocument &, QWidget *)
+bool RecordingDialogs::editTextFormat(EditorDocument &, const QString &, QWidget *)
 {
     calls.append(QStringLiteral("format"));
     return false;
@@ -68,13 +68,30 @@ int RecordingShell::execute(const QString &file, const QString &, const QString 
 QByteArray MenuLines::bytes() const
 {
     QStringList lines = {QStringLiteral("Lumora Programmer Menu Definition File. Version: 4.0.0"),
-                         caption, bitmap, QString::number(displayPos), QString::number(gap),
-                         QString::number(width), QString::number(height), top, left, QString::number(align),
-                         QString::number(mnx1), QString::number(mny1), defaultText, fontSize,
-                         bold ? QStringLiteral("True") : QStringLiteral("False"), QStringLiteral("False"),
-                         QStringLiteral("False"), QString::number(red), QString::number(green),
-                         QString::number(blue), QString::number(ftx1), QString::number(fty1),
-                         QString::number(ftx2), QString::number(fty2), QString::number(animation)};
+                         caption,
+                         bitmap,
+                         QString::number(displayPos),
+                         QString::number(gap),
+                         QString::number(width),
+                         QString::number(height),
+                         top,
+                         left,
+                         QString::number(align),
+                         QString::number(mnx1),
+                         QString::number(mny1),
+                         defaultText,
+                         fontSize,
+                         bold ? QStringLiteral("True") : QStringLiteral("False"),
+                         QStringLiteral("False"),
+                         QStringLiteral("False"),
+                         QString::number(red),
+                         QString::number(green),
+                         QString::number(blue),
+                         QString::number(ftx1),
+                         QString::number(fty1),
+                         QString::number(ftx2),
+                         QString::number(fty2),
+                         QString::number(animation)};
     for (const QString &button : buttons) {
         lines << button << QString() << QStringLiteral("0") << QString()
               << QStringLiteral("About %1").arg(button);

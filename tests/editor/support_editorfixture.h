@@ -18,22 +18,22 @@ namespace lumora::test {
 // Answers message boxes from a script and keeps every message it was shown. An exhausted
 // script answers Ok to an Ok box and No to a question.
 class ScriptedMessages : public MessageService {
-public:
+  public:
     MessageAnswer show(const Message &message) override;
     void answerNext(MessageAnswer answer) { m_answers.append(answer); }
     QStringList titles() const;
     QStringList texts() const;
     QList<Message> shown;
 
-private:
+  private:
     QList<MessageAnswer> m_answers;
 };
 
 // Keeps which dialog was asked for; changes nothing.
 class RecordingDialogs : public EditorDialogsPort {
-public:
+  public:
     bool editButton(EditorDocument &, int index, QWidget *) override;
-    bool editTextFormat(EditorDocument &, QWidget *) override;
+    bool editTextFormat(EditorDocument &, const QString &, QWidget *) override;
     bool open(EditorDocument &, QWidget *) override;
     void save(EditorDocument &, QWidget *) override;
     bool confirmExit(EditorDocument &, QWidget *) override;
@@ -42,7 +42,7 @@ public:
 };
 
 class RecordingShell : public Shell {
-public:
+  public:
     int execute(const QString &file, const QString &parameters, const QString &directory) override;
     QStringList files;
 };
@@ -68,7 +68,7 @@ struct MenuLines {
 
 // A program directory with menus and bitmaps, a user folder, and an editor started on them.
 class EditorFixture {
-public:
+  public:
     EditorFixture();
     QString programDir() const;
     // Works on an existing program directory (the demo medium's) instead of its own.
@@ -85,7 +85,7 @@ public:
     RecordingDialogs dialogs;
     RecordingShell shell;
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_programDir;
 };

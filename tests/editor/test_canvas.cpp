@@ -42,7 +42,7 @@ void Release(QWidget *w, Qt::MouseButton b, QPoint pos)
 
 class CanvasTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void dragsOfTheButtons_data();
     void dragsOfTheButtons();
@@ -55,7 +55,7 @@ private slots:
     void nudgePadMovesTheFirstButtonAndLaysOutOnRelease();
     void nudgeCentreAsksItsThreeQuestions();
 
-private:
+  private:
     QPushButton *button(int index) const;
     std::unique_ptr<EditorFixture> m_fixture;
     std::unique_ptr<Editor> m_editor;
@@ -225,9 +225,9 @@ void CanvasTest::nudgePadMovesTheFirstButtonAndLaysOutOnRelease()
     const QPoint secondOffset = button(1)->pos() - start;
     QTest::mousePress(downRight, Qt::LeftButton);
     QVERIFY(downRight->hasPressedLook());
-    QTRY_COMPARE_WITH_TIMEOUT(button(0)->pos(), start + QPoint(1, 1), 1000); // the first tick
+    QTRY_COMPARE_WITH_TIMEOUT(button(0)->pos(), start + QPoint(1, 1), 1000);    // the first tick
     QCOMPARE(button(1)->pos() - button(0)->pos(), secondOffset - QPoint(1, 1)); // only the first moves
-    QTRY_VERIFY_WITH_TIMEOUT(button(0)->pos().x() >= start.x() + 3, 2000); // repeating from tick 10
+    QTRY_VERIFY_WITH_TIMEOUT(button(0)->pos().x() >= start.x() + 3, 2000);      // repeating from tick 10
     QTest::mouseRelease(downRight, Qt::LeftButton);
     QVERIFY(!downRight->hasPressedLook());
     const QPoint moved = button(0)->pos();
@@ -257,7 +257,8 @@ void CanvasTest::nudgeCentreAsksItsThreeQuestions()
     QLabel *area = m_editor->preview()->widget()->findChild<QLabel *>(QStringLiteral("Label2"));
     QCOMPARE(area->geometry(), QRect(0, 0, 64, 64)); // (1, 1)..(960, 960) twips, shown in pixels
     QVERIFY(m_editor->preview()->decoration()->isVisible());
-    QCOMPARE(m_editor->preview()->widget()->findChild<QWidget *>(QStringLiteral("MinButt"))->pos(), QPoint(200, 4));
+    QCOMPARE(m_editor->preview()->widget()->findChild<QWidget *>(QStringLiteral("MinButt"))->pos(),
+             QPoint(200, 4));
     QVERIFY(!centre->hasPressedLook());
 }
 

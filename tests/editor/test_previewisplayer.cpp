@@ -42,15 +42,15 @@ int DifferingPixels(const QImage &a, const QImage &b)
 
 class PreviewIsPlayerTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void previewEqualsTheRendering_data();
     void previewEqualsTheRendering();
 };
 
 void PreviewIsPlayerTest::previewEqualsTheRendering_data()
 {
-    QTest::addColumn<QString>("demoMenu");  // a menu of the demo medium, or empty for `lines`
-    QTest::addColumn<int>("rows");          // fixture: 0 a column, 1 a row
+    QTest::addColumn<QString>("demoMenu"); // a menu of the demo medium, or empty for `lines`
+    QTest::addColumn<int>("rows");         // fixture: 0 a column, 1 a row
     QTest::addColumn<int>("buttons");
     QTest::newRow("demo main menu") << "lumorun.ini" << 0 << 0;
     QTest::newRow("demo sub-menu") << "lumo_02.ini" << 0 << 0;

@@ -25,7 +25,8 @@ namespace {
 
 QString PathMessage(const char *third)
 {
-    return QStringLiteral("You cannot enter path information into this box\r\nSo just don't you try...\r\n\r\n") +
+    return QStringLiteral(
+               "You cannot enter path information into this box\r\nSo just don't you try...\r\n\r\n") +
            QLatin1String(third) + QStringLiteral("\r\ndirectory where this program is, Sorry.");
 }
 
@@ -43,7 +44,7 @@ int VisibleButtons(Editor &editor)
 
 class SettingsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void controlsHaveTheirRangesStepsAndStartValues();
     void typedPathCharactersAreTakenBack();
@@ -52,13 +53,14 @@ private slots:
     void bitmapNameChangesThePictureOnlyWhenItNamesAFile();
     void oneToTwentyButtonsLayOutOnEveryChange();
     void animationPlaysDisablesTheListAndMarksDirty();
+    void captionNamesThePreviewAndMarksTheMenuChanged();
     void defaultTogglesTheFileNameBox();
     void placeAndOrientationLayOut();
     void maximiseIsUndoneAndMinimiseHidesThePreview();
     void helpOpensThroughTheShellOrSaysItIsMissing();
     void fileButtonsCallTheDialogs();
 
-private:
+  private:
     std::unique_ptr<EditorFixture> m_fixture;
     std::unique_ptr<Editor> m_editor;
 };
@@ -121,8 +123,7 @@ void SettingsTest::typedPathCharactersAreTakenBack()
     QTest::keyClicks(box, QStringLiteral("c:\\x.bmp"));
     QCoreApplication::processEvents();
     QCOMPARE(box->text(), QStringLiteral("cx.bmp"));
-    QCOMPARE(m_fixture->messages.texts(),
-             QStringList(2, PathMessage("You have to move the image to the")));
+    QCOMPARE(m_fixture->messages.texts(), QStringList(2, PathMessage("You have to move the image to the")));
     QCOMPARE(m_fixture->messages.shown.first().icon, MessageIcon::None);
 }
 
@@ -209,6 +210,14 @@ void SettingsTest::animationPlaysDisablesTheListAndMarksDirty()
     }
 }
 
+void SettingsTest::captionNamesThePreviewAndMarksTheMenuChanged()
+{
+    m_editor->document().clearDirty();
+    QTest::keyClicks(m_editor->settings()->captionBox(), QStringLiteral(" 2"));
+    QCOMPARE(m_editor->preview()->widget()->windowTitle(), QStringLiteral("Fixture menu 2"));
+    QVERIFY(m_editor->document().dirty());
+}
+
 void SettingsTest::defaultTogglesTheFileNameBox()
 {
     SettingsWindow *w = m_editor->settings();
@@ -251,7 +260,8 @@ void SettingsTest::helpOpensThroughTheShellOrSaysItIsMissing()
     SettingsWindow *w = m_editor->settings();
     w->viewHelpButton()->click();
     QCOMPARE(m_fixture->messages.texts(),
-             QStringList{QStringLiteral("Help File is missing, please visit our site to get the latest version.")});
+             QStringList{
+                 QStringLiteral("Help File is missing, please visit our site to get the latest version.")});
     QVERIFY(m_fixture->shell.files.isEmpty());
     m_fixture->write(QStringLiteral("LumoRun.HTML"), "<html></html>");
     w->viewHelpButton()->click();
@@ -272,10 +282,12 @@ void SettingsTest::fileButtonsCallTheDialogs()
     QSignalSpy ended(m_editor.get(), &Editor::ended);
     m_fixture->dialogs.exitAllowed = true;
     w->exitButton()->click();
-    QCOMPARE(m_fixture->dialogs.calls, (QStringList{QStringLiteral("open"), QStringLiteral("save"),
-                                                    QStringLiteral("save"), QStringLiteral("exit"),
-                                                    QStringLiteral("exit")}));
+    QCOMPARE(m_fixture->dialogs.calls,
+             (QStringList{QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("save"),
+                          QStringLiteral("exit"), QStringLiteral("exit")}));
     QCOMPARE(ended.size(), 1);
+    QVERIFY(w->close()); // the windows closing at the end do not ask again
+    QCOMPARE(m_fixture->dialogs.calls.count(QStringLiteral("exit")), 2);
 }
 
 QTEST_MAIN(SettingsTest)

@@ -19,7 +19,7 @@ using namespace lumora::test;
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void readsTheNamedMenuOfTheProgramDirectory_data();
     void readsTheNamedMenuOfTheProgramDirectory();
     void missingMenuKeepsTheStartValues();
@@ -35,10 +35,17 @@ void StartupTest::readsTheNamedMenuOfTheProgramDirectory_data()
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("fileNameBox");
-    QTest::newRow("no command line") << QString() << "Main" << "lumorun.ini";
-    QTest::newRow("a DOS path") << "D:\\menus\\lumo_02.ini" << "Second" << "lumo_02.ini";
-    QTest::newRow("a drive only") << "D:lumo_02.ini" << "Second" << "lumo_02.ini";
-    QTest::newRow("a POSIX path") << "/media/cd/lumo_02.ini" << "Second" << "lumo_02.ini";
+    QTest::newRow("no command line") << QString() << "Main"
+                                     << "lumorun.ini";
+    QTest::newRow("a DOS path") << "D:\\menus\\lumo_02.ini"
+                                << "Second"
+                                << "lumo_02.ini";
+    QTest::newRow("a drive only") << "D:lumo_02.ini"
+                                  << "Second"
+                                  << "lumo_02.ini";
+    QTest::newRow("a POSIX path") << "/media/cd/lumo_02.ini"
+                                  << "Second"
+                                  << "lumo_02.ini";
 }
 
 void StartupTest::readsTheNamedMenuOfTheProgramDirectory()
@@ -95,7 +102,8 @@ void StartupTest::firstUseShowsThePanelOnce()
         auto editor = f.start(QStringLiteral("nothere.ini"));
         QVERIFY(editor);
         // The missing menu is told first, then the first-use note, and the panel is up.
-        QCOMPARE(f.messages.titles(), (QStringList{QStringLiteral("Lumora Programmer"), QStringLiteral("Please Note")}));
+        QCOMPARE(f.messages.titles(),
+                 (QStringList{QStringLiteral("Lumora Programmer"), QStringLiteral("Please Note")}));
         QCOMPARE(f.messages.shown.at(1).icon, MessageIcon::Information);
         QVERIFY(f.messages.shown.at(1).text.startsWith(
             QStringLiteral("Before begining, please read the Information screen fully,\r\n")));
@@ -137,9 +145,11 @@ void StartupTest::screenHeightDecides()
     QCOMPARE(ended.size(), starts ? 0 : 1);
     if (!starts) {
         QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown.first().text,
-                 QStringLiteral("Your screen resolution is too low to run the Menu Editor.\r"
-                                "It requires an 800 x 600 pixel screen or better.\r\rPlease adjust your display and retry."));
+        QCOMPARE(
+            f.messages.shown.first().text,
+            QStringLiteral(
+                "Your screen resolution is too low to run the Menu Editor.\r"
+                "It requires an 800 x 600 pixel screen or better.\r\rPlease adjust your display and retry."));
         QCOMPARE(f.messages.shown.first().icon, MessageIcon::None);
         QVERIFY(!editor->settings() || !editor->settings()->isVisible());
     }

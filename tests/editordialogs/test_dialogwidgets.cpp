@@ -69,6 +69,7 @@ private slots:
     void buttonDialogQuickInfoAndHelp();
     void buttonDialogPlacedAtTheRightEdge();
     void buttonDialogKeepsVeryLongTexts();
+    void buttonDialogTabGoesFieldToField();
     void textFormatSizeList_data();
     void textFormatSizeList();
     void textFormatOpensInTheMenusStyle_data();
@@ -210,6 +211,20 @@ void TestDialogWidgets::buttonDialogKeepsVeryLongTexts()
     QCOMPARE(kept.command.size(), 64 * 1024); // the backslash and all but the last character
     QCOMPARE(kept.argument, fields.argument);
     QCOMPARE(kept.description.size(), fields.description.size() - 1); // CR LF comes back as LF
+}
+
+void TestDialogWidgets::buttonDialogTabGoesFieldToField()
+{
+    ScriptedMessages messages;
+    ButtonPropertiesDialog dialog(Filled, messages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, (QStringList{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "Check1"}));
 }
 
 void TestDialogWidgets::textFormatSizeList_data()
