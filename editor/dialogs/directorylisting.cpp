@@ -26,7 +26,8 @@ QStringList MatchingNames(const QStringList &fileNames, const QString &pattern)
 
 QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pattern)
 {
-    const QStringList names = QDir(nativeDirectory).entryList(QDir::Files | QDir::Hidden);
+    // Hidden files stay out, as they stay out of a file list on the media's own system.
+    const QStringList names = QDir(nativeDirectory).entryList(QDir::Files);
     return MatchingNames(names, pattern);
 }
 

@@ -10,7 +10,7 @@ namespace lumora {
 // so the order does not depend on the file system.
 QStringList MatchingNames(const QStringList &fileNames, const QString &pattern);
 
-// The regular files of a native directory that match `pattern`, in the order above.
+// The regular, not hidden files of a native directory that match `pattern`, in the order above.
 QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pattern);
 
 } // namespace lumora

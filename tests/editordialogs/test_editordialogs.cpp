@@ -100,7 +100,7 @@ void TestEditorDialogs::cancelStoresNothing()
 
 void TestEditorDialogs::emptyCaptionProposesTheFirstBitmap()
 {
-    for (const char *name : {"splash.bmp", "Logo.BMP", "readme.txt"}) {
+    for (const char *name : {"splash.bmp", "Logo.BMP", "readme.txt", ".a.bmp"}) {
         Touch(QDir(m_dir.path()).filePath(name));
     }
     EditorDocument document;
