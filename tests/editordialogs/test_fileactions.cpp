@@ -323,8 +323,10 @@ void TestFileActions::saveUnderANameOutsideTheCodePageOpensAgain()
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
     QCOMPARE(m_messages.texts(), QStringList{Saved});
+    // The name goes through the code page as a button's command naming it does.
     const QStringList written = QDir(m_dir->path()).entryList(QDir::Files);
-    QCOMPARE(written.size(), 1);
+    QCOMPARE(written, QStringList{"lumo_?.ini"});
+    QCOMPARE(m_document->fileName(), u"lumo_?.ini");
 
     m_document->setCaption(u"changed");
     ChooseInOpenDialog(written[0]);
