@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/quickcommandcard.h"
+#include "editor/dialogs/textboxbreaks.h"
 #include "editor/dialogs/windowplacement.h"
 
 #include <QCheckBox>
@@ -136,7 +137,7 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
 
 ButtonFields ButtonPropertiesDialog::fields() const
 {
-    return {m_caption->text(), m_command->text(), m_argument->text(), m_description->toPlainText(),
+    return {m_caption->text(), m_command->text(), m_argument->text(), MenuText(m_description->toPlainText()),
             m_exit->isChecked()};
 }
 
@@ -145,7 +146,7 @@ void ButtonPropertiesDialog::setFields(const ButtonFields &fields)
     m_caption->setText(fields.caption);
     m_command->setText(fields.command);
     m_argument->setText(fields.argument);
-    m_description->setPlainText(fields.description);
+    m_description->setPlainText(BoxText(fields.description));
     m_exit->setChecked(fields.exitTicked);
 }
 
