@@ -89,7 +89,8 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
 
     QLabel *commandInfo = QuickInfoLink(QStringLiteral("Label8"), QStringLiteral("About the command"));
     QLabel *argumentInfo = QuickInfoLink(QStringLiteral("Label3"), QStringLiteral("About the argument"));
-    connect(commandInfo, &QLabel::linkActivated, this, [this] { m_messages.show(CommandQuickInfoMessage()); });
+    connect(commandInfo, &QLabel::linkActivated, this,
+            [this] { m_messages.show(CommandQuickInfoMessage()); });
     connect(argumentInfo, &QLabel::linkActivated, this,
             [this] { m_messages.show(ArgumentQuickInfoMessage()); });
 
@@ -117,7 +118,8 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
     layout->addLayout(LabelWithLink(
         FieldLabel(QStringLiteral("Commandline Argument (programs only)"), m_argument), argumentInfo));
     layout->addWidget(m_argument);
-    layout->addWidget(FieldLabel(QStringLiteral("Enter any Descriptive Text for this button"), m_description));
+    layout->addWidget(
+        FieldLabel(QStringLiteral("Enter any Descriptive Text for this button"), m_description));
     layout->addWidget(m_description);
     layout->addWidget(m_exit);
     layout->addLayout(buttons);

@@ -177,7 +177,8 @@ void TestDialogWidgets::buttonDialogQuickInfoAndHelp()
     });
     Click(dialog, "Command2");
     QCOMPARE(cardTitle, QStringLiteral("Quick Command Card"));
-    QCOMPARE(frames, (QStringList{"INI File", "File", "Program", "Directory", "Internet Site", "Exit Button"}));
+    QCOMPARE(frames,
+             (QStringList{"INI File", "File", "Program", "Directory", "Internet Site", "Exit Button"}));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(cardFrame.top(), screen.top() + 5);
     QCOMPARE(cardFrame.right(), screen.right() - 5);
