@@ -25,6 +25,13 @@ namespace {
 const char *const StyleCaptions[] = {"Normal", "Bold", "Italic", "Both"};
 const char *const ColourNames[] = {"Red", "Green", "Blue"};
 
+void FillSwatch(QFrame &swatch, const QColor &colour)
+{
+    QPalette palette = swatch.palette();
+    palette.setColor(QPalette::Window, colour);
+    swatch.setPalette(palette);
+}
+
 QFrame *Swatch(const QColor &colour, const QString &objectName, const QString &accessibleName)
 {
     auto *swatch = new QFrame;
@@ -33,17 +40,8 @@ QFrame *Swatch(const QColor &colour, const QString &objectName, const QString &a
     swatch->setFrameShape(QFrame::Box);
     swatch->setFixedSize(16, 16);
     swatch->setAutoFillBackground(true);
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, colour);
-    swatch->setPalette(palette);
+    FillSwatch(*swatch, colour);
     return swatch;
-}
-
-void FillSwatch(QFrame &swatch, const QColor &colour)
-{
-    QPalette palette = swatch.palette();
-    palette.setColor(QPalette::Window, colour);
-    swatch.setPalette(palette);
 }
 
 } // namespace
