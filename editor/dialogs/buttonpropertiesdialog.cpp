@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/quickcommandcard.h"
+#include "editor/dialogs/textboxbreaks.h"
 #include "editor/dialogs/windowplacement.h"
 
 #include <QCheckBox>
@@ -88,7 +89,8 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
 
     QLabel *commandInfo = QuickInfoLink(QStringLiteral("Label8"), QStringLiteral("About the command"));
     QLabel *argumentInfo = QuickInfoLink(QStringLiteral("Label3"), QStringLiteral("About the argument"));
-    connect(commandInfo, &QLabel::linkActivated, this, [this] { m_messages.show(CommandQuickInfoMessage()); });
+    connect(commandInfo, &QLabel::linkActivated, this,
+            [this] { m_messages.show(CommandQuickInfoMessage()); });
     connect(argumentInfo, &QLabel::linkActivated, this,
             [this] { m_messages.show(ArgumentQuickInfoMessage()); });
 
@@ -116,7 +118,8 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
     layout->addLayout(LabelWithLink(
         FieldLabel(QStringLiteral("Commandline Argument (programs only)"), m_argument), argumentInfo));
     layout->addWidget(m_argument);
-    layout->addWidget(FieldLabel(QStringLiteral("Enter any Descriptive Text for this button"), m_description));
+    layout->addWidget(
+        FieldLabel(QStringLiteral("Enter any Descriptive Text for this button"), m_description));
     layout->addWidget(m_description);
     layout->addWidget(m_exit);
     layout->addLayout(buttons);
@@ -136,7 +139,7 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
 
 ButtonFields ButtonPropertiesDialog::fields() const
 {
-    return {m_caption->text(), m_command->text(), m_argument->text(), m_description->toPlainText(),
+    return {m_caption->text(), m_command->text(), m_argument->text(), MenuText(m_description->toPlainText()),
             m_exit->isChecked()};
 }
 
@@ -145,7 +148,7 @@ void ButtonPropertiesDialog::setFields(const ButtonFields &fields)
     m_caption->setText(fields.caption);
     m_command->setText(fields.command);
     m_argument->setText(fields.argument);
-    m_description->setPlainText(fields.description);
+    m_description->setPlainText(BoxText(fields.description));
     m_exit->setChecked(fields.exitTicked);
 }
 

@@ -12,7 +12,7 @@ struct ButtonFields {
     QString caption;
     QString command;
     QString argument;
-    QString description;
+    QString description; // CR LF line breaks
     bool exitTicked = false;
 
     bool operator==(const ButtonFields &) const = default;

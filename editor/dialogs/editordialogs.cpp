@@ -16,14 +16,6 @@ QString ToQt(const std::u16string &text)
     return QString::fromStdU16String(text);
 }
 
-// The document keeps CR LF line breaks; a text box gives line feeds back.
-std::u16string MenuText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text.toStdU16String();
-}
-
 ButtonFields FieldsOf(const ButtonEntry &entry)
 {
     return {ToQt(entry.caption), ToQt(entry.command), ToQt(entry.argument), ToQt(entry.description),
@@ -57,7 +49,7 @@ bool EditButtonProperties(EditorDocument &document, int index, const EditorServi
     const ButtonFields stored = dialog.fields();
     document.setButton(index, {stored.caption.toStdU16String(), stored.command.toStdU16String(),
                                StoredExitFlag(original.exitFlag, stored.exitTicked),
-                               stored.argument.toStdU16String(), MenuText(stored.description)});
+                               stored.argument.toStdU16String(), stored.description.toStdU16String()});
     return true;
 }
 

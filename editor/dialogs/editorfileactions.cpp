@@ -1,5 +1,6 @@
 #include "editor/dialogs/editordialogs.h"
 
+#include "core/codepage1252.h"
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/directorylisting.h"
@@ -50,8 +51,24 @@ bool EditorFileActions::open()
     return read;
 }
 
+namespace {
+
+// A file name goes through the code page as the menu's texts do: what it cannot hold becomes "?",
+// so the name on disk is the one a button's command names after the same conversion.
+void NameInCodePage(EditorDocument &document)
+{
+    const std::u16string &name = document.fileName();
+    const std::u16string converted = DecodeWindows1252(EncodeWindows1252(name));
+    if (converted != name) {
+        document.setFileName(converted);
+    }
+}
+
+} // namespace
+
 void EditorFileActions::save()
 {
+    NameInCodePage(m_document);
     const SaveOutcome outcome = SaveEditorMenu(m_document, ProgramDirectoryOf(m_services));
     if (!outcome.message.empty()) {
         MessagesOf(m_services).show(EditorNote(QString::fromStdU16String(outcome.message)));

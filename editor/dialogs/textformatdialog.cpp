@@ -1,6 +1,7 @@
 #include "editor/dialogs/textformatdialog.h"
 
 #include "editor/dialogs/dialogtexts.h"
+#include "editor/dialogs/textboxbreaks.h"
 #include "editor/dialogs/textinput.h"
 #include "editor/dialogs/windowplacement.h"
 
@@ -24,6 +25,13 @@ namespace {
 const char *const StyleCaptions[] = {"Normal", "Bold", "Italic", "Both"};
 const char *const ColourNames[] = {"Red", "Green", "Blue"};
 
+void FillSwatch(QFrame &swatch, const QColor &colour)
+{
+    QPalette palette = swatch.palette();
+    palette.setColor(QPalette::Window, colour);
+    swatch.setPalette(palette);
+}
+
 QFrame *Swatch(const QColor &colour, const QString &objectName, const QString &accessibleName)
 {
     auto *swatch = new QFrame;
@@ -32,33 +40,8 @@ QFrame *Swatch(const QColor &colour, const QString &objectName, const QString &a
     swatch->setFrameShape(QFrame::Box);
     swatch->setFixedSize(16, 16);
     swatch->setAutoFillBackground(true);
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, colour);
-    swatch->setPalette(palette);
+    FillSwatch(*swatch, colour);
     return swatch;
-}
-
-void FillSwatch(QFrame &swatch, const QColor &colour)
-{
-    QPalette palette = swatch.palette();
-    palette.setColor(QPalette::Window, colour);
-    swatch.setPalette(palette);
-}
-
-// Text boxes hold CR LF line breaks; a label breaks on line feeds only.
-QString DisplayText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-// The menu keeps CR LF line breaks in its default text.
-QString MenuText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
 }
 
 } // namespace
@@ -88,7 +71,7 @@ TextFormatDialog::TextFormatDialog(const TextFormatFields &format, const QString
     QFont sampleFont(QStringLiteral("Arial"));
     sampleFont.setPointSizeF(SampleStartSize);
     m_sample->setFont(sampleFont);
-    m_sample->setText(DisplayText(shownText));
+    m_sample->setText(BoxText(shownText));
     (new QVBoxLayout(sampleFrame))->addWidget(m_sample);
 
     auto *ok = new QPushButton(QStringLiteral("&OK"));
@@ -193,7 +176,6 @@ QWidget *TextFormatDialog::buildColourFrame()
 
 // The opening steps: each value that differs from the dialog's built state goes through its
 // control's own change handler, so the sample opens in the menu's format.
-
 void TextFormatDialog::showFormat(const TextFormatFields &format)
 {
     if (const std::optional<int> index = SizeListIndex(format.fontSize)) {
@@ -211,7 +193,7 @@ void TextFormatDialog::showFormat(const TextFormatFields &format)
     if (format.underline) {
         m_underline->setChecked(true);
     }
-    m_text->setPlainText(DisplayText(format.defaultText));
+    m_text->setPlainText(BoxText(format.defaultText));
 }
 
 void TextFormatDialog::sizeChosen(int index)

@@ -8,7 +8,7 @@ namespace lumora {
 
 // What the text format dialog edits: the default text and the text area's font and colour.
 struct TextFormatFields {
-    QString defaultText;
+    QString defaultText; // CR LF line breaks
     double fontSize = 8.25;
     bool bold = false;
     bool italic = false;

@@ -74,8 +74,8 @@ void TestDialogRules::okChecks_data()
         << "Exit" << "" << QList<A>{A::Yes} << QStringList{noCommand} << true << "" << OkFocus::None;
     QTest::newRow("empty command, No focuses the command")
         << "Exit" << "" << QList<A>{A::No} << QStringList{noCommand} << false << "" << OkFocus::Command;
-    QTest::newRow("short command that is no address") << "X" << "h/" << QList<A>{A::Yes}
-                                                       << QStringList{noPath} << true << "h\\" << OkFocus::None;
+    QTest::newRow("short command that is no address")
+        << "X" << "h/" << QList<A>{A::Yes} << QStringList{noPath} << true << "h\\" << OkFocus::None;
 }
 
 void TestDialogRules::okChecks()

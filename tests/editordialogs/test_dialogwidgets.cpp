@@ -93,8 +93,8 @@ void TestDialogWidgets::buttonDialogShowsTheFields()
     QVERIFY(Child<QCheckBox>(dialog, "Check1")->isChecked());
     QCOMPARE(Child<QCheckBox>(dialog, "Check1")->text(),
              QStringLiteral("Exit Lumora when this button is clicked."));
-    // The description keeps its line breaks (the text box gives them back as line feeds).
-    QCOMPARE(dialog.fields().description.count(QLatin1Char('\n')), 1);
+    // The description keeps its line breaks as the menu holds them.
+    QCOMPARE(dialog.fields().description, QStringLiteral("Line one\r\nLine two"));
     for (QWidget *control : dialog.findChildren<QWidget *>()) {
         if (control->focusPolicy() != Qt::NoFocus && !qobject_cast<QPushButton *>(control) &&
             !qobject_cast<QCheckBox *>(control) && control->parentWidget() == &dialog) {
@@ -177,7 +177,8 @@ void TestDialogWidgets::buttonDialogQuickInfoAndHelp()
     });
     Click(dialog, "Command2");
     QCOMPARE(cardTitle, QStringLiteral("Quick Command Card"));
-    QCOMPARE(frames, (QStringList{"INI File", "File", "Program", "Directory", "Internet Site", "Exit Button"}));
+    QCOMPARE(frames,
+             (QStringList{"INI File", "File", "Program", "Directory", "Internet Site", "Exit Button"}));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(cardFrame.top(), screen.top() + 5);
     QCOMPARE(cardFrame.right(), screen.right() - 5);
@@ -210,7 +211,7 @@ void TestDialogWidgets::buttonDialogKeepsVeryLongTexts()
     QCOMPARE(kept.caption, fields.caption);
     QCOMPARE(kept.command.size(), 64 * 1024); // the backslash and all but the last character
     QCOMPARE(kept.argument, fields.argument);
-    QCOMPARE(kept.description.size(), fields.description.size() - 1); // CR LF comes back as LF
+    QCOMPARE(kept.description, fields.description);
 }
 
 void TestDialogWidgets::buttonDialogTabGoesFieldToField()

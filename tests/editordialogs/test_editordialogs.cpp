@@ -77,7 +77,8 @@ void TestEditorDialogs::okStoresTheFieldsWithoutMarkingTheMenu()
         ClickChild(dialog, "Command1");
     });
     QVERIFY(EditButtonProperties(document, 2, m_services, nullptr));
-    QCOMPARE(document.button(2), (ButtonEntry{u"&Install", u"\\disk1\\setup.exe", 1, u"%CD%:\\x", u"One\r\nTwo"}));
+    QCOMPARE(document.button(2),
+             (ButtonEntry{u"&Install", u"\\disk1\\setup.exe", 1, u"%CD%:\\x", u"One\r\nTwo"}));
     QVERIFY(!document.dirty()); // the click that opened the dialog marks the menu
     QVERIFY(m_messages.shown.isEmpty());
 }

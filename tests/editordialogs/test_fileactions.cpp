@@ -227,7 +227,8 @@ void TestFileActions::saveWithDefaultWritesLumorun()
     QVERIFY(QFile::exists(path("lumorun.ini")));
     QVERIFY(!QFile::exists(path("lumo_05.ini")));
     QVERIFY(!m_document->dirty());
-    QVERIFY(Contents(path("lumorun.ini")).startsWith("Lumora Programmer Menu Definition File. Version: 4.0.0\r\n"));
+    QVERIFY(Contents(path("lumorun.ini"))
+                .startsWith("Lumora Programmer Menu Definition File. Version: 4.0.0\r\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"lumorun.ini"});
 }
 
@@ -310,8 +311,9 @@ void TestFileActions::saveOfATextTooLongForTheFile()
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
     QCOMPARE(m_messages.shown.size(), 1);
-    QVERIFY2(m_messages.texts()[0].startsWith("An Error Ocurred while saving: "), qPrintable(m_messages.texts()[0]));
-    QVERIFY(m_messages.texts()[0].contains("description"));
+    const QString message = m_messages.texts().value(0);
+    QVERIFY2(message.startsWith("An Error Ocurred while saving: "), qPrintable(message));
+    QVERIFY(message.contains("description"));
     QCOMPARE(Contents(path("lumorun.ini")), QByteArray("old menu"));
     QVERIFY(m_document->dirty());
 }
@@ -323,8 +325,10 @@ void TestFileActions::saveUnderANameOutsideTheCodePageOpensAgain()
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
     QCOMPARE(m_messages.texts(), QStringList{Saved});
+    // The name goes through the code page as a button's command naming it does.
     const QStringList written = QDir(m_dir->path()).entryList(QDir::Files);
-    QCOMPARE(written.size(), 1);
+    QCOMPARE(written, QStringList{"lumo_?.ini"});
+    QCOMPARE(m_document->fileName(), u"lumo_?.ini");
 
     m_document->setCaption(u"changed");
     ChooseInOpenDialog(written[0]);
