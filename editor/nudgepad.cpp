@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -48,7 +47,7 @@ void NudgeImage::paintEvent(QPaintEvent *)
     paintArrow(painter);
 }
 
-// A small triangle pointing from the centre towards this image's side; the centre gets a ring.
+// An arrow from the centre towards this image's side of the pad; the centre gets a ring.
 void NudgeImage::paintArrow(QPainter &painter) const
 {
     const QPointF centre = QRectF(rect()).center();
@@ -60,21 +59,17 @@ void NudgeImage::paintArrow(QPainter &painter) const
     }
     const int dx = m_index % 3 - 1;
     const int dy = m_index / 3 - 1;
-    const double angle = std::atan2(double(dy), double(dx));
-    const auto at = [&](double radius, double turn) {
-        return centre + QPointF(radius * std::cos(angle + turn), radius * std::sin(angle + turn));
-    };
-    QPainterPath path;
-    path.moveTo(at(6, 0));
-    path.lineTo(at(5, 2.3));
-    path.lineTo(at(5, -2.3));
-    path.closeSubpath();
+    painter.translate(centre);
+    painter.rotate(std::atan2(double(dy), double(dx)) * 180.0 / M_PI);
+    // Pointing right before the turn: a shaft and a head.
+    const QPointF arrow[] = {{-6, -1.2}, {0.5, -1.2}, {0.5, -4.5}, {6.5, 0},
+                             {0.5, 4.5}, {0.5, 1.2},  {-6, 1.2}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(ArrowColour);
-    painter.drawPath(path);
+    painter.drawPolygon(arrow, 7);
+    painter.resetTransform();
 }
 
-// Any mouse button holds the pad; a second button pressed meanwhile starts nothing new.
 void NudgeImage::mousePressEvent(QMouseEvent *event)
 {
     if (event->buttons() == event->button())
