@@ -9,6 +9,8 @@ namespace lumora::test {
 MessageAnswer ScriptedMessages::show(const Message &message)
 {
     shown.append(message);
+    if (whenShown)
+        whenShown(message);
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;

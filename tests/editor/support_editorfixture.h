@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace lumora::test {
@@ -24,6 +25,7 @@ class ScriptedMessages : public MessageService {
     QStringList titles() const;
     QStringList texts() const;
     QList<Message> shown;
+    std::function<void(const Message &)> whenShown; // looks at the program while a box is up
 
   private:
     QList<MessageAnswer> m_answers;

@@ -102,7 +102,18 @@ void StartupTest::firstUseShowsThePanelOnce()
     EditorFixture f;
     const QString flag = QDir(f.userDir()).filePath(QStringLiteral("INIProg.ini"));
     {
+        // Both messages come before the settings window is shown and before the first layout.
+        QStringList seen;
+        f.messages.whenShown = [&](const Message &m) {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible())
+                    seen.append(m.title + QStringLiteral(": ") + w->objectName());
+            }
+        };
         auto editor = f.start(QStringLiteral("nothere.ini"));
+        f.messages.whenShown = nullptr;
+        QCOMPARE(seen, QStringList());
+        QVERIFY(editor && editor->settings()->isVisible() && editor->preview()->widget()->isVisible());
         QVERIFY(editor);
         // The missing menu is told first, then the first-use note, and the panel is up.
         QCOMPARE(f.messages.titles(),
