@@ -47,21 +47,22 @@ public:
     int execute(const QString &, const QString &, const QString &) override { return ShellSuccess; }
 };
 
+void Poll(std::shared_ptr<std::function<void(QWidget &)>> act, int tries)
+{
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        (*act)(*modal);
+        return;
+    }
+    if (tries > 500)
+        qFatal("no dialog opened");
+    QTimer::singleShot(10, [act, tries] { Poll(act, tries + 1); });
+}
+
 // Runs `act` on the modal dialog that the next step opens.
 void WhenModalShows(std::function<void(QWidget &)> act)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    auto tries = std::make_shared<int>(0);
-    *poll = [act, poll, tries] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            act(*modal);
-            return;
-        }
-        if (++*tries > 500)
-            qFatal("no dialog opened");
-        QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    auto shared = std::make_shared<std::function<void(QWidget &)>>(std::move(act));
+    QTimer::singleShot(0, [shared] { Poll(shared, 0); });
 }
 
 template <typename T> T &Child(QWidget &parent, const char *name)
