@@ -31,7 +31,8 @@ public:
         m_pos = end;
         if (m_pos < m_bytes.size()) {
             // A LF right after a CR belongs to the same line end.
-            const bool crLf = m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n';
+            const bool crLf =
+                m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n';
             m_pos += crLf ? 2 : 1;
         }
         ++m_linesRead;

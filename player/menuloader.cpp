@@ -182,14 +182,15 @@ QImage MenuLoader::bitmap(const QString &nativePath)
 void MenuLoader::readButtons()
 {
     const QChar drive = m_location.dosDirectory().at(0);
-    const QList<QPoint> targets = ToQt(ColumnOrRow(Point{m_menu.bLeft, m_menu.bTop}, ToCore(m_menu.buttonSize()),
-                                                   m_menu.buttonGap, m_menu.alignVal, int(m_file.buttons.size())));
+    const QList<QPoint> targets =
+        ToQt(ColumnOrRow(Point{m_menu.bLeft, m_menu.bTop}, ToCore(m_menu.buttonSize()), m_menu.buttonGap,
+                         m_menu.alignVal, int(m_file.buttons.size())));
     m_menu.buttons.clear();
     for (std::size_t i = 0; i < m_file.buttons.size() && i < std::size_t(MaxButtons); ++i) {
         const MenuButton &b = m_file.buttons[i];
         m_menu.buttons.append(PlayerButton{ToQt(b.caption), ToQt(b.command), b.exitFlag,
-                                           ToQt(ReplaceCdDrive(b.argument, drive.unicode())), ToQt(b.description),
-                                           targets.value(qsizetype(i))});
+                                           ToQt(ReplaceCdDrive(b.argument, drive.unicode())),
+                                           ToQt(b.description), targets.value(qsizetype(i))});
     }
 }
 
@@ -197,8 +198,8 @@ void MenuLoader::placeWindow(QSize oldBackground)
 {
     const QSize size = m_menu.background.size() * m_twipp;
     const bool unchanged = m_menu.background.size() == oldBackground && m_menu.displayPos == m_menu.oldPos;
-    const QPoint topLeft =
-        unchanged ? m_menu.window.topLeft() : ToQt(WindowPlace(m_menu.displayPos, ToCore(m_screen), ToCore(size)));
+    const QPoint topLeft = unchanged ? m_menu.window.topLeft()
+                                     : ToQt(WindowPlace(m_menu.displayPos, ToCore(m_screen), ToCore(size)));
     m_menu.window = QRect(topLeft, size);
 }
 

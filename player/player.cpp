@@ -3,12 +3,12 @@
 #include "core/buttoncommand.h"
 #include "core/layout.h"
 #include "platform/messages.h"
-#include "view/coreconvert.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/windowstacking.h"
 #include "player/menupresenter.h"
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
 

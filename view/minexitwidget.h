@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <vector>
-
 namespace lumora {
 
 // The minimise/exit control as the menu window shows it: a button-face rectangle with its

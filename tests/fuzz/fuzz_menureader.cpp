@@ -30,8 +30,11 @@ void Require(bool condition)
 std::string Gathered(std::string_view input)
 {
     MenuFileGatherer gatherer;
-    for (std::size_t at = 0, chunk = 1; at < input.size() && gatherer.wantsMore(); at += chunk, chunk = chunk * 3 % 17 + 1)
+    std::size_t at = 0;
+    for (std::size_t chunk = 1; at < input.size() && gatherer.wantsMore(); chunk = chunk * 3 % 17 + 1) {
         gatherer.add(input.substr(at, chunk));
+        at += chunk;
+    }
     return gatherer.bytes();
 }
 
