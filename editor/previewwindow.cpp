@@ -16,6 +16,23 @@
 
 namespace lumora {
 
+namespace {
+
+const QMouseEvent *MouseEventOf(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return static_cast<const QMouseEvent *>(event);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 PreviewWindow::PreviewWindow(int twipp, QObject *parent)
     : QObject(parent), m_twipp(std::max(1, twipp)), m_view(std::make_unique<MenuView>()),
       m_animation(std::make_unique<AnimationDriver>())
@@ -45,7 +62,15 @@ PreviewWindow::PreviewWindow(int twipp, QObject *parent)
     connect(help, &QShortcut::activated, this, &PreviewWindow::helpRequested);
 }
 
-PreviewWindow::~PreviewWindow() = default;
+// The view takes its children with it; none of their last events is ours to look at.
+PreviewWindow::~PreviewWindow()
+{
+    m_view->removeEventFilter(this);
+    m_view->textArea()->removeEventFilter(this);
+    m_view->minExit()->removeEventFilter(this);
+    for (int i = 0; i < m_watchedButtons; ++i)
+        m_view->button(i)->removeEventFilter(this);
+}
 
 QWidget *PreviewWindow::widget() const
 {
@@ -197,7 +222,9 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
 // The button and the view still see every event: the button shows its pressed look and clicks.
 bool PreviewWindow::filterButton(int index, QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QMouseEvent *mouse = MouseEventOf(event);
+    if (!mouse)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         emit buttonPressed(index, mouse->button(), mouse->position().toPoint());
@@ -216,7 +243,9 @@ bool PreviewWindow::filterButton(int index, QEvent *event)
 
 bool PreviewWindow::filterTextArea(QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QMouseEvent *mouse = MouseEventOf(event);
+    if (!mouse)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         emit textAreaPressed(mouse->button(), mouse->position().toPoint());
@@ -237,7 +266,9 @@ bool PreviewWindow::filterTextArea(QEvent *event)
 
 bool PreviewWindow::filterMinExit(QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QMouseEvent *mouse = MouseEventOf(event);
+    if (!mouse)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -261,7 +292,7 @@ bool PreviewWindow::filterBackground(QEvent *event)
         m_backgroundPressed = true;
         return true;
     case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
         const bool click = m_backgroundPressed && mouse->button() == Qt::LeftButton &&
                            m_view->rect().contains(mouse->position().toPoint());
         m_backgroundPressed = false;

@@ -88,7 +88,8 @@ QJsonObject EditorJson(const EditorInspection &inspection)
             {"animr", d.animr()},
             {"loadOrd", d.loadOrd()},
             {"dirty", d.dirty()},
-            {"message", inspection.message ? QJsonValue(Q(*inspection.message)) : QJsonValue(QJsonValue::Null)}};
+            {"message",
+             inspection.message ? QJsonValue(Q(*inspection.message)) : QJsonValue(QJsonValue::Null)}};
 }
 
 } // namespace lumora

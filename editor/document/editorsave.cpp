@@ -45,8 +45,8 @@ std::optional<ComposeError> CheckWhole(int value, const std::u16string &what)
     if (value >= WholeMin && value <= WholeMax) {
         return std::nullopt;
     }
-    return ComposeError{NumberOutOfRange, what + u" (" + Number(value)
-                                              + u" pixels) lies outside what a menu file holds (-32768 to 32767)"};
+    return ComposeError{NumberOutOfRange, what + u" (" + Number(value) + u" pixels) lies outside what a menu"
+                                                                          u" file holds (-32768 to 32767)"};
 }
 
 std::optional<ComposeError> CheckLine(const std::u16string &text, const std::u16string &what)

@@ -170,6 +170,15 @@ nudge_pad_held_for_a_second() {
         column_stands_at $((DRAGGED_LEFT + moved)) $((DRAGGED_TOP + moved))
 }
 
+second_editor_ends_silently() {
+    local second
+    LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_EDITOR" >>"$E2E_LOGS/editor.log" 2>&1 &
+    second=$!
+    check "a second editor on the same folder ends at once" wait_until 50 sh -c "! kill -0 $second 2>/dev/null"
+    wait "$second" 2>/dev/null || true
+    expect_eq "and it showed no window" "$(xdotool search --onlyvisible --classname '^lumopad$' | wc -l)" 2
+}
+
 help_opens_through_the_desktop() {
     e2e_write_handler html text/html
     cp "$(dirname "${BASH_SOURCE[0]}")/../../editor/help/lumorun.html" "$E2E_PROGRAM_DIR/LumoRun.html"
@@ -185,5 +194,6 @@ if settings_and_preview_stand_side_by_side; then
     handle_drag_resizes_the_text_area
     nudge_pad_held_for_a_second
     help_opens_through_the_desktop
+    second_editor_ends_silently
 fi
 stop_editor

@@ -148,11 +148,12 @@ void TestEditorSave::valuesTheFileCannotCarryAreNotComposed_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("start");
-    QTest::newRow("control beyond 16 bits") << 0 << 1 << "An Error Ocurred while saving: 1: The minimise/exit";
-    QTest::newRow("text area beyond 16 bits") << 1 << 1 << "An Error Ocurred while saving: 1: The text area's right";
-    QTest::newRow("first button beyond 16 bits") << 2 << 1 << "An Error Ocurred while saving: 1: The first button's top";
-    QTest::newRow("a description too long") << 3 << 2 << "An Error Ocurred while saving: 2: Button 1's description";
-    QTest::newRow("a default text too long") << 4 << 2 << "An Error Ocurred while saving: 2: The default text";
+    const QString prefix = "An Error Ocurred while saving: ";
+    QTest::newRow("control beyond 16 bits") << 0 << 1 << prefix + "1: The minimise/exit";
+    QTest::newRow("text area beyond 16 bits") << 1 << 1 << prefix + "1: The text area's right";
+    QTest::newRow("first button beyond 16 bits") << 2 << 1 << prefix + "1: The first button's top";
+    QTest::newRow("a description too long") << 3 << 2 << prefix + "2: Button 1's description";
+    QTest::newRow("a default text too long") << 4 << 2 << prefix + "2: The default text";
 }
 
 void TestEditorSave::valuesTheFileCannotCarryAreNotComposed()
