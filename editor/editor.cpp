@@ -172,6 +172,7 @@ void Editor::presentPreview()
     state.caption = QString::fromStdU16String(d.caption());
     state.picture = m_folder.picture();
     state.windowPlaceTwips = ToQPoint(d.windowPlace());
+    state.windowSizeTwips = QSize(d.windowSize().width, d.windowSize().height);
     state.shownButtons = d.shownButtons();
     state.buttonSizeTwips = QSize(d.buttonSize().width, d.buttonSize().height);
     for (int i = 0; i < d.shownButtons(); ++i) {

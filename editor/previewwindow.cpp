@@ -43,6 +43,8 @@ PreviewWindow::PreviewWindow(int twipp, QObject *parent)
     m_view->textArea()->installEventFilter(this);
     m_view->minExit()->installEventFilter(this);
 
+    // Made after the view's own children, the decoration and the handles lie over all of them; the
+    // buttons the view makes later go under its minimise/exit control, so under these too.
     m_decoration = new SelectionDecoration(m_view.get());
     m_decoration->hide();
     for (int i = 0; i < 8; ++i) {
@@ -87,12 +89,10 @@ QPoint PreviewWindow::toPixels(QPoint twips) const
     return {toPixels(twips.x()), toPixels(twips.y())};
 }
 
-bool PreviewWindow::watchButtons(int count)
+void PreviewWindow::watchButtons(int count)
 {
-    const int before = m_watchedButtons;
     for (; m_watchedButtons < std::min(count, int(MaxButtons)); ++m_watchedButtons)
         m_view->button(m_watchedButtons)->installEventFilter(this);
-    return m_watchedButtons != before;
 }
 
 // Only what changed is set again: a layout runs on every change of a setting and every drag step.
@@ -103,12 +103,17 @@ void PreviewWindow::present(const PreviewState &state)
         v->setWindowTitle(state.caption);
     if (!state.picture.isNull() && state.picture != v->background())
         v->setBackground(state.picture);
+    if (v->background().isNull()) {
+        const QSize size(toPixels(state.windowSizeTwips.width()), toPixels(state.windowSizeTwips.height()));
+        if (size.isValid() && (v->minimumSize() != size || v->maximumSize() != size))
+            v->setFixedSize(size);
+    }
     const QPoint place = toPixels(state.windowPlaceTwips);
     if (v->pos() != place)
         v->move(place);
 
     const int shown = std::min<int>(state.shownButtons, MaxButtons);
-    const bool newButtons = watchButtons(shown);
+    watchButtons(shown);
     const bool animating = m_animation->isRunning();
     for (int i = 0; i < shown; ++i) {
         QPushButton *b = v->button(i);
@@ -134,19 +139,18 @@ void PreviewWindow::present(const PreviewState &state)
     }
     v->setTextAreaRectTwips(state.textAreaTwips);
     v->moveMinExitPixels(toPixels(state.minExitTwips));
-    if (!m_presented || newButtons) {
-        // The text area stands in front of the buttons, as the player shows it.
-        v->textArea()->raise();
+    // Which of the buttons, the text area and the control is in front is the view's own order, as
+    // in the player; only the decoration and the handles go over everything.
+    if (!m_presented)
         v->minExit()->setLines(MinExitLines());
-    }
-    presentSelection(state, !m_presented || newButtons);
+    presentSelection(state);
     m_presented = true;
     if (!v->isVisible())
         v->show();
 }
 
 // The handles go first, then the outline on the text area as it now stands, then the squares.
-void PreviewWindow::presentSelection(const PreviewState &state, bool restack)
+void PreviewWindow::presentSelection(const PreviewState &state)
 {
     const int size = std::max(1, toPixels(state.handleSizeTwips));
     std::array<QPoint, 8> squares{};
@@ -158,11 +162,6 @@ void PreviewWindow::presentSelection(const PreviewState &state, bool restack)
     m_decoration->setOutline(m_view->textArea()->geometry());
     m_decoration->setSquares(squares, size);
     m_decoration->setVisible(state.selected);
-    if (!restack)
-        return;
-    m_decoration->raise();
-    for (SizingHandle *handle : m_handles)
-        handle->raise();
 }
 
 void PreviewWindow::setText(const QString &text)
@@ -185,8 +184,7 @@ void PreviewWindow::playAnimation(const Animation &animation)
     input.twipp = m_twipp;
     input.alignVal = animation.alignVal;
     input.choice = AnimationChoice{animation.animr, animation.loadOrd};
-    if (watchButtons(int(animation.targetsTwips.size())))
-        m_view->textArea()->raise();
+    watchButtons(int(animation.targetsTwips.size()));
     m_animation->start(EntryAnimationSteps(input), [this](int button, QPoint topLeft) {
         m_view->moveButtonTwips(button, topLeft);
         m_view->button(button)->show();

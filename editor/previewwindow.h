@@ -79,12 +79,12 @@ class PreviewWindow : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    bool watchButtons(int count); // true when buttons were made
+    void watchButtons(int count);
     bool filterButton(int index, QEvent *event);
     bool filterTextArea(QEvent *event);
     bool filterMinExit(QEvent *event);
     bool filterBackground(QEvent *event);
-    void presentSelection(const PreviewState &state, bool restack);
+    void presentSelection(const PreviewState &state);
     int toPixels(int twips) const;
     QPoint toPixels(QPoint twips) const;
 

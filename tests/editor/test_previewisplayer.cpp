@@ -52,10 +52,12 @@ void PreviewIsPlayerTest::previewEqualsTheRendering_data()
     QTest::addColumn<QString>("demoMenu"); // a menu of the demo medium, or empty for `lines`
     QTest::addColumn<int>("rows");         // fixture: 0 a column, 1 a row
     QTest::addColumn<int>("buttons");
-    QTest::newRow("demo main menu") << "lumorun.ini" << 0 << 0;
-    QTest::newRow("demo sub-menu") << "lumo_02.ini" << 0 << 0;
-    QTest::newRow("a row of four, bold text") << QString() << 1 << 4;
-    QTest::newRow("twenty buttons") << QString() << 0 << 20;
+    QTest::addColumn<bool>("overlap"); // the text area lies across the buttons
+    QTest::newRow("demo main menu") << "lumorun.ini" << 0 << 0 << false;
+    QTest::newRow("demo sub-menu") << "lumo_02.ini" << 0 << 0 << false;
+    QTest::newRow("a row of four, bold text") << QString() << 1 << 4 << false;
+    QTest::newRow("twenty buttons") << QString() << 0 << 20 << false;
+    QTest::newRow("text area across the buttons") << QString() << 0 << 6 << true;
 }
 
 void PreviewIsPlayerTest::previewEqualsTheRendering()
@@ -63,6 +65,7 @@ void PreviewIsPlayerTest::previewEqualsTheRendering()
     QFETCH(QString, demoMenu);
     QFETCH(int, rows);
     QFETCH(int, buttons);
+    QFETCH(bool, overlap);
     EditorFixture f;
     f.markUsed();
     QString menuPath;
@@ -82,8 +85,8 @@ void PreviewIsPlayerTest::previewEqualsTheRendering()
         lines.buttons.clear();
         for (int i = 0; i < buttons; ++i)
             lines.buttons.append(QStringLiteral("Button &%1").arg(i + 1));
-        lines.ftx1 = 300;
-        lines.fty1 = 400;
+        lines.ftx1 = overlap ? 60 : 300;
+        lines.fty1 = overlap ? 40 : 400;
         lines.ftx2 = 600;
         lines.fty2 = 520;
         f.write(QStringLiteral("lumorun.ini"), lines.bytes());

@@ -92,6 +92,9 @@ void StartupTest::missingMenuKeepsTheStartValues()
     QCOMPARE(w->bar(SettingsBar::Height)->value(), 25);
     QCOMPARE(w->bitmapBox()->text(), QStringLiteral("logo.bmp"));
     QCOMPARE(editor->document().dirty(), false);
+    // No picture: the preview keeps the window's own size, black, with its one button on it.
+    QCOMPARE(editor->preview()->widget()->size(), QSize(640, 480));
+    QVERIFY(editor->preview()->widget()->isVisible());
 }
 
 void StartupTest::firstUseShowsThePanelOnce()
