@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A menu made from nothing in the real editor: a left click on its one button opens the button
-# properties, the caption and command are typed, OK, Save; the file on disk holds them, and the
-# real player started on it shows the menu as the author made it.
+# properties, the caption and command are typed, OK; the close box asks before unsaved work is
+# lost; Save: the file on disk holds them, and the real player started on it shows the menu.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -113,7 +113,16 @@ check "OK closes the dialog" wait_until 50 window_gone '^Button Properties$'
 sleep 0.3
 import -window root "$WORK/preview.png"
 
+# Unsaved work: the close box asks first, and No keeps the editor.
 SETTINGS=$(visible_window '^Menu Editor - Lumora$')
+xdotool windowactivate --sync "$SETTINGS" key --clearmodifiers alt+F4
+check "the close box asks with unsaved changes" wait_until 50 window_shown '^Confirm Scrap Modifications$'
+import -window root "$WORK/closebox.png"
+xdotool windowactivate --sync "$(visible_window '^Confirm Scrap Modifications$')" key --clearmodifiers Escape
+wait_until 50 window_gone '^Confirm Scrap Modifications$' || true
+sleep 0.3
+check "answered No, the editor stays" editor_running
+
 xdotool windowactivate --sync "$SETTINGS" key --clearmodifiers alt+s
 check "Save answers with a message" wait_until 50 window_shown '^Lumora Programmer$'
 answer_box '^Lumora Programmer$' || true

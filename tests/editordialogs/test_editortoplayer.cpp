@@ -1,9 +1,9 @@
-#include "editor/dialogs/editordialogs.h"
-#include "editor/dialogs/textinput.h"
 #include "editor/document/editordocument.h"
-#include "editor/document/editorlayout.h"
-#include "editor/document/folderfiles.h"
+#include "editor/editor.h"
+#include "editor/previewwindow.h"
+#include "editor/settingswindow.h"
 #include "platform/programlocation.h"
+#include "view/menuview.h"
 
 #include "support_modal.h"
 #include "support_scriptedmessages.h"
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -27,12 +28,6 @@ using namespace lumora;
 using namespace lumora::test;
 
 namespace {
-
-class Answers : public TextInput {
-public:
-    QStringList answers;
-    QString ask(const QString &, const QString &, const QString &) override { return answers.takeFirst(); }
-};
 
 template <typename T> T &Named(QWidget &dialog, const char *name)
 {
@@ -61,70 +56,99 @@ QJsonObject PlayerDump(const QString &menuPath)
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
 
+QImage PlayerRendering(const QString &menuPath, const QString &output)
+{
+    QProcess process;
+    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"),
+                  {"render", menuPath, "-o", output, "--twipp", "15", "--screen", "1024x768"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QImage(output).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
+// A menu built in the real editor, its two buttons and its text area through the dialogs, saved:
+// the player reads the values the author set and draws what the preview showed.
 class TestEditorToPlayer : public QObject {
     Q_OBJECT
 
 private slots:
-    void aMenuMadeInTheDialogsIsPlayedAsMade();
+    void aMenuMadeInTheEditorIsPlayedAsMade();
 };
 
-void TestEditorToPlayer::aMenuMadeInTheDialogsIsPlayedAsMade()
+void TestEditorToPlayer::aMenuMadeInTheEditorIsPlayedAsMade()
 {
     QTemporaryDir dir;
-    QVERIFY(QFile::copy(LUMORA_TEST_DATA "/bitmaps/true24.bmp", dir.filePath("logo.bmp")));
-    FolderFiles folder(dir.path());
-    EditorDocument document(15);
-    document.setFolder(&folder);
+    const QString program = dir.filePath("menu");
+    const QString user = dir.filePath("user");
+    QDir().mkpath(program);
+    QDir().mkpath(user);
+    QVERIFY(QFile::copy(LUMORA_TEST_DATA "/bitmaps/true24.bmp", QDir(program).filePath("logo.bmp")));
+    QFile flag(QDir(user).filePath(FirstUseFlagName));
+    QVERIFY(flag.open(QIODevice::WriteOnly));
     ScriptedMessages messages;
-    Answers input;
-    const ProgramLocation location = ProgramLocation::ForDirectory(dir.path());
-    EditorServices services;
-    services.location = &location;
-    services.messages = &messages;
-    services.input = &input;
+    EditorEnvironment environment;
+    environment.location = ProgramLocation::ForDirectory(program, dir.path(), QLatin1Char('D'));
+    environment.messages = &messages;
+    environment.userFolder = user;
+    Editor editor(environment);
+    QVERIFY(editor.start(QString()));
+    QCOMPARE(messages.texts(), QStringList{"INI File not found."});
 
     // The settings window.
-    document.setCaption(u"My Menu");
-    QVERIFY(document.setButtonCount(2));
-    QVERIFY(document.setGap(10));
-    QVERIFY(document.setButtonWidth(150));
-    QVERIFY(document.setDisplayPos(2));
-    document.chooseAlign(1);
-    QVERIFY(document.chooseAnimation(13));
-    LayOut(document);
+    SettingsWindow &settings = *editor.settings();
+    settings.captionBox()->setText("My Menu");
+    settings.bar(SettingsBar::Count)->setValue(2);
+    settings.bar(SettingsBar::Gap)->setValue(10);
+    settings.bar(SettingsBar::Width)->setValue(150);
+    settings.orientation(1)->click();
+    QVERIFY(editor.document().chooseAnimation(13));
 
-    // Two buttons through their dialog.
+    // Two buttons through their dialog, opened by a left click on each.
+    const auto clickButton = [&](int index) {
+        QPushButton *button = editor.preview()->view()->button(index);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    };
     WhenModalShows([](QWidget &dialog) {
         FillButton(dialog, "&Install", "\\setup/setup.exe", "/quiet %CD%:\\x", "Line one\nLine two", true);
     });
-    QVERIFY(EditButtonProperties(document, 0, services, nullptr));
+    clickButton(0);
     messages.answerNext(MessageAnswer::Yes); // "No Command Information": an exit button
     WhenModalShows([](QWidget &dialog) { FillButton(dialog, "E&xit", "", "", "Leaves.", false); });
-    QVERIFY(EditButtonProperties(document, 1, services, nullptr));
+    clickButton(1);
+    QCOMPARE(messages.titles().last(), QStringLiteral("No Command Information"));
 
-    // The text area through its dialog.
-    input.answers = {"12.5"};
+    // The text area through its dialog, opened by a double click on it.
     WhenModalShows([](QWidget &dialog) {
         Named<QPlainTextEdit>(dialog, "Text1").setPlainText("Welcome\nHave fun");
         Named<QComboBox>(dialog, "Combo1").setCurrentText("12");
         Named<QRadioButton>(dialog, "oStyle_3").click();
         ClickChild(dialog, "Check1");
+        // The input box is the real one here: answer it as the author would.
+        WhenModalShows([](QWidget &box) {
+            if (auto *line = box.findChild<QLineEdit *>()) {
+                line->setText("12.5");
+            }
+            QMetaObject::invokeMethod(&box, "accept");
+        });
         ClickChild(dialog, "Command3_0");
         Named<QScrollBar>(dialog, "SlideClr_1").setValue(200);
         ClickChild(dialog, "Command1");
     });
-    QVERIFY(EditTextFormat(document, services, nullptr));
+    emit editor.preview()->textAreaDoubleClicked();
+    QVERIFY(editor.document().dirty());
 
-    EditorFileActions(document, services, nullptr).save();
+    settings.saveButton()->click();
     QCOMPARE(messages.texts().last(), QStringLiteral("Menu Saved"));
+    QVERIFY(!editor.document().dirty());
 
-    const QJsonObject file = PlayerDump(dir.filePath("lumorun.ini")).value("file").toObject();
+    const QString menuPath = QDir(program).filePath("lumorun.ini");
+    const QJsonObject file = PlayerDump(menuPath).value("file").toObject();
     QCOMPARE(file.value("caption").toString(), QStringLiteral("My Menu"));
     QCOMPARE(file.value("buttonGap").toInt(), 10);
     QCOMPARE(file.value("buttonWide").toInt(), 150);
-    QCOMPARE(file.value("displayPos").toInt(), 2);
     QCOMPARE(file.value("alignVal").toInt(), 1);
     QCOMPARE(file.value("animation").toInt(), 13);
     // The player breaks lines with a lone CR.
@@ -147,6 +171,16 @@ void TestEditorToPlayer::aMenuMadeInTheDialogsIsPlayedAsMade()
     QCOMPARE(exit.value("caption").toString(), QStringLiteral("E&xit"));
     QCOMPARE(exit.value("command").toString(), QString());
     QCOMPARE(exit.value("exitFlag").toInt(), 0);
+
+    const QImage preview = editor.preview()->grabWithoutDecoration().convertToFormat(QImage::Format_RGB32);
+    const QImage player = PlayerRendering(menuPath, dir.filePath("player.png"));
+    QVERIFY(!player.isNull());
+    if (preview != player) {
+        preview.save(QDir::temp().filePath("editortoplayer-preview.png"));
+        player.save(QDir::temp().filePath("editortoplayer-player.png"));
+    }
+    QCOMPARE(preview.size(), player.size());
+    QVERIFY(preview == player);
 }
 
 QTEST_MAIN(TestEditorToPlayer)
