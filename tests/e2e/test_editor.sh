@@ -165,9 +165,55 @@ nudge_pad_held_for_a_second() {
             break
         fi
     done
+    NUDGED_LEFT=$((DRAGGED_LEFT + moved)) NUDGED_TOP=$((DRAGGED_TOP + moved))
     expect_at_least "holding the pad's corner for a second moves the first button about 17 pixels" "$moved" 14
     check "the release laid the column out again from the first button" \
         column_stands_at $((DRAGGED_LEFT + moved)) $((DRAGGED_TOP + moved))
+}
+
+# A dialog of the editor comes up on a gesture and goes with Escape.
+dialog_opens_on() {
+    local title=$1 name=$2 wid
+    shift 2
+    "$@"
+    wid=$(find_editor_window "^$title\$") || true
+    if [[ -z "$wid" ]]; then
+        fail "$name"
+        return
+    fi
+    pass "$name"
+    xdotool windowactivate --sync "$wid" key Escape 2>/dev/null || true
+    wait_until 30 sh -c "! xdotool search --onlyvisible --name '^$title\$' >/dev/null" || true
+}
+
+left_click_on_button() {
+    point_at $((PX + NUDGED_LEFT + 30)) $((PY + NUDGED_TOP + 12))
+    xdotool click 1
+}
+
+right_click_on_text_area() {
+    point_at $((PX + TEXT_X1 + 60)) $((PY + TEXT_Y1 + 20))
+    xdotool click 3
+}
+
+double_click_on_text_area() {
+    point_at $((PX + TEXT_X1 + 60)) $((PY + TEXT_Y1 + 20))
+    xdotool click --repeat 2 --delay 80 1
+}
+
+preview_visible() {
+    xwininfo -id "$PID_WIN" | grep -q "Map State: IsViewable"
+}
+
+preview_hidden() {
+    ! preview_visible
+}
+
+minimising_the_settings_hides_the_preview() {
+    xdotool windowminimize "$SID"
+    check "minimising the settings window hides the preview" wait_until 30 preview_hidden
+    xdotool windowmap "$SID" windowactivate "$SID" 2>/dev/null || true
+    check "restoring it shows the preview again" wait_until 30 preview_visible
 }
 
 second_editor_ends_silently() {
@@ -194,6 +240,15 @@ if settings_and_preview_stand_side_by_side; then
     handle_drag_resizes_the_text_area
     nudge_pad_held_for_a_second
     help_opens_through_the_desktop
+    # The right drag left its mark: the first left click on a button only clears it.
+    left_click_on_button
+    sleep 0.5
+    check "the first left click after a right drag opens nothing" \
+        sh -c "! xdotool search --onlyvisible --name '^Button Properties\$' >/dev/null"
+    dialog_opens_on "Button Properties" "a left click on a button opens its properties" left_click_on_button
+    dialog_opens_on "Format Text Area" "a right click on the text area opens its format" right_click_on_text_area
+    dialog_opens_on "Format Text Area" "a double click on the text area opens its format" double_click_on_text_area
     second_editor_ends_silently
+    minimising_the_settings_hides_the_preview
 fi
 stop_editor
