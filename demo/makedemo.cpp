@@ -1,5 +1,6 @@
-// lumodemo OUTDIR PLAYER: writes the demo medium into OUTDIR, its player wrapper pointing at
-// PLAYER. Runs without a display: everything is painted into images.
+// lumodemo OUTDIR PLAYER [EDITOR HELP]: writes the demo medium into OUTDIR, its player wrapper pointing at
+// PLAYER and, when given, the editor's wrapper pointing at EDITOR with the editor's help page HELP
+// beside it. Runs without a display: everything is painted into images.
 
 #include "demo/backgrounds.h"
 #include "demo/demomenus.h"
@@ -30,7 +31,7 @@ bool SaveBitmap(const QImage &image, const QString &path)
     return image.save(path, "BMP");
 }
 
-QList<Step> Steps(const QString &root, const QString &player)
+QList<Step> Steps(const QString &root, const QString &player, const QString &editor, const QString &help)
 {
     const QString programDir = root + QStringLiteral("/lumorun");
     const auto in = [programDir](const char *name) { return programDir + u'/' + QLatin1String(name); };
@@ -38,7 +39,7 @@ QList<Step> Steps(const QString &root, const QString &player)
         return Step{QLatin1String(name),
                     [in, name, tone] { return WriteWav(in(name), tone(), ToneSampleRate); }};
     };
-    return {
+    QList<Step> steps = {
         {QStringLiteral("folders"),
          [=] {
              return QDir().mkpath(programDir + QStringLiteral("/tools")) &&
@@ -61,6 +62,11 @@ QList<Step> Steps(const QString &root, const QString &player)
         wav("change.wav", ChangeSweep),
         wav("exit.wav", ExitChime),
     };
+    if (!editor.isEmpty()) {
+        steps.append({QStringLiteral("lumopad wrapper"), [=] { return WriteEditorWrapper(programDir, editor); }});
+        steps.append({QStringLiteral("lumorun.html"), [=] { return CopyEditorHelp(programDir, help); }});
+    }
+    return steps;
 }
 
 } // namespace
@@ -71,13 +77,15 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        err << "usage: lumodemo OUTDIR PLAYER\n";
+    if (args.size() != 3 && args.size() != 5) {
+        err << "usage: lumodemo OUTDIR PLAYER [EDITOR HELP]\n";
         return 2;
     }
     const QString root = QDir(args[1]).absolutePath();
     const QString player = QFileInfo(args[2]).absoluteFilePath();
-    for (const Step &step : Steps(root, player)) {
+    const QString editor = args.size() == 5 ? QFileInfo(args[3]).absoluteFilePath() : QString();
+    const QString help = args.size() == 5 ? QFileInfo(args[4]).absoluteFilePath() : QString();
+    for (const Step &step : Steps(root, player, editor, help)) {
         if (!step.run()) {
             err << "lumodemo: could not write " << step.what << " in " << root << '\n';
             return 1;

@@ -39,13 +39,30 @@ bool WriteAutorunInf(const QString &mediumRoot)
                      "[autorun]\r\nopen=lumorun\\lumorun\r\nlabel=Lumora Demo\r\n");
 }
 
+QByteArray ProgramWrapper(const char *what, const QString &programPath)
+{
+    return QByteArray("#!/bin/sh\n# Starts the Lumora ") + what +
+           " with this folder as its program directory.\n"
+           "exec env LUMORA_PROGRAM_DIR=\"$(dirname \"$(readlink -f \"$0\")\")\" " +
+           ShellQuoted(programPath) + " \"$@\"\n";
+}
+
 bool WritePlayerWrapper(const QString &programDir, const QString &playerPath)
 {
-    const QByteArray script = "#!/bin/sh\n"
-                              "# Starts the Lumora player with this folder as its program directory.\n"
-                              "exec env LUMORA_PROGRAM_DIR=\"$(dirname \"$(readlink -f \"$0\")\")\" " +
-                              ShellQuoted(playerPath) + " \"$@\"\n";
-    return WriteFile(programDir + QStringLiteral("/lumorun"), script, true);
+    return WriteFile(programDir + QStringLiteral("/lumorun"), ProgramWrapper("player", playerPath), true);
+}
+
+bool WriteEditorWrapper(const QString &programDir, const QString &editorPath)
+{
+    return WriteFile(programDir + QStringLiteral("/lumopad"), ProgramWrapper("menu editor", editorPath), true);
+}
+
+bool CopyEditorHelp(const QString &programDir, const QString &helpPath)
+{
+    QFile help(helpPath);
+    if (!help.open(QIODevice::ReadOnly))
+        return false;
+    return WriteFile(programDir + QStringLiteral("/lumorun.html"), help.readAll());
 }
 
 bool WriteHelloScript(const QString &path)

@@ -1,0 +1,125 @@
+#pragma once
+
+// What the editor's two benchmarks share: a program folder with a 20-button menu, a bare window
+// that does what the preview does by hand, a wait for a widget's next paint, and the figures.
+
+#include "editor/editor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace lumora::bench {
+
+constexpr QSize Picture{800, 700};
+
+// A menu of 20 buttons in a column on an 800 x 700 bitmap, written into `dir`.
+inline void WriteTwentyButtonMenu(const QString &dir)
+{
+    QImage image(Picture, QImage::Format_RGB32);
+    image.fill(QColor(30, 60, 90));
+    image.save(dir + QStringLiteral("/back.bmp"), "BMP");
+    QByteArray menu =
+        "Lumora Programmer Menu Definition File. Version: 4.0.0\r\nBench\r\nback.bmp\r\n0\r\n5\r\n"
+        "150\r\n25\r\n20\r\n30\r\n0\r\n700\r\n4\r\nWelcome\r\n9.75\r\nFalse\r\nFalse\r\nFalse\r\n"
+        "255\r\n255\r\n0\r\n300\r\n60\r\n700\r\n300\r\n0\r\n";
+    for (int i = 0; i < 20; ++i)
+        menu += "Button " + QByteArray::number(i + 1) + "\r\n\r\n0\r\n\r\nAbout it\r\n";
+    menu += "\r\n";
+    QFile file(dir + QStringLiteral("/lumorun.ini"));
+    file.open(QIODevice::WriteOnly);
+    file.write(menu);
+}
+
+// Counts the paints of one widget, so a measurement can wait for the next one.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    // Processes events until the widget has painted again.
+    void waitForPaint()
+    {
+        const int seen = m_paints;
+        QElapsedTimer guard;
+        guard.start();
+        while (m_paints == seen && guard.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+  private:
+    QWidget *m_widget;
+    int m_paints = 0;
+};
+
+// The floor: a plain window with the same bitmap and 20 push buttons, moved by setGeometry.
+class BareWindow : public QWidget {
+  public:
+    BareWindow()
+    {
+        m_picture = QImage(Picture, QImage::Format_RGB32);
+        m_picture.fill(QColor(30, 60, 90));
+        setFixedSize(Picture);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        for (int i = 0; i < 20; ++i) {
+            auto *button = new QPushButton(QStringLiteral("Button %1").arg(i + 1), this);
+            button->setFont(QFont(QStringLiteral("Arial"), 8));
+            m_buttons.push_back(button);
+        }
+        place(150, QPoint(30, 20));
+    }
+    void place(int width, QPoint first)
+    {
+        for (int i = 0; i < 20; ++i)
+            m_buttons[i]->setGeometry(first.x(), first.y() + i * 30, width, 25);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, m_picture); }
+
+  private:
+    QImage m_picture;
+    std::vector<QPushButton *> m_buttons;
+};
+
+inline double Percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+// A started editor on the 20-button menu, its messages unanswered.
+struct BenchEditor {
+    QTemporaryDir dir;
+    std::unique_ptr<Editor> editor;
+    BenchEditor()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("menu"));
+        const QString program = dir.filePath(QStringLiteral("menu"));
+        WriteTwentyButtonMenu(program);
+        EditorEnvironment environment;
+        environment.location = ProgramLocation::ForDirectory(program, dir.path(), QLatin1Char('D'));
+        environment.screenPixels = QSize(1024, 768);
+        editor = std::make_unique<Editor>(environment);
+        editor->start(QString());
+    }
+};
+
+} // namespace lumora::bench

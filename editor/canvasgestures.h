@@ -1,0 +1,50 @@
+#pragma once
+
+#include "editor/document/buttondrag.h"
+#include "editor/document/minexitdrag.h"
+#include "editor/document/textareadrag.h"
+#include "editor/document/textareahandles.h"
+
+#include <QObject>
+#include <QPoint>
+
+namespace lumora {
+
+class Editor;
+
+// The author's mouse on the preview: each element's events go to its gesture tool, and what the
+// tool says is done to the document and shown. CurButt is the button of the last click.
+class CanvasGestures : public QObject {
+    Q_OBJECT
+  public:
+    explicit CanvasGestures(Editor &editor);
+
+    int curButt() const { return m_curButt; }
+    const ButtonDrag &buttonDrag() const { return m_buttons; }
+
+  private:
+    void connectButtons();
+    void connectTextArea();
+    void connectHandles();
+    void connectMinExit();
+    void connectBackground();
+
+    void buttonMoved(int index, QPoint pixels);
+    void buttonClicked(int index);
+    void textAreaPressed(Qt::MouseButton button, QPoint pixels);
+    void textAreaMoved(QPoint pixels);
+    void editTextFormat();
+    void handleMoved(QPoint pixels);
+    void minExitPressed(Qt::MouseButton button, QPoint pixels);
+    void minExitMoved(QPoint pixels);
+    void select(bool selected);
+
+    Editor &m_editor;
+    ButtonDrag m_buttons;
+    TextAreaDrag m_textArea;
+    HandleDrag m_handles;
+    MinExitDrag m_minExit;
+    int m_curButt = 0;
+};
+
+} // namespace lumora

@@ -1,0 +1,58 @@
+#include "editor/dialogs/buttonpropertiesrules.h"
+
+#include "editor/dialogs/dialogtexts.h"
+#include "editor/dialogs/directorylisting.h"
+
+namespace lumora {
+
+QString WithBackslashes(const QString &command)
+{
+    const QString scheme = command.left(3).toLower();
+    if (scheme == QLatin1String("htt") || scheme == QLatin1String("ftp")) {
+        return command;
+    }
+    QString result = command;
+    result.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return result;
+}
+
+OkVerdict CheckButtonFields(const ButtonFields &fields, MessageService &messages)
+{
+    OkVerdict verdict;
+    verdict.command = fields.command;
+    if (fields.caption.isEmpty()) {
+        messages.show(CaptionMissingMessage());
+        return verdict;
+    }
+    verdict.command = WithBackslashes(fields.command);
+    if (!verdict.command.isEmpty() && !verdict.command.startsWith(QLatin1Char('\\'))) {
+        if (messages.show(NoPathInformationQuestion()) != MessageAnswer::Yes) {
+            verdict.focus = OkFocus::CommandSelected;
+            return verdict;
+        }
+    }
+    if (verdict.command.isEmpty()) {
+        if (messages.show(NoCommandInformationQuestion()) != MessageAnswer::Yes) {
+            verdict.focus = OkFocus::Command;
+            return verdict;
+        }
+    }
+    verdict.store = true;
+    return verdict;
+}
+
+int StoredExitFlag(int original, bool ticked)
+{
+    if (ticked == (original != 0)) {
+        return original;
+    }
+    return ticked ? 1 : 0;
+}
+
+QString FirstBitmapName(const QStringList &fileNames)
+{
+    const QStringList bitmaps = MatchingNames(fileNames, QStringLiteral("*.bmp"));
+    return bitmaps.isEmpty() ? QString() : bitmaps.first();
+}
+
+} // namespace lumora

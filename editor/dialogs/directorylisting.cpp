@@ -1,0 +1,34 @@
+#include "editor/dialogs/directorylisting.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace lumora {
+
+QStringList MatchingNames(const QStringList &fileNames, const QString &pattern)
+{
+    const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QStringList matches;
+    for (const QString &name : fileNames) {
+        if (wildcard.match(name).hasMatch()) {
+            matches.append(name);
+        }
+    }
+    std::sort(matches.begin(), matches.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return matches;
+}
+
+QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pattern)
+{
+    // Hidden files stay out, as they stay out of a file list on the media's own system.
+    const QStringList names = QDir(nativeDirectory).entryList(QDir::Files);
+    return MatchingNames(names, pattern);
+}
+
+} // namespace lumora

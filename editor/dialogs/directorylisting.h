@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lumora {
+
+// The names of `fileNames` that match a wildcard pattern ("lumo*.ini") without regard to letter
+// case, sorted as a directory listing is shown: by name ignoring case, then by exact spelling,
+// so the order does not depend on the file system.
+QStringList MatchingNames(const QStringList &fileNames, const QString &pattern);
+
+// The regular, not hidden files of a native directory that match `pattern`, in the order above.
+QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pattern);
+
+} // namespace lumora

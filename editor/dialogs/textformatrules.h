@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace lumora {
+
+// What the text format dialog edits: the default text and the text area's font and colour.
+struct TextFormatFields {
+    QString defaultText; // CR LF line breaks
+    double fontSize = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const TextFormatFields &) const = default;
+};
+
+// The size list holds the whole numbers 4 to 72.
+constexpr int SmallestListedSize = 4;
+constexpr int LargestListedSize = 72;
+// The sample's own size until a size is picked.
+constexpr double SampleStartSize = 8.25;
+
+// The list entry of a font size: the nearest whole number, halves upwards; none outside 4..72.
+std::optional<int> SizeListIndex(double fontSize);
+int SizeOfListIndex(int index);
+
+// The four style options: 0 Normal, 1 Bold, 2 Italic, 3 Both.
+int StyleOption(bool bold, bool italic);
+bool StyleIsBold(int option);
+bool StyleIsItalic(int option);
+
+// An answer to "Set Color Value".
+struct ColourAnswer {
+    enum class Kind { Unchanged, Value, Invalid };
+    Kind kind = Kind::Unchanged;
+    int value = 0;
+
+    bool operator==(const ColourAnswer &) const = default;
+};
+
+// Empty: nothing changes. A number above -1 and below 256 is rounded to the nearest integer with
+// halves to even; a number that then lands on -1 or 256 (which no scroll bar holds) is invalid,
+// like any other text.
+ColourAnswer ReadColourAnswer(const QString &answer);
+
+} // namespace lumora

@@ -1,0 +1,322 @@
+#include "editor/document/editordocument.h"
+
+namespace lumora {
+
+namespace {
+
+// The preview as the editor builds it, before a menu or a layout changes it (twips).
+constexpr Point StartFirstButton{120, 120};
+constexpr TextAreaEdges StartTextArea{2400, 120, 6000, 1920};
+constexpr Size StartWindow{9600, 7200};
+
+const std::u16string StartCaption = u"Blank Button";
+const std::u16string UntitledCaption = u"(Untitled)";
+
+bool InRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+bool ValidIndex(int index)
+{
+    return InRange(index, 0, MaxButtons - 1);
+}
+
+Rect RectOf(const TextAreaEdges &edges)
+{
+    return {edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top};
+}
+
+} // namespace
+
+EditorDocument::EditorDocument(int twipp, QObject *parent)
+    : QObject(parent), m_twipp(twipp > 0 ? twipp : 15), m_menuFile(u"lumorun.ini"), m_fileName(u"lumorun.ini"),
+      m_bitmap(u"logo.bmp"), m_textArea(StartTextArea), m_shownTextArea(RectOf(StartTextArea)),
+      m_windowSize(StartWindow)
+{
+    for (ButtonEntry &entry : m_buttons) {
+        entry.caption = StartCaption;
+    }
+    m_places[0] = StartFirstButton;
+    m_targets[0] = StartFirstButton;
+    m_buttonSize = {m_buttonWidth * m_twipp, m_buttonHeight * m_twipp};
+}
+
+void EditorDocument::notify()
+{
+    if (m_batchDepth > 0) {
+        m_changePending = true;
+        return;
+    }
+    emit changed();
+}
+
+EditorDocument::ChangeBatch::ChangeBatch(EditorDocument &document) : m_document(document)
+{
+    ++m_document.m_batchDepth;
+}
+
+EditorDocument::ChangeBatch::~ChangeBatch()
+{
+    if (--m_document.m_batchDepth == 0 && m_document.m_changePending) {
+        m_document.m_changePending = false;
+        emit m_document.changed();
+    }
+}
+
+void EditorDocument::setMenuFile(const std::u16string &name)
+{
+    m_menuFile = name;
+    notify();
+}
+
+void EditorDocument::setFileName(const std::u16string &name)
+{
+    m_fileName = name;
+    notify();
+}
+
+void EditorDocument::setUseDefault(bool on)
+{
+    m_useDefault = on;
+    notify();
+}
+
+bool EditorDocument::setButtonCount(int count)
+{
+    if (!InRange(count, MinButtonCount, MaxButtonCount)) {
+        return false;
+    }
+    m_buttonCount = count;
+    notify();
+    return true;
+}
+
+bool EditorDocument::setGap(int pixels)
+{
+    if (!InRange(pixels, MinGap, MaxGap)) {
+        return false;
+    }
+    m_gap = pixels;
+    notify();
+    return true;
+}
+
+bool EditorDocument::setButtonWidth(int pixels)
+{
+    if (!InRange(pixels, MinButtonWidth, MaxButtonWidth)) {
+        return false;
+    }
+    m_buttonWidth = pixels;
+    notify();
+    return true;
+}
+
+bool EditorDocument::setButtonHeight(int pixels)
+{
+    if (!InRange(pixels, MinButtonHeight, MaxButtonHeight)) {
+        return false;
+    }
+    m_buttonHeight = pixels;
+    notify();
+    return true;
+}
+
+void EditorDocument::setBitmap(const std::u16string &name)
+{
+    m_bitmap = name;
+    notify();
+}
+
+void EditorDocument::setCaption(const std::u16string &caption)
+{
+    m_caption = caption;
+    notify();
+}
+
+bool EditorDocument::setDisplayPos(int option)
+{
+    if (!InRange(option, 0, PlaceOptions - 1)) {
+        return false;
+    }
+    m_displayPos = option;
+    notify();
+    return true;
+}
+
+void EditorDocument::chooseAlign(int option)
+{
+    m_alignVal = option;
+    m_alignOption = option == 0 ? 0 : 1;
+    notify();
+}
+
+void EditorDocument::setAlignFromMenu(int alignVal)
+{
+    m_alignVal = alignVal;
+    m_alignOption = alignVal == 0 ? 0 : 1;
+    notify();
+}
+
+bool EditorDocument::chooseAnimation(int index)
+{
+    if (!InRange(index, 0, AnimationEntries - 1)) {
+        return false;
+    }
+    m_animation = index;
+    m_animr = index > 7 ? index - 7 : index;
+    m_loadOrd = index < 8 ? 0 : 1;
+    m_dirty = true;
+    notify();
+    return true;
+}
+
+void EditorDocument::setDefaultText(const std::u16string &text)
+{
+    m_defaultText = text;
+    notify();
+}
+
+void EditorDocument::setTextFormat(const TextFormat &format)
+{
+    m_textFormat = format;
+    notify();
+}
+
+void EditorDocument::setTextArea(const TextAreaEdges &edges)
+{
+    m_textArea = edges;
+    const Rect rect = RectOf(edges);
+    if (rect.width >= 0 && rect.height >= 0) {
+        m_shownTextArea = rect;
+    }
+    notify();
+}
+
+void EditorDocument::setTextAreaSelected(bool selected)
+{
+    m_textAreaSelected = selected;
+    notify();
+}
+
+void EditorDocument::setMinExit(Point twips)
+{
+    m_minExit = twips;
+    notify();
+}
+
+const ButtonEntry &EditorDocument::button(int index) const
+{
+    static const ButtonEntry none;
+    return ValidIndex(index) ? m_buttons[index] : none;
+}
+
+void EditorDocument::setButton(int index, const ButtonEntry &entry)
+{
+    if (!ValidIndex(index)) {
+        return;
+    }
+    m_buttons[index] = entry;
+    notify();
+}
+
+Point EditorDocument::buttonPlace(int index) const
+{
+    return ValidIndex(index) ? m_places[index] : Point{};
+}
+
+void EditorDocument::setButtonPlace(int index, Point twips)
+{
+    if (!ValidIndex(index)) {
+        return;
+    }
+    m_places[index] = twips;
+    notify();
+}
+
+void EditorDocument::moveShownButtons(Point offsetTwips)
+{
+    for (int i = 0; i < m_shownButtons; ++i) {
+        m_places[i] = m_places[i] + offsetTwips;
+    }
+    notify();
+}
+
+void EditorDocument::setButtonSize(Size twips)
+{
+    m_buttonSize = twips;
+    notify();
+}
+
+void EditorDocument::setShownButtons(int count)
+{
+    m_shownButtons = InRange(count, 0, MaxButtons) ? count : m_shownButtons;
+    notify();
+}
+
+Point EditorDocument::target(int index) const
+{
+    return ValidIndex(index) ? m_targets[index] : Point{};
+}
+
+void EditorDocument::setTarget(int index, Point twips)
+{
+    if (!ValidIndex(index)) {
+        return;
+    }
+    m_targets[index] = twips;
+    notify();
+}
+
+void EditorDocument::setWindowSize(Size twips)
+{
+    m_windowSize = twips;
+    notify();
+}
+
+void EditorDocument::setWindowPlace(Point twips)
+{
+    m_windowPlace = twips;
+    notify();
+}
+
+void EditorDocument::setScreen(Size twips)
+{
+    m_screen = twips;
+    notify();
+}
+
+void EditorDocument::markDirty()
+{
+    m_dirty = true;
+    notify();
+}
+
+void EditorDocument::clearDirty()
+{
+    m_dirty = false;
+    notify();
+}
+
+void EditorDocument::setLoadingMenu(bool loading)
+{
+    m_loadingMenu = loading;
+    notify();
+}
+
+void EditorDocument::setNoImage(bool noImage)
+{
+    m_noImage = noImage;
+    notify();
+}
+
+void EditorDocument::clearButtons()
+{
+    for (ButtonEntry &entry : m_buttons) {
+        entry = ButtonEntry{};
+        entry.caption = UntitledCaption;
+    }
+    notify();
+}
+
+} // namespace lumora

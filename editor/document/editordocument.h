@@ -1,0 +1,233 @@
+#pragma once
+
+#include "core/geometry.h"
+#include "core/menudefinition.h"
+
+#include <QObject>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace lumora {
+
+class ProgramFolder;
+
+// What the editor keeps for one button index beside its place.
+struct ButtonEntry {
+    std::u16string caption;
+    std::u16string command;
+    int exitFlag = 0; // 16-bit; a menu's value other than 0 or 1 is kept as it was read
+    std::u16string argument;
+    std::u16string description; // line breaks as CR LF
+
+    bool operator==(const ButtonEntry &) const = default;
+};
+
+// The text area's edges FTX1, FTY1, FTX2, FTY2, twips.
+struct TextAreaEdges {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const TextAreaEdges &) const = default;
+};
+
+// The text area's font and colour.
+struct TextFormat {
+    double size = 9; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int red = 0; // MsgC_R, MsgC_G, MsgC_B
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const TextFormat &) const = default;
+};
+
+// The menu being edited: the settings window's values, the per-button tables, the places the
+// layout and the gestures give (twips), and the editor's flags. Widgets show it and send it the
+// author's changes; the layout, Save, the tests and lumotool work on it without a screen.
+//
+// The settings' setters take the value of their control and refuse one outside its range, so
+// a control keeps its value then. Setting a value does not lay out: the caller runs the layout
+// (editorlayout.h) where the settings window does. changed() follows every change.
+class EditorDocument : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MinButtonCount = 1;
+    static constexpr int MaxButtonCount = MaxButtons;
+    static constexpr int MinGap = 0;
+    static constexpr int MaxGap = 100;
+    static constexpr int MinButtonWidth = 20;
+    static constexpr int MaxButtonWidth = 500;
+    static constexpr int MinButtonHeight = 15;
+    static constexpr int MaxButtonHeight = 100;
+    static constexpr int PlaceOptions = 5;      // "Where?": 0 centre, 1..4 the corners
+    static constexpr int AnimationEntries = 15; // the animation list
+
+    // The start values of the settings window and the preview. `twipp` is twips per pixel.
+    explicit EditorDocument(int twipp = 15, QObject *parent = nullptr);
+
+    int twipp() const { return m_twipp; }
+
+    // The program directory, for the file tests of the layout and the reader; null: no file is
+    // ever present. Not owned.
+    void setFolder(ProgramFolder *folder) { m_folder = folder; }
+    ProgramFolder *folder() const { return m_folder; }
+
+    // The menu file to read (INIFile) and the name to save under (the file name box).
+    const std::u16string &menuFile() const { return m_menuFile; }
+    void setMenuFile(const std::u16string &name);
+    const std::u16string &fileName() const { return m_fileName; }
+    void setFileName(const std::u16string &name);
+    bool useDefault() const { return m_useDefault; } // "Default": save as lumorun.ini
+    void setUseDefault(bool on);
+
+    // Scroll bars, in pixels. False (and no change) when the value is outside the range.
+    int buttonCount() const { return m_buttonCount; }
+    bool setButtonCount(int count);
+    int gap() const { return m_gap; }
+    bool setGap(int pixels);
+    int buttonWidth() const { return m_buttonWidth; }
+    bool setButtonWidth(int pixels);
+    int buttonHeight() const { return m_buttonHeight; }
+    bool setButtonHeight(int pixels);
+
+    // The bitmap box's text. Only the text: the picture follows through BitmapNameChanged.
+    const std::u16string &bitmap() const { return m_bitmap; }
+    void setBitmap(const std::u16string &name);
+    const std::u16string &caption() const { return m_caption; } // the preview's caption
+    void setCaption(const std::u16string &caption);
+
+    // "Where?": the selected option 0..4; another value selects nothing new (false).
+    int displayPos() const { return m_displayPos; }
+    bool setDisplayPos(int option);
+
+    // Orientation: AlignVal as held and the option shown (nullopt: neither is selected).
+    int alignVal() const { return m_alignVal; }
+    std::optional<int> alignOption() const { return m_alignOption; }
+    void chooseAlign(int option);                 // a click on "Vertical" (0) or "Horizontal" (1)
+    void setAlignFromMenu(int alignVal);          // as read: the option follows (0 or not)
+
+    // The animation list: the selected index, nullopt when none. Choosing an entry sets Animr
+    // and LoadOrd and marks the menu as changed; an index outside the list changes nothing.
+    std::optional<int> animation() const { return m_animation; }
+    bool chooseAnimation(int index);
+    int animr() const { return m_animr; }
+    int loadOrd() const { return m_loadOrd; }
+
+    // The text area: its default text (CR LF line breaks), font and colour, and its edges.
+    const std::u16string &defaultText() const { return m_defaultText; }
+    void setDefaultText(const std::u16string &text);
+    const TextFormat &textFormat() const { return m_textFormat; }
+    void setTextFormat(const TextFormat &format);
+    const TextAreaEdges &textArea() const { return m_textArea; }
+    // Sets the edges and places the text area on them (TextSize): a rectangle of negative width
+    // or height cannot be applied, so the shown rectangle stays where it was.
+    void setTextArea(const TextAreaEdges &edges);
+    Rect shownTextArea() const { return m_shownTextArea; }
+    bool textAreaSelected() const { return m_textAreaSelected; }
+    void setTextAreaSelected(bool selected);
+
+    // The minimise/exit control's place (MNX1, MNY1), twips.
+    Point minExit() const { return m_minExit; }
+    void setMinExit(Point twips);
+
+    // Per-button tables, indices 0..19; the caption is the preview button's.
+    const ButtonEntry &button(int index) const;
+    void setButton(int index, const ButtonEntry &entry);
+    // Each button's place (twips) on the preview, its size, and whether it is shown.
+    Point buttonPlace(int index) const;
+    void setButtonPlace(int index, Point twips);
+    void moveShownButtons(Point offsetTwips); // every shown button by the same offset
+    Size buttonSize() const { return m_buttonSize; }
+    void setButtonSize(Size twips);
+    int shownButtons() const { return m_shownButtons; } // buttons 0..shownButtons-1 are visible
+    void setShownButtons(int count);
+    // TargetLeft/TargetTop: where each button comes to rest, from the last layout.
+    Point target(int index) const;
+    void setTarget(int index, Point twips);
+
+    // The preview window and the screen, twips.
+    Size windowSize() const { return m_windowSize; }
+    void setWindowSize(Size twips);
+    Point windowPlace() const { return m_windowPlace; }
+    void setWindowPlace(Point twips);
+    Size screen() const { return m_screen; }
+    void setScreen(Size twips);
+
+    // Flags.
+    bool dirty() const { return m_dirty; }
+    void markDirty();
+    void clearDirty();
+    bool loadingMenu() const { return m_loadingMenu; }
+    void setLoadingMenu(bool loading);
+    bool noImage() const { return m_noImage; } // the picture must be (re)loaded
+    void setNoImage(bool noImage);
+
+    // Puts every per-button entry back to empty and every caption to "(Untitled)", as a read
+    // does before it takes the file's buttons.
+    void clearButtons();
+
+    // Holds changed() back while it lives and sends it once at its end when anything changed:
+    // a layout or a read is one change to the preview, not sixty.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(EditorDocument &document);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch &) = delete;
+        ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+    private:
+        EditorDocument &m_document;
+    };
+
+signals:
+    void changed();
+
+private:
+    void notify();
+
+    int m_batchDepth = 0;
+    bool m_changePending = false;
+
+    int m_twipp = 15;
+    ProgramFolder *m_folder = nullptr;
+    std::u16string m_menuFile;
+    std::u16string m_fileName;
+    bool m_useDefault = false;
+    int m_buttonCount = 1;
+    int m_gap = 5;
+    int m_buttonWidth = 100;
+    int m_buttonHeight = 25;
+    std::u16string m_bitmap;
+    std::u16string m_caption;
+    int m_displayPos = 0;
+    int m_alignVal = 0;
+    std::optional<int> m_alignOption;
+    std::optional<int> m_animation;
+    int m_animr = 0;
+    int m_loadOrd = 0;
+    std::u16string m_defaultText;
+    TextFormat m_textFormat;
+    TextAreaEdges m_textArea;
+    Rect m_shownTextArea;
+    bool m_textAreaSelected = false;
+    Point m_minExit;
+    std::array<ButtonEntry, MaxButtons> m_buttons;
+    std::array<Point, MaxButtons> m_places{};
+    std::array<Point, MaxButtons> m_targets{};
+    Size m_buttonSize;
+    int m_shownButtons = 1;
+    Size m_windowSize;
+    Point m_windowPlace;
+    Size m_screen;
+    bool m_dirty = false;
+    bool m_loadingMenu = false;
+    bool m_noImage = true;
+};
+
+} // namespace lumora

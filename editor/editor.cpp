@@ -1,0 +1,278 @@
+#include "editor/editor.h"
+
+#include "editor/canvasgestures.h"
+#include "editor/document/editordocument.h"
+#include "editor/document/editorlayout.h"
+#include "editor/document/editorstartup.h"
+#include "editor/document/readeditormenu.h"
+#include "editor/document/textareahandles.h"
+#include "editor/editordialogsport.h"
+#include "editor/nudgecontrol.h"
+#include "editor/previewwindow.h"
+#include "editor/realeditordialogs.h"
+#include "editor/settingsbinding.h"
+#include "editor/settingswindow.h"
+#include "platform/messages.h"
+#include "platform/shell.h"
+#include "platform/windowstacking.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QSaveFile>
+
+namespace lumora {
+
+const char *const EditorTitle = "Lumora Programmer";
+const char *const ScreenTooLowMessage = "Your screen resolution is too low to run the Menu Editor.\r"
+                                        "It requires an 800 x 600 pixel screen or better.\r\r"
+                                        "Please adjust your display and retry.";
+const char *const HelpMissingMessage =
+    "Help File is missing, please visit our site to get the latest version.";
+const char *const FirstUseTitle = "Please Note";
+const char *const FirstUseMessage = "Before begining, please read the Information screen fully,\r\n"
+                                    "it will allow you to make full use of Lumora in a minimum time.\r\n"
+                                    "Scroll down to read the text fully.\r\n"
+                                    "\r\n"
+                                    "Remember you can click \"More Info\" (the blue text) to bring\r\n"
+                                    "the Information Screen up again";
+const char *const FirstUseFlagName = "INIProg.ini";
+const char *const FirstUseFlagLine = "This file is a flag that just says you have previously used the "
+                                     "program, delete it to bring up the first use message.";
+
+namespace {
+
+constexpr int MinimumScreenHeight = 590; // pixels: the settings window is 557 high
+const QString HelpFileName = QStringLiteral("lumorun.html");
+
+QFont TextAreaFont(const TextFormat &format)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(format.size > 0 && format.size <= 1000 ? format.size : 8.25);
+    font.setBold(format.bold);
+    font.setItalic(format.italic);
+    font.setUnderline(format.underline);
+    return font;
+}
+
+QPoint ToQPoint(Point p)
+{
+    return {p.x, p.y};
+}
+
+} // namespace
+
+Editor::Editor(const EditorEnvironment &environment, QObject *parent)
+    : QObject(parent), m_environment(environment), m_folder(environment.location.nativeDirectory()),
+      m_document(std::make_unique<EditorDocument>(environment.twipp))
+{
+    m_document->setFolder(&m_folder);
+    m_document->setScreen(Size{environment.screenPixels.width() * environment.twipp,
+                               environment.screenPixels.height() * environment.twipp});
+    if (environment.dialogs) {
+        m_dialogs = environment.dialogs;
+    } else {
+        EditorServices services{&m_environment.location, environment.messages, environment.shell,
+                                environment.twipp};
+        services.layOut = [this] { layOut(); };
+        m_ownDialogs = std::make_unique<RealEditorDialogs>(services);
+        m_dialogs = m_ownDialogs.get();
+    }
+}
+
+Editor::~Editor() = default;
+
+bool Editor::start(const QString &commandLine)
+{
+    m_document->setLoadingMenu(true);
+    if (!screenHighEnough())
+        return false;
+    m_settings = std::make_unique<SettingsWindow>(m_environment.twipp);
+    const std::u16string name = EditorMenuName(commandLine.toStdU16String());
+    m_document->setMenuFile(name);
+    if (!commandLine.trimmed().isEmpty())
+        m_document->setFileName(name);
+    m_document->setNoImage(true);
+    m_preview = std::make_unique<PreviewWindow>(m_environment.twipp);
+    m_binding = std::make_unique<SettingsBinding>(*this);
+    m_gestures = std::make_unique<CanvasGestures>(*this);
+    m_nudge = std::make_unique<NudgeControl>(*this);
+    placeSettingsWindow();
+    present();
+
+    const EditorRead read = ReadEditorMenu(*m_document);
+    present();
+    sayAll(read.messages);
+    firstUse();
+
+    if (m_environment.stacking)
+        m_environment.stacking->setTopmost(m_settings.get(), true);
+    m_settings->show();
+    m_document->setLoadingMenu(false);
+    QCoreApplication::processEvents();
+    const std::vector<std::u16string> messages = FinishStartup(*m_document);
+    present();
+    sayAll(messages);
+    return !m_ended;
+}
+
+bool Editor::screenHighEnough()
+{
+    if (m_environment.screenPixels.height() >= MinimumScreenHeight)
+        return true;
+    say(QLatin1String(ScreenTooLowMessage), MessageButtons::Ok, MessageIcon::None);
+    endProgram();
+    return false;
+}
+
+void Editor::placeSettingsWindow()
+{
+    const int top = (m_environment.screenPixels.height() - m_settings->height()) / 2;
+    m_settings->move(0, top);
+}
+
+// The flag file lies in the user's configuration folder: the current directory of a program
+// started from a file manager is often / or the medium itself.
+void Editor::firstUse()
+{
+    const QString flag = QDir(m_environment.userFolder).filePath(QLatin1String(FirstUseFlagName));
+    if (m_environment.userFolder.isEmpty() || QFileInfo(flag).isFile())
+        return;
+    m_settings->informationPanel()->show();
+    m_settings->informationPanel()->raise();
+    say(QLatin1String(FirstUseMessage), MessageButtons::Ok, MessageIcon::Information,
+        QLatin1String(FirstUseTitle));
+    QDir().mkpath(m_environment.userFolder);
+    QSaveFile file(flag);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QByteArray(FirstUseFlagLine) + "\r\n");
+        file.commit();
+    }
+}
+
+void Editor::layOut()
+{
+    const LayoutRun run = LayOut(*m_document);
+    if (run.ran)
+        presentPreview();
+}
+
+void Editor::present()
+{
+    m_binding->showDocument();
+    presentPreview();
+}
+
+void Editor::presentPreview()
+{
+    if (!m_preview || m_document->loadingMenu())
+        return;
+    const EditorDocument &d = *m_document;
+    PreviewState state;
+    state.caption = QString::fromStdU16String(d.caption());
+    state.picture = m_folder.picture();
+    state.windowPlaceTwips = ToQPoint(d.windowPlace());
+    state.windowSizeTwips = QSize(d.windowSize().width, d.windowSize().height);
+    state.shownButtons = d.shownButtons();
+    state.buttonSizeTwips = QSize(d.buttonSize().width, d.buttonSize().height);
+    for (int i = 0; i < d.shownButtons(); ++i) {
+        state.buttonPlacesTwips.append(ToQPoint(d.buttonPlace(i)));
+        state.captions.append(QString::fromStdU16String(d.button(i).caption));
+    }
+    const Rect area = d.shownTextArea();
+    state.textAreaTwips = QRect(area.left, area.top, area.width, area.height);
+    state.font = TextAreaFont(d.textFormat());
+    const TextFormat &f = d.textFormat();
+    state.textColour =
+        QColor(std::clamp(f.red, 0, 255), std::clamp(f.green, 0, 255), std::clamp(f.blue, 0, 255));
+    state.minExitTwips = ToQPoint(d.minExit());
+    state.selected = d.textAreaSelected();
+    const auto places = HandlePlaces(d.textArea(), d.twipp());
+    for (int i = 0; i < HandleCount; ++i)
+        state.handlePlacesTwips[i] = ToQPoint(places[i]);
+    state.handleSizeTwips = HandleSize;
+    m_preview->present(state);
+    if (m_preview->text().isEmpty() && !d.defaultText().empty())
+        showDefaultText();
+}
+
+void Editor::showText(const std::u16string &text)
+{
+    m_preview->setText(QString::fromStdU16String(text));
+}
+
+void Editor::showDefaultText()
+{
+    showText(m_document->defaultText());
+}
+
+// ButtAni on the preview: the targets of the last layout, the list disabled while it plays.
+void Editor::playAnimation()
+{
+    if (m_document->loadingMenu())
+        return;
+    const EditorDocument &d = *m_document;
+    PreviewWindow::Animation animation;
+    for (int i = 0; i < d.buttonCount() && i < d.shownButtons(); ++i)
+        animation.targetsTwips.append(ToQPoint(d.target(i)));
+    animation.buttonSizeTwips = QSize(d.buttonSize().width, d.buttonSize().height);
+    animation.windowTwips = QSize(d.windowSize().width, d.windowSize().height);
+    animation.alignVal = d.alignVal();
+    animation.animr = d.animr();
+    animation.loadOrd = d.loadOrd();
+    m_binding->animationStarted();
+    m_preview->playAnimation(animation);
+}
+
+void Editor::openHelp()
+{
+    QString directory = m_environment.location.dosDirectory();
+    if (!directory.endsWith(QLatin1Char('\\')))
+        directory += QLatin1Char('\\');
+    const QString help = directory + HelpFileName;
+    if (!m_environment.location.fileExists(help) || !m_environment.shell) {
+        say(QLatin1String(HelpMissingMessage), MessageButtons::Ok, MessageIcon::None);
+        return;
+    }
+    m_environment.shell->execute(help, QString(), QString());
+}
+
+// Open has laid the menu out through layOut() and cleared Dirty; the controls follow.
+void Editor::afterMenuRead()
+{
+    present();
+}
+
+bool Editor::requestExit()
+{
+    if (!m_dialogs->confirmExit(*m_document, m_settings.get()))
+        return false;
+    endProgram();
+    return true;
+}
+
+void Editor::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (m_preview)
+        m_preview->widget()->hide();
+    emit ended();
+}
+
+MessageAnswer Editor::say(const QString &text, MessageButtons buttons, MessageIcon icon, const QString &title)
+{
+    if (!m_environment.messages)
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return m_environment.messages->show(
+        Message{title.isEmpty() ? QLatin1String(EditorTitle) : title, text, icon, buttons});
+}
+
+void Editor::sayAll(const std::vector<std::u16string> &texts)
+{
+    for (const std::u16string &text : texts)
+        say(QString::fromStdU16String(text), MessageButtons::Ok, MessageIcon::None);
+}
+
+} // namespace lumora

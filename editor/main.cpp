@@ -1,0 +1,43 @@
+#include "core/layout.h"
+#include "editor/editor.h"
+#include "platform/messages.h"
+#include "platform/programlocation.h"
+#include "platform/shellposix.h"
+#include "platform/singleinstance.h"
+#include "platform/windowstackingqt.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumopad"));
+    const lumora::ProgramLocation location = lumora::ProgramLocation::FromEnvironment();
+    const lumora::SingleInstance instance(QStringLiteral("lumopad"), location.nativeDirectory());
+    if (!instance.isFirst())
+        return 0; // another editor runs: this one ends silently
+
+    lumora::DialogMessageService messages;
+    lumora::PosixShell shell(location);
+    lumora::QtWindowStacking stacking;
+    lumora::EditorEnvironment environment;
+    environment.location = location;
+    environment.messages = &messages;
+    environment.shell = &shell;
+    environment.stacking = &stacking;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        environment.twipp = lumora::TwipsPerPixel(screen->logicalDotsPerInchX());
+        environment.screenPixels = screen->geometry().size();
+    }
+    environment.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+
+    lumora::Editor editor(environment);
+    // exit(), not quit(): quit() would close the windows first, and the close box asks again.
+    QObject::connect(
+        &editor, &lumora::Editor::ended, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    if (!editor.start(QApplication::arguments().mid(1).join(QLatin1Char(' '))))
+        return 0;
+    return QApplication::exec();
+}

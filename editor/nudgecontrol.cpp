@@ -1,0 +1,85 @@
+#include "editor/nudgecontrol.h"
+
+#include "editor/document/editordocument.h"
+#include "editor/editor.h"
+#include "editor/nudgepad.h"
+#include "editor/settingswindow.h"
+#include "platform/messages.h"
+
+#include <QGuiApplication>
+
+namespace lumora {
+
+NudgeControl::NudgeControl(Editor &editor) : QObject(editor.settings()), m_editor(editor)
+{
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setInterval(NudgeIntervalMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &NudgeControl::tick);
+    NudgePad *pad = editor.settings()->nudgePad();
+    connect(pad, &NudgePad::pressed, this, &NudgeControl::pressed);
+    connect(pad, &NudgePad::released, this, &NudgeControl::released);
+}
+
+void NudgeControl::pressed(int index)
+{
+    m_held = true;
+    m_editor.settings()->nudgePad()->image(index)->setPressedLook(true);
+    m_schedule.press(index);
+    m_timer.start();
+    if (index != NudgeCentre)
+        return;
+    askCentreQuestions();
+    m_editor.settings()->nudgePad()->image(index)->setPressedLook(false);
+    // The questions took the mouse: a release that went to a message box never comes here.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        released(index);
+}
+
+// Asked one after the other, whatever the earlier answers.
+void NudgeControl::askCentreQuestions()
+{
+    EditorDocument &d = m_editor.document();
+    if (askYes(RetrieveButtonsQuestion)) {
+        RetrieveButtons(d);
+        m_editor.layOut();
+    }
+    if (askYes(FindTextBoxQuestion)) {
+        ResetTextBox(d);
+        d.markDirty();
+        m_editor.presentPreview();
+    }
+    if (askYes(RetrieveMinExitQuestion)) {
+        RetrieveMinExit(d);
+        d.markDirty();
+        m_editor.presentPreview();
+    }
+}
+
+bool NudgeControl::askYes(const NudgeQuestion &question)
+{
+    return m_editor.say(QString::fromStdU16String(question.text), MessageButtons::YesNo,
+                        MessageIcon::Question,
+                        QString::fromStdU16String(question.title)) == MessageAnswer::Yes;
+}
+
+void NudgeControl::tick()
+{
+    if (!m_schedule.tick())
+        return;
+    NudgeFirstButton(m_editor.document(), m_schedule.index());
+    m_editor.presentPreview();
+}
+
+void NudgeControl::released(int index)
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    m_timer.stop();
+    m_editor.settings()->nudgePad()->image(index)->setPressedLook(false);
+    m_editor.layOut();
+    m_schedule.release();
+}
+
+} // namespace lumora

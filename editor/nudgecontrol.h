@@ -1,0 +1,35 @@
+#pragma once
+
+#include "editor/document/nudgepad.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace lumora {
+
+class Editor;
+
+// The settings window's nudge pad at work: the pressed look, the 40 ms repeat that moves the
+// first button while an image is held, the layout on release, and the centre's three questions.
+class NudgeControl : public QObject {
+    Q_OBJECT
+  public:
+    explicit NudgeControl(Editor &editor);
+
+    const NudgeSchedule &schedule() const { return m_schedule; }
+    const QTimer &timer() const { return m_timer; }
+
+  private:
+    void pressed(int index);
+    void tick();
+    void released(int index);
+    void askCentreQuestions();
+    bool askYes(const NudgeQuestion &question);
+
+    Editor &m_editor;
+    NudgeSchedule m_schedule;
+    QTimer m_timer;
+    bool m_held = false;
+};
+
+} // namespace lumora

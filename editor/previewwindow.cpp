@@ -1,0 +1,313 @@
+#include "editor/previewwindow.h"
+
+#include "core/entryanimation.h"
+#include "core/minexitcontrol.h"
+#include "editor/selectiondecoration.h"
+#include "view/animationdriver.h"
+#include "view/coreconvert.h"
+#include "view/menuview.h"
+#include "view/minexitwidget.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace lumora {
+
+namespace {
+
+const QMouseEvent *MouseEventOf(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return static_cast<const QMouseEvent *>(event);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+PreviewWindow::PreviewWindow(int twipp, QObject *parent)
+    : QObject(parent), m_twipp(std::max(1, twipp)), m_view(std::make_unique<MenuView>()),
+      m_animation(std::make_unique<AnimationDriver>())
+{
+    m_view->setTwipp(m_twipp);
+    m_view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_view->installEventFilter(this);
+    m_view->textArea()->installEventFilter(this);
+    m_view->minExit()->installEventFilter(this);
+
+    // Made after the view's own children, the decoration and the handles lie over all of them; the
+    // buttons the view makes later go under its minimise/exit control, so under these too.
+    m_decoration = new SelectionDecoration(m_view.get());
+    m_decoration->hide();
+    for (int i = 0; i < 8; ++i) {
+        auto *handle = new SizingHandle(i, m_view.get());
+        handle->hide();
+        connect(handle, &SizingHandle::pressed, this,
+                [this](int index, Qt::MouseButton) { emit handlePressed(index); });
+        connect(handle, &SizingHandle::moved, this, &PreviewWindow::handleMoved);
+        connect(handle, &SizingHandle::released, this, &PreviewWindow::handleReleased);
+        m_handles[i] = handle;
+    }
+    connect(m_view.get(), &MenuView::buttonClicked, this, &PreviewWindow::buttonClicked);
+    connect(m_animation.get(), &AnimationDriver::finished, this, &PreviewWindow::animationFinished);
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), m_view.get());
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &PreviewWindow::helpRequested);
+}
+
+// The view takes its children with it; none of their last events is ours to look at.
+PreviewWindow::~PreviewWindow()
+{
+    m_view->removeEventFilter(this);
+    m_view->textArea()->removeEventFilter(this);
+    m_view->minExit()->removeEventFilter(this);
+    for (int i = 0; i < m_watchedButtons; ++i)
+        m_view->button(i)->removeEventFilter(this);
+}
+
+QWidget *PreviewWindow::widget() const
+{
+    return m_view.get();
+}
+
+int PreviewWindow::toPixels(int twips) const
+{
+    return qRound(double(twips) / m_twipp);
+}
+
+QPoint PreviewWindow::toPixels(QPoint twips) const
+{
+    return {toPixels(twips.x()), toPixels(twips.y())};
+}
+
+void PreviewWindow::watchButtons(int count)
+{
+    for (; m_watchedButtons < std::min(count, int(MaxButtons)); ++m_watchedButtons)
+        m_view->button(m_watchedButtons)->installEventFilter(this);
+}
+
+// Only what changed is set again: a layout runs on every change of a setting and every drag step.
+void PreviewWindow::present(const PreviewState &state)
+{
+    MenuView *v = m_view.get();
+    if (v->windowTitle() != state.caption)
+        v->setWindowTitle(state.caption);
+    if (!state.picture.isNull() && state.picture != v->background())
+        v->setBackground(state.picture);
+    if (v->background().isNull()) {
+        const QSize size(toPixels(state.windowSizeTwips.width()), toPixels(state.windowSizeTwips.height()));
+        if (size.isValid() && (v->minimumSize() != size || v->maximumSize() != size))
+            v->setFixedSize(size);
+    }
+    const QPoint place = toPixels(state.windowPlaceTwips);
+    if (v->pos() != place)
+        v->move(place);
+
+    const int shown = std::min<int>(state.shownButtons, MaxButtons);
+    watchButtons(shown);
+    const bool animating = m_animation->isRunning();
+    for (int i = 0; i < shown; ++i) {
+        QPushButton *b = v->button(i);
+        v->setButtonSizeTwips(i, state.buttonSizeTwips);
+        const QString caption = state.captions.value(i);
+        if (b->text() != caption)
+            b->setText(caption);
+        if (!animating) {
+            v->moveButtonTwips(i, state.buttonPlacesTwips.value(i));
+            b->show();
+        }
+    }
+    for (int i = shown; i < m_watchedButtons; ++i)
+        v->button(i)->hide();
+
+    if (!m_presented || state.font != m_font) {
+        v->setTextAreaFont(state.font);
+        m_font = state.font;
+    }
+    if (!m_presented || state.textColour != m_colour) {
+        v->setTextAreaColour(state.textColour);
+        m_colour = state.textColour;
+    }
+    v->setTextAreaRectTwips(state.textAreaTwips);
+    v->moveMinExitPixels(toPixels(state.minExitTwips));
+    // Which of the buttons, the text area and the control is in front is the view's own order, as
+    // in the player; only the decoration and the handles go over everything.
+    if (!m_presented)
+        v->minExit()->setLines(MinExitLines());
+    presentSelection(state);
+    m_presented = true;
+    if (!v->isVisible())
+        v->show();
+}
+
+// The handles go first, then the outline on the text area as it now stands, then the squares.
+void PreviewWindow::presentSelection(const PreviewState &state)
+{
+    const int size = std::max(1, toPixels(state.handleSizeTwips));
+    std::array<QPoint, 8> squares{};
+    for (int i = 0; i < 8; ++i) {
+        squares[i] = toPixels(state.handlePlacesTwips[i]);
+        m_handles[i]->setGeometry(QRect(squares[i], QSize(size, size)));
+        m_handles[i]->setVisible(state.selected);
+    }
+    m_decoration->setOutline(m_view->textArea()->geometry());
+    m_decoration->setSquares(squares, size);
+    m_decoration->setVisible(state.selected);
+}
+
+void PreviewWindow::setText(const QString &text)
+{
+    if (m_view->textAreaText() != text)
+        m_view->setTextAreaText(text);
+}
+
+QString PreviewWindow::text() const
+{
+    return m_view->textAreaText();
+}
+
+void PreviewWindow::playAnimation(const Animation &animation)
+{
+    AnimationInput input;
+    input.targets = ToCore(animation.targetsTwips);
+    input.sizes.assign(input.targets.size(), ToCore(animation.buttonSizeTwips));
+    input.window = ToCore(animation.windowTwips);
+    input.twipp = m_twipp;
+    input.alignVal = animation.alignVal;
+    input.choice = AnimationChoice{animation.animr, animation.loadOrd};
+    watchButtons(int(animation.targetsTwips.size()));
+    m_animation->start(EntryAnimationSteps(input), [this](int button, QPoint topLeft) {
+        m_view->moveButtonTwips(button, topLeft);
+        m_view->button(button)->show();
+    });
+}
+
+bool PreviewWindow::animating() const
+{
+    return m_animation->isRunning();
+}
+
+QImage PreviewWindow::grabWithoutDecoration()
+{
+    const bool decorated = m_decoration->isVisible();
+    m_decoration->hide();
+    const QImage image = m_view->grab().toImage();
+    m_decoration->setVisible(decorated);
+    return image;
+}
+
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->textArea())
+        return filterTextArea(event);
+    if (watched == m_view->minExit())
+        return filterMinExit(event);
+    if (watched == m_view.get())
+        return filterBackground(event);
+    const int index = m_view->buttonIndex(watched);
+    return index >= 0 ? filterButton(index, event) : false;
+}
+
+// The button and the view still see every event: the button shows its pressed look and clicks.
+bool PreviewWindow::filterButton(int index, QEvent *event)
+{
+    const QMouseEvent *mouse = MouseEventOf(event);
+    if (!mouse)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit buttonPressed(index, mouse->button(), mouse->position().toPoint());
+        break;
+    case QEvent::MouseMove:
+        emit buttonMoved(index, mouse->position().toPoint());
+        break;
+    case QEvent::MouseButtonRelease:
+        emit buttonReleased(index);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool PreviewWindow::filterTextArea(QEvent *event)
+{
+    const QMouseEvent *mouse = MouseEventOf(event);
+    if (!mouse)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit textAreaPressed(mouse->button(), mouse->position().toPoint());
+        return true;
+    case QEvent::MouseMove:
+        emit textAreaMoved(mouse->position().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        emit textAreaReleased();
+        return true;
+    case QEvent::MouseButtonDblClick:
+        emit textAreaDoubleClicked();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PreviewWindow::filterMinExit(QEvent *event)
+{
+    const QMouseEvent *mouse = MouseEventOf(event);
+    if (!mouse)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        emit minExitPressed(mouse->button(), mouse->position().toPoint());
+        return true;
+    case QEvent::MouseMove:
+        emit minExitMoved(mouse->position().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        emit minExitReleased();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PreviewWindow::filterBackground(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_backgroundPressed = true;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        const bool click = m_backgroundPressed && mouse->button() == Qt::LeftButton &&
+                           m_view->rect().contains(mouse->position().toPoint());
+        m_backgroundPressed = false;
+        if (click)
+            emit backgroundClicked();
+        return true;
+    }
+    case QEvent::MouseMove:
+        emit backgroundMoved();
+        return true;
+    case QEvent::Close:
+        // The preview lives as long as the settings window; it is not closed on its own.
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace lumora

@@ -1,0 +1,197 @@
+#include "editor/settingsbinding.h"
+
+#include "editor/document/editordocument.h"
+#include "editor/document/editorlayout.h"
+#include "editor/editor.h"
+#include "editor/editordialogsport.h"
+#include "editor/pathcharacterguard.h"
+#include "editor/previewwindow.h"
+#include "editor/settingswindow.h"
+#include "editor/wheremonitor.h"
+#include "platform/messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace lumora {
+
+namespace {
+
+QString PathMessage(bool bitmapBox)
+{
+    return QStringLiteral("You cannot enter path information into this box\r\n"
+                          "So just don't you try...\r\n\r\n") +
+           (bitmapBox ? QStringLiteral("You have to move the image to the")
+                      : QStringLiteral("You have to save the INI file to the")) +
+           QStringLiteral("\r\ndirectory where this program is, Sorry.");
+}
+
+void SetBox(QLineEdit *box, PathCharacterGuard *guard, const std::u16string &value)
+{
+    const QString text = QString::fromStdU16String(value);
+    if (box->text() == text)
+        return;
+    if (guard)
+        guard->setTextUnguarded(text);
+    else
+        box->setText(text);
+}
+
+} // namespace
+
+SettingsBinding::SettingsBinding(Editor &editor) : QObject(editor.settings()), m_editor(editor)
+{
+    connectBars();
+    connectBoxes();
+    connectOptions();
+    connectButtons();
+}
+
+void SettingsBinding::connectBars()
+{
+    SettingsWindow *w = m_editor.settings();
+    using Setter = bool (EditorDocument::*)(int);
+    const std::pair<SettingsBar, Setter> bars[] = {
+        {SettingsBar::Count, &EditorDocument::setButtonCount},
+        {SettingsBar::Gap, &EditorDocument::setGap},
+        {SettingsBar::Width, &EditorDocument::setButtonWidth},
+        {SettingsBar::Height, &EditorDocument::setButtonHeight},
+    };
+    for (const auto &[which, setter] : bars) {
+        QLabel *label = w->barLabel(which);
+        connect(w->bar(which), &QScrollBar::valueChanged, this, [this, label, setter](int value) {
+            label->setText(QString::number(value));
+            if (m_showing)
+                return;
+            (m_editor.document().*setter)(value);
+            m_editor.layOut();
+        });
+    }
+}
+
+void SettingsBinding::connectBoxes()
+{
+    SettingsWindow *w = m_editor.settings();
+    connect(w->captionBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_showing)
+            return;
+        // A new caption is what Save writes too: leaving without a question would lose it.
+        m_editor.document().setCaption(text.toStdU16String());
+        m_editor.document().markDirty();
+        m_editor.presentPreview();
+        activateSettings();
+    });
+    connect(w->bitmapBox(), &QLineEdit::textChanged, this, &SettingsBinding::bitmapChanged);
+    connect(w->fileNameBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_showing)
+            m_editor.document().setFileName(text.toStdU16String());
+    });
+    connect(w->bitmapGuard(), &PathCharacterGuard::refused, this, [this] { refusePathCharacter(true); });
+    connect(w->fileNameGuard(), &PathCharacterGuard::refused, this, [this] { refusePathCharacter(false); });
+    connect(w->defaultBox(), &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_showing)
+            m_editor.document().setUseDefault(on);
+    });
+}
+
+// A name that names no file changes nothing but the text, until it does.
+void SettingsBinding::bitmapChanged(const QString &text)
+{
+    if (m_showing)
+        return;
+    const std::u16string name = text.toStdU16String();
+    m_editor.document().setBitmap(name);
+    if (BitmapNameChanged(m_editor.document(), name).ran)
+        m_editor.presentPreview();
+    activateSettings();
+}
+
+void SettingsBinding::refusePathCharacter(bool bitmapBox)
+{
+    m_editor.say(PathMessage(bitmapBox), MessageButtons::Ok, MessageIcon::None);
+}
+
+void SettingsBinding::connectOptions()
+{
+    SettingsWindow *w = m_editor.settings();
+    for (int i = 0; i < 2; ++i) {
+        connect(w->orientation(i), &QRadioButton::clicked, this, [this, i] {
+            m_editor.document().chooseAlign(i);
+            m_editor.layOut();
+        });
+    }
+    connect(w->where(), &WhereMonitor::clicked, this, [this](int option) {
+        m_editor.document().setDisplayPos(option);
+        m_editor.layOut();
+    });
+    connect(w->animationList(), &QComboBox::activated, this, [this](int index) {
+        if (m_editor.document().chooseAnimation(index))
+            m_editor.playAnimation();
+    });
+    connect(m_editor.preview(), &PreviewWindow::animationFinished, this, [this] {
+        QComboBox *list = m_editor.settings()->animationList();
+        list->setEnabled(true);
+        list->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void SettingsBinding::animationStarted()
+{
+    SettingsWindow *w = m_editor.settings();
+    w->animationList()->setEnabled(false);
+    w->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsBinding::connectButtons()
+{
+    SettingsWindow *w = m_editor.settings();
+    connect(w->viewHelpButton(), &QPushButton::clicked, &m_editor, &Editor::openHelp);
+    connect(w, &SettingsWindow::helpRequested, &m_editor, &Editor::openHelp);
+    connect(m_editor.preview(), &PreviewWindow::helpRequested, &m_editor, &Editor::openHelp);
+    connect(w->openButton(), &QPushButton::clicked, this, [this] {
+        if (m_editor.dialogs().open(m_editor.document(), m_editor.settings()))
+            m_editor.afterMenuRead();
+    });
+    connect(w->saveButton(), &QPushButton::clicked, this,
+            [this] { m_editor.dialogs().save(m_editor.document(), m_editor.settings()); });
+    connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
+    connect(w, &SettingsWindow::closeRequested, this,
+            [this](bool *accept) { *accept = m_editor.hasEnded() || m_editor.requestExit(); });
+    connect(w, &SettingsWindow::minimisedChanged, this,
+            [this](bool minimised) { m_editor.preview()->widget()->setVisible(!minimised); });
+}
+
+void SettingsBinding::activateSettings()
+{
+    SettingsWindow *w = m_editor.settings();
+    if (w->isVisible())
+        w->activateWindow();
+}
+
+// The controls take the document's values; their own reactions stay quiet meanwhile.
+void SettingsBinding::showDocument()
+{
+    const EditorDocument &d = m_editor.document();
+    SettingsWindow *w = m_editor.settings();
+    m_showing = true;
+    w->bar(SettingsBar::Count)->setValue(d.buttonCount());
+    w->bar(SettingsBar::Gap)->setValue(d.gap());
+    w->bar(SettingsBar::Width)->setValue(d.buttonWidth());
+    w->bar(SettingsBar::Height)->setValue(d.buttonHeight());
+    SetBox(w->bitmapBox(), w->bitmapGuard(), d.bitmap());
+    SetBox(w->captionBox(), nullptr, d.caption());
+    SetBox(w->fileNameBox(), w->fileNameGuard(), d.fileName());
+    w->defaultBox()->setChecked(d.useDefault());
+    w->selectOrientation(d.alignOption().value_or(-1));
+    w->where()->select(d.displayPos());
+    w->setAnimationIndex(d.animation().value_or(-1));
+    m_showing = false;
+}
+
+} // namespace lumora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+namespace lumora {
+
+class Editor;
+
+// The settings window's controls and the menu being edited: each control's change goes to the
+// document and, where the window says so, through the layout to the preview; showDocument()
+// sets the controls from the document without setting off their reactions.
+class SettingsBinding : public QObject {
+    Q_OBJECT
+  public:
+    explicit SettingsBinding(Editor &editor);
+
+    void showDocument();
+    void animationStarted(); // the list is disabled while the animation plays
+
+  private:
+    void connectBars();
+    void connectBoxes();
+    void connectOptions();
+    void connectButtons();
+    void refusePathCharacter(bool bitmapBox);
+    void bitmapChanged(const QString &text);
+    void activateSettings();
+
+    Editor &m_editor;
+    bool m_showing = false;
+};
+
+} // namespace lumora

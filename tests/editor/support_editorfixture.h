@@ -1,0 +1,95 @@
+#pragma once
+
+#include "editor/editor.h"
+#include "editor/editordialogsport.h"
+#include "platform/messages.h"
+#include "platform/shell.h"
+
+#include <QColor>
+#include <QList>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace lumora::test {
+
+// Answers message boxes from a script and keeps every message it was shown. An exhausted
+// script answers Ok to an Ok box and No to a question.
+class ScriptedMessages : public MessageService {
+  public:
+    MessageAnswer show(const Message &message) override;
+    void answerNext(MessageAnswer answer) { m_answers.append(answer); }
+    QStringList titles() const;
+    QStringList texts() const;
+    QList<Message> shown;
+    std::function<void(const Message &)> whenShown; // looks at the program while a box is up
+
+  private:
+    QList<MessageAnswer> m_answers;
+};
+
+// Keeps which dialog was asked for; changes nothing.
+class RecordingDialogs : public EditorDialogsPort {
+  public:
+    bool editButton(EditorDocument &, int index, QWidget *) override;
+    bool editTextFormat(EditorDocument &, const QString &, QWidget *) override;
+    bool open(EditorDocument &, QWidget *) override;
+    void save(EditorDocument &, QWidget *) override;
+    bool confirmExit(EditorDocument &, QWidget *) override;
+    QStringList calls;
+    bool exitAllowed = true;
+};
+
+class RecordingShell : public Shell {
+  public:
+    int execute(const QString &file, const QString &parameters, const QString &directory) override;
+    QStringList files;
+};
+
+// A menu file's lines as the editor writes them, with `buttons` records after them.
+struct MenuLines {
+    QString caption = QStringLiteral("Fixture menu");
+    QString bitmap = QStringLiteral("back.bmp");
+    int displayPos = 0;
+    int gap = 5, width = 120, height = 25;
+    QString top = QStringLiteral("20"), left = QStringLiteral("30");
+    int align = 0;
+    int mnx1 = 200, mny1 = 4;
+    QString defaultText = QStringLiteral("Welcome");
+    QString fontSize = QStringLiteral("9.75");
+    bool bold = false;
+    int red = 255, green = 255, blue = 0;
+    int ftx1 = 200, fty1 = 60, ftx2 = 380, fty2 = 160;
+    int animation = 0;
+    QStringList buttons = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    QByteArray bytes() const;
+};
+
+// A program directory with menus and bitmaps, a user folder, and an editor started on them.
+class EditorFixture {
+  public:
+    EditorFixture();
+    QString programDir() const;
+    // Works on an existing program directory (the demo medium's) instead of its own.
+    void useProgramDir(const QString &directory) { m_programDir = directory; }
+    QString userDir() const;
+    void write(const QString &name, const QByteArray &bytes);
+    void writeBitmap(const QString &name, QSize size, QColor colour);
+    void markUsed(); // the first-use flag file is there
+    EditorEnvironment environment(QSize screen = {1024, 768});
+    // Starts an editor; null when start-up ended the program.
+    std::unique_ptr<Editor> start(const QString &commandLine = QString(), QSize screen = {1024, 768});
+
+    ScriptedMessages messages;
+    RecordingDialogs dialogs;
+    RecordingShell shell;
+
+  private:
+    QTemporaryDir m_dir;
+    QString m_programDir;
+};
+
+} // namespace lumora::test

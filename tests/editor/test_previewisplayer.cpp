@@ -1,0 +1,110 @@
+// The preview is the player: for a few menus, the editor's preview without its decoration and
+// `lumotool render` (the player's own drawing) of the same file agree pixel for pixel.
+#include "support_editorfixture.h"
+
+#include "editor/previewwindow.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+using namespace lumora;
+using namespace lumora::test;
+
+namespace {
+
+QImage PlayerRendering(const QString &menu, const QString &output)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"),
+               {QStringLiteral("render"), menu, QStringLiteral("-o"), output, QStringLiteral("--twipp"),
+                QStringLiteral("15"), QStringLiteral("--screen"), QStringLiteral("1024x768")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) {
+        qWarning() << tool.readAllStandardError();
+        return {};
+    }
+    return QImage(output).convertToFormat(QImage::Format_RGB32);
+}
+
+int DifferingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+    return differing;
+}
+
+} // namespace
+
+class PreviewIsPlayerTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void previewEqualsTheRendering_data();
+    void previewEqualsTheRendering();
+};
+
+void PreviewIsPlayerTest::previewEqualsTheRendering_data()
+{
+    QTest::addColumn<QString>("demoMenu"); // a menu of the demo medium, or empty for `lines`
+    QTest::addColumn<int>("rows");         // fixture: 0 a column, 1 a row
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("overlap"); // the text area lies across the buttons
+    QTest::newRow("demo main menu") << "lumorun.ini" << 0 << 0 << false;
+    QTest::newRow("demo sub-menu") << "lumo_02.ini" << 0 << 0 << false;
+    QTest::newRow("a row of four, bold text") << QString() << 1 << 4 << false;
+    QTest::newRow("twenty buttons") << QString() << 0 << 20 << false;
+    QTest::newRow("text area across the buttons") << QString() << 0 << 6 << true;
+}
+
+void PreviewIsPlayerTest::previewEqualsTheRendering()
+{
+    QFETCH(QString, demoMenu);
+    QFETCH(int, rows);
+    QFETCH(int, buttons);
+    QFETCH(bool, overlap);
+    EditorFixture f;
+    f.markUsed();
+    QString menuPath;
+    if (!demoMenu.isEmpty()) {
+        const QString demo = QStringLiteral(LUMORA_BINARY_DIR "/demo-medium/lumorun");
+        if (!QFileInfo::exists(demo + u'/' + demoMenu))
+            QSKIP("the demo medium has not been built");
+        f.useProgramDir(demo);
+        menuPath = demo + u'/' + demoMenu;
+    } else {
+        f.writeBitmap(QStringLiteral("back.bmp"), {640, 700}, QColor(30, 60, 90));
+        MenuLines lines;
+        lines.align = rows;
+        lines.bold = rows == 1;
+        lines.width = rows == 1 ? 110 : 150;
+        lines.defaultText = QStringLiteral("Two lines\xb6and an & too");
+        lines.buttons.clear();
+        for (int i = 0; i < buttons; ++i)
+            lines.buttons.append(QStringLiteral("Button &%1").arg(i + 1));
+        lines.ftx1 = overlap ? 60 : 300;
+        lines.fty1 = overlap ? 40 : 400;
+        lines.ftx2 = 600;
+        lines.fty2 = 520;
+        f.write(QStringLiteral("lumorun.ini"), lines.bytes());
+        menuPath = QDir(f.programDir()).filePath(QStringLiteral("lumorun.ini"));
+    }
+    QString name = QFileInfo(menuPath).fileName();
+    auto editor = f.start(name);
+    QVERIFY(editor);
+    const QImage preview = editor->preview()->grabWithoutDecoration().convertToFormat(QImage::Format_RGB32);
+    const QImage player = PlayerRendering(menuPath, QDir(f.userDir()).filePath(QStringLiteral("player.png")));
+    QVERIFY(!player.isNull());
+    const int differing = DifferingPixels(preview, player);
+    if (differing != 0) {
+        preview.save(QDir::temp().filePath(QStringLiteral("preview-%1.png").arg(QTest::currentDataTag())));
+        player.save(QDir::temp().filePath(QStringLiteral("player-%1.png").arg(QTest::currentDataTag())));
+    }
+    QCOMPARE(differing, 0);
+}
+
+QTEST_MAIN(PreviewIsPlayerTest)
+#include "test_previewisplayer.moc"

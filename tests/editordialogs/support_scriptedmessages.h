@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/messages.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace lumora::test {
+
+// Answers message boxes from a script and keeps every message it was shown.
+// An exhausted script answers Ok to an Ok box and No to a question.
+class ScriptedMessages : public MessageService {
+public:
+    explicit ScriptedMessages(QList<MessageAnswer> answers = {}) : m_answers(answers) {}
+
+    MessageAnswer show(const Message &message) override;
+
+    void answerNext(MessageAnswer answer) { m_answers.append(answer); }
+    QStringList titles() const;
+    QStringList texts() const;
+
+    QList<Message> shown;
+
+private:
+    QList<MessageAnswer> m_answers;
+};
+
+} // namespace lumora::test

@@ -1,0 +1,86 @@
+#include "editor/document/folderfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumora;
+
+class TestFolderFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesAreLookedUpWithoutRegardToCase();
+    void aNameWithAPathNamesNoFile();
+    void pictures();
+    void aHugeMenuFileReadsOnlyWhatTheReaderTakes();
+};
+
+void TestFolderFiles::namesAreLookedUpWithoutRegardToCase()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Lumo_02.INI"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("menu");
+    file.close();
+    QDir(dir.path()).mkdir("logo.bmp");
+    FolderFiles folder(dir.path());
+    QVERIFY(folder.exists(u"lumo_02.ini"));
+    QCOMPARE(folder.pathOf(u"lumo_02.ini"), dir.filePath("Lumo_02.INI"));
+    QCOMPARE(folder.read(u"LUMO_02.ini"), std::optional<std::string>("menu"));
+    QCOMPARE(folder.pathOf(u"new.ini"), dir.filePath("new.ini")); // a file to be made
+    QVERIFY(!folder.exists(u"logo.bmp"));                           // a directory is no file
+    QVERIFY(!folder.exists(u""));
+    QVERIFY(!folder.read(u"missing.ini"));
+}
+
+void TestFolderFiles::aNameWithAPathNamesNoFile()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("sub");
+    QFile file(dir.filePath("lumorun.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    FolderFiles folder(dir.filePath("sub"));
+    for (const std::u16string name : {u"../lumorun.ini", u"..\\lumorun.ini", u"D:lumorun.ini", u"..", u"."}) {
+        QVERIFY(!folder.exists(name));
+        QVERIFY(folder.pathOf(name).isEmpty());
+    }
+}
+
+void TestFolderFiles::pictures()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(LUMORA_TEST_DATA "/bitmaps/true24.bmp"), dir.filePath("Back.bmp")));
+    QFile bad(dir.filePath("bad.bmp"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a bitmap");
+    bad.close();
+    FolderFiles folder(dir.path());
+    const std::optional<Size> size = folder.loadPicture(u"back.BMP");
+    QVERIFY(size);
+    const QImage loaded = folder.picture();
+    QCOMPARE(loaded.size(), QSize(size->width, size->height));
+    // A bitmap that cannot be decoded leaves the previous picture.
+    QVERIFY(!folder.loadPicture(u"bad.bmp"));
+    QVERIFY(!folder.loadPicture(u"missing.bmp"));
+    QCOMPARE(folder.picture(), loaded);
+}
+
+void TestFolderFiles::aHugeMenuFileReadsOnlyWhatTheReaderTakes()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("huge.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray line(1024 * 1024, 'x');
+    for (int i = 0; i < 200; ++i)
+        file.write(line + "\r\n");
+    file.close();
+    const std::optional<std::string> bytes = FolderFiles(dir.path()).read(u"huge.ini");
+    QVERIFY(bytes);
+    QVERIFY(bytes->size() < 16 * 1024 * 1024); // 200 MB on disk
+}
+
+QTEST_GUILESS_MAIN(TestFolderFiles)
+#include "test_folderfiles.moc"

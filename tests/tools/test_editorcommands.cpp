@@ -1,0 +1,311 @@
+// lumotool's editor commands as authors and scripts use them, and the round trips between the
+// editor and the player through the files they exchange: the real executable, its output, its
+// exit codes, and the player's own reading and drawing of what the editor wrote.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run Lumotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject Json(const Run &run)
+{
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString Fixture(const QString &name)
+{
+    return QStringLiteral(LUMORA_TEST_DATA "/editordoc/") + name;
+}
+
+// A copy of a folder's files, so that menus are read and written beside their bitmaps.
+void CopyFolder(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    for (const QString &name : source.entryList(QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(name), QDir(to).filePath(name)));
+}
+
+QByteArray Lines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QStringList Settings(const QString &bTop = "8", const QString &bLeft = "8")
+{
+    return {"Lumora Programmer Menu Definition File. Version: 4.0.0", "Test", "none.bmp", "0", "5", "100",
+            "25", bTop, bLeft, "0", "0", "0", "", "9", "False", "False", "False", "0", "0", "0",
+            "160", "8", "400", "128", "0"};
+}
+
+} // namespace
+
+class TestEditorCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dumpShowsWhatTheEditorHoldsAfterStartUp();
+    void dumpAtAnotherDensity();
+    void dumpMessages_data();
+    void dumpMessages();
+    void usageErrors_data();
+    void usageErrors();
+    void resaveWritesWhatSaveWould();
+    void resaveFailures();
+    void aMenuMadeInTheEditorIsWhatThePlayerReads();
+    void demoMenusRenderTheSameAfterTheEditorSavedThem();
+};
+
+void TestEditorCommands::dumpShowsWhatTheEditorHoldsAfterStartUp()
+{
+    const Run run = Lumotool({"dump", "--as", "editor", Fixture("everything.ini")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject dump = Json(run);
+    const QJsonObject settings = dump["settings"].toObject();
+    QCOMPARE(settings["buttonCount"].toInt(), 20);
+    QCOMPARE(settings["gap"].toInt(), 4);
+    QCOMPARE(settings["width"].toInt(), 150);
+    QCOMPARE(settings["height"].toInt(), 22);
+    QCOMPARE(settings["bitmap"].toString(), QString("back.bmp"));
+    QCOMPARE(settings["caption"].toString(), QString::fromUtf8("Café Demo – Main Menu"));
+    QCOMPARE(settings["animation"].toInt(), 13);
+    QCOMPARE(settings["align"].toInt(), 0);
+    QCOMPARE(settings["displayPos"].toInt(), 3);
+    QCOMPARE(settings["fileName"].toString(), QString("everything.ini"));
+    QCOMPARE(settings["useDefault"].toBool(), false);
+
+    const QJsonArray buttons = dump["buttons"].toArray();
+    QCOMPARE(buttons.size(), 20);
+    const QJsonObject first = buttons[0].toObject();
+    QCOMPARE(first["caption"].toString(), QString("&Install"));
+    QCOMPARE(first["command"].toString(), QString("setup.exe"));
+    QCOMPARE(first["exitFlag"].toInt(), 1);
+    QCOMPARE(first["argument"].toString(), QString("/s %CD%:\\log.txt"));
+    QCOMPARE(first["description"].toString(), QString("Installs the program\r\ninto C:\\Program Files"));
+    QCOMPARE(first["left"].toInt(), 180); // 12 pixels
+    QCOMPARE(first["top"].toInt(), 120);  // 8.466667 read as 8 pixels
+    QCOMPARE(first["width"].toInt(), 2250);
+    QCOMPARE(first["height"].toInt(), 330);
+    QCOMPARE(buttons[1].toObject()["top"].toInt(), 120 + 330 + 60);
+    QCOMPARE(buttons[2].toObject()["exitFlag"].toInt(), 2);
+    QCOMPARE(buttons[19].toObject()["caption"].toString(), QString("E&xit"));
+
+    QCOMPARE(dump["textArea"].toObject(),
+             (QJsonObject{{"left", 3000}, {"top", 600}, {"right", 9300}, {"bottom", 4500}}));
+    QCOMPARE(dump["minExit"].toObject(), (QJsonObject{{"left", 9000}, {"top", 75}}));
+    QCOMPARE(dump["animr"].toInt(), 6);
+    QCOMPARE(dump["loadOrd"].toInt(), 1);
+    QCOMPARE(dump["dirty"].toBool(), false);
+    QVERIFY(dump["message"].isNull());
+}
+
+void TestEditorCommands::dumpAtAnotherDensity()
+{
+    const QJsonObject dump = Json(Lumotool({"dump", "--as", "editor", Fixture("everything.ini"), "--twipp", "12"}));
+    const QJsonObject first = dump["buttons"].toArray()[0].toObject();
+    QCOMPARE(first["left"].toInt(), 12 * 12);
+    QCOMPARE(first["width"].toInt(), 150 * 12);
+    QCOMPARE(dump["minExit"].toObject()["left"].toInt(), 600 * 12);
+}
+
+void TestEditorCommands::dumpMessages_data()
+{
+    QTest::addColumn<QByteArray>("menu"); // empty: no file
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("buttons");
+    QByteArray twentyOne = Lines(Settings());
+    for (int i = 0; i < 21; ++i)
+        twentyOne += Lines({QString("B%1").arg(i), "", "0", "", ""});
+    QTest::newRow("not found") << QByteArray() << QStringList{} << 1 << "INI File not found." << 1;
+    QTest::newRow("a screen of 640 x 480") << Lines(Settings()) << QStringList{"--screen", "640x480"} << 1
+                                           << "Your screen resolution is too low to run the Menu Editor.\r"
+                                              "It requires an 800 x 600 pixel screen or better.\r\r"
+                                              "Please adjust your display and retry."
+                                           << 1;
+    QTest::newRow("a screen of 800 x 600") << Lines(Settings() + QStringList{"One", "", "0", "", ""})
+                                           << QStringList{"--screen", "800x600"} << 0 << QString() << 1;
+    QTest::newRow("21 records") << twentyOne << QStringList{} << 0
+                                << "This menu holds more than 20 buttons. The editor shows the first 20;"
+                                   " saving it keeps only those."
+                                << 20;
+    QTest::newRow("a first button off the window")
+        << Lines(Settings("2000", "10") + QStringList{"One", "", "0", "", ""}) << QStringList{} << 0
+        << "The Buttons appeared to be placed off the form,\rand so have been readjusted to appear on the form"
+        << 1;
+}
+
+void TestEditorCommands::dumpMessages()
+{
+    QFETCH(QByteArray, menu);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(int, buttons);
+    QTemporaryDir dir;
+    if (!menu.isEmpty())
+        WriteFile(dir.filePath("lumo_01.ini"), menu);
+    const Run run = Lumotool(QStringList{"dump", "--as", "editor", dir.filePath("lumo_01.ini")} + options);
+    QCOMPARE(run.exitCode, exitCode);
+    const QJsonObject dump = Json(run);
+    QCOMPARE(dump["message"].toString(), message);
+    QCOMPARE(dump["message"].isNull(), message.isNull());
+    if (exitCode == 0)
+        QCOMPARE(dump["buttons"].toArray().size(), buttons);
+}
+
+void TestEditorCommands::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--as without a reader") << QStringList{"dump", "x.ini", "--as"};
+    QTest::newRow("--as the player") << QStringList{"dump", "--as", "player", "x.ini"};
+    QTest::newRow("--as twice") << QStringList{"dump", "--as", "editor", "--as", "editor", "x.ini"};
+    QTest::newRow("resave without an output") << QStringList{"resave", "--as", "editor", "x.ini"};
+    QTest::newRow("resave as the player") << QStringList{"resave", "x.ini", "-o", "y.ini"};
+    QTest::newRow("render as the editor") << QStringList{"render", "--as", "editor", "x.ini", "-o", "y.png"};
+    QTest::newRow("dump with an output") << QStringList{"dump", "--as", "editor", "x.ini", "-o", "y"};
+    QTest::newRow("no menu") << QStringList{"dump", "--as", "editor"};
+    QTest::newRow("a bad density") << QStringList{"resave", "--as", "editor", "x.ini", "-o", "y", "--twipp", "0"};
+}
+
+void TestEditorCommands::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = Lumotool(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains("usage:"));
+}
+
+void TestEditorCommands::resaveWritesWhatSaveWould()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.ini");
+    const Run run = Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", out});
+    QCOMPARE(run.exitCode, 0);
+    // The one difference the file's rules give: the first button's top loses its fraction.
+    QByteArray expected = FileBytes(Fixture("everything.ini"));
+    expected.replace("\r\n8.466667\r\n", "\r\n8\r\n");
+    QCOMPARE(FileBytes(out), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.ini"});
+
+    // Resaved again, it stays as it is.
+    const QString again = dir.filePath("again.ini");
+    QCOMPARE(Lumotool({"resave", "--as", "editor", out, "-o", again}).exitCode, 0);
+    QCOMPARE(FileBytes(again), expected);
+}
+
+void TestEditorCommands::resaveFailures()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("old.ini"), "old");
+    Run run = Lumotool({"resave", "--as", "editor", dir.filePath("missing.ini"), "-o", dir.filePath("old.ini")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("INI File not found."));
+    QCOMPARE(FileBytes(dir.filePath("old.ini")), QByteArray("old"));
+
+    run = Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", dir.filePath("no/such/out.ini")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("Unable to write, please check filename entered and try again"));
+
+    QDir(dir.path()).mkdir("taken.ini");
+    run = Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", dir.filePath("taken.ini")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"old.ini", "taken.ini"}));
+}
+
+// A menu as an author would set it up in the editor (written here in the editor's own words),
+// saved by the editor's code and read by the player's.
+void TestEditorCommands::aMenuMadeInTheEditorIsWhatThePlayerReads()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(LUMORA_TEST_DATA "/bitmaps/true24.bmp"), dir.filePath("back.bmp")));
+    QStringList lines = {"Lumora Programmer Menu Definition File. Version: 4.0.0", "My CD", "back.bmp", "1", "3",
+                         "80", "20", "2.4", "3", "1", "5", "6", "Hello¶World", "12", "True", "False", "True",
+                         "10", "20", "30", "4", "5", "60", "40", "9"};
+    lines += QStringList{"&Setup", "setup.exe", "1", "/q %CD%", "Installs¶now", "E&xit", "", "0", "", ""};
+    WriteFile(dir.filePath("source.ini"), Lines(lines));
+    QCOMPARE(Lumotool({"resave", "--as", "editor", dir.filePath("source.ini"), "-o", dir.filePath("lumo_made.ini")})
+                 .exitCode,
+             0);
+
+    const Run run = Lumotool({"dump", dir.filePath("lumo_made.ini")});
+    QCOMPARE(run.exitCode, 0); // the player accepts the editor's file
+    const QJsonObject file = Json(run)["file"].toObject();
+    QCOMPARE(file["caption"].toString(), QString("My CD"));
+    QCOMPARE(file["displayPos"].toInt(), 1);
+    QCOMPARE(file["buttonWide"].toInt(), 80);
+    QCOMPARE(file["bTop"].toDouble(), 2.0);
+    QCOMPARE(file["alignVal"].toInt(), 1);
+    QCOMPARE(file["defText"].toString(), QString("Hello\rWorld"));
+    QCOMPARE(file["fontSize"].toDouble(), 12.0);
+    QCOMPARE(file["underline"].toBool(), true);
+    QCOMPARE(file["msgB"].toInt(), 30);
+    QCOMPARE(file["fty2"].toInt(), 40);
+    QCOMPARE(file["animation"].toInt(), 9);
+    const QJsonArray buttons = file["buttons"].toArray();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons[0].toObject()["argument"].toString(), QString("/q %CD%"));
+    QCOMPARE(buttons[0].toObject()["description"].toString(), QString("Installs\rnow"));
+    QCOMPARE(buttons[1].toObject()["command"].toString(), QString());
+}
+
+// Every menu of the demo medium opened in the editor and saved unchanged: the player draws it
+// as before.
+void TestEditorCommands::demoMenusRenderTheSameAfterTheEditorSavedThem()
+{
+    const QString medium = QStringLiteral(LUMORA_BINARY_DIR "/demo-medium/lumorun");
+    const QStringList menus = QDir(medium).entryList({"*.ini"}, QDir::Files);
+    QVERIFY(!menus.isEmpty());
+    QTemporaryDir dir;
+    CopyFolder(medium, dir.path());
+    for (const QString &menu : menus) {
+        const QString before = dir.filePath(menu + ".before.png");
+        const QString after = dir.filePath(menu + ".after.png");
+        QCOMPARE(Lumotool({"render", dir.filePath(menu), "-o", before}).exitCode, 0);
+        QCOMPARE(Lumotool({"resave", "--as", "editor", dir.filePath(menu), "-o", dir.filePath(menu)}).exitCode, 0);
+        QCOMPARE(Lumotool({"render", dir.filePath(menu), "-o", after}).exitCode, 0);
+        const QImage a(before);
+        const QImage b(after);
+        QVERIFY2(!a.isNull() && a == b, qPrintable(menu));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestEditorCommands)
+#include "test_editorcommands.moc"
