@@ -2,6 +2,7 @@
 // rule, dragging, the minimise/exit control, maximising and closing.
 #include "support_playerfixture.h"
 
+#include "view/coreconvert.h"
 #include "view/animationdriver.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(rig->shell.calls.size(), 1);
         QCOMPARE(rig->shell.calls[0].file, QStringLiteral("D:\\docs\\file0.txt"));
         QTest::mouseMove(window, QPoint(300, 150)); // the text area where no button covers it
-        QTRY_COMPARE_WITH_TIMEOUT(view->textAreaText(), menu.defText, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->textAreaText(), ToQt(menu.defText), 2000);
     }
 
     // The text area is no handle for dragging the window: shown or not, with a text or none.
@@ -224,7 +225,7 @@ private slots:
     {
         QFETCH(QString, defaultText);
         MenuDefinition menu = SampleMenu(2);
-        menu.defText = defaultText;
+        menu.defText = ToCore(defaultText);
         const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
         MenuView *view = rig->player->window();
         QWindow *window = view->windowHandle();
@@ -254,7 +255,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         MenuDefinition menu = SampleMenu(2);
-        menu.buttons[1].caption = QStringLiteral("&Go");
+        menu.buttons[1].caption = u"&Go";
         const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
         MenuView *view = rig->player->window();
         view->activateWindow();
@@ -271,11 +272,11 @@ private slots:
     void aMenuLoadEndsAPendingReturnOfTheDefaultText()
     {
         MenuDefinition sub = SampleMenu(1);
-        sub.defText = QStringLiteral("Sub default");
+        sub.defText = u"Sub default";
         m_medium->writeMenu(QStringLiteral("lumo_sub.ini"), sub);
         m_medium->writeRaw(QStringLiteral("change.wav"), "RIFF");
         MenuDefinition menu = SampleMenu(2);
-        menu.buttons[0].command = QStringLiteral("lumo_sub.ini");
+        menu.buttons[0].command = u"lumo_sub.ini";
         const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
         MenuView *view = rig->player->window();
         QStringList seen;

@@ -133,7 +133,7 @@ private slots:
         QVERIFY(QFile::copy(m_medium->programDirectory() + "/back.bmp", directory + "/back.bmp"));
         QFile menu(directory + "/lumorun.ini");
         QVERIFY(menu.open(QIODevice::WriteOnly));
-        menu.write(ComposeMenuDefinition(SampleMenu(1), Writer::Programmer));
+        menu.write(QByteArray::fromStdString(ComposeMenuDefinition(SampleMenu(1), Writer::Programmer)));
         menu.close();
         PlayerRig rig(ProgramLocation::ForDirectory(directory, root, QLatin1Char('D')));
         QCOMPARE(rig.player->start(QString()), !refused);
@@ -331,7 +331,7 @@ private slots:
         sub.fty2 = ltrb.height();
         m_medium->writeMenu(QStringLiteral("lumo_sub.ini"), sub);
         MenuDefinition menu = SampleMenu(1);
-        menu.buttons[0].command = QStringLiteral("lumo_sub.ini");
+        menu.buttons[0].command = u"lumo_sub.ini";
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
@@ -361,7 +361,7 @@ private slots:
         m_medium->writeMenu(QStringLiteral("lumo_sub.ini"), sub);
         MenuDefinition menu = SampleMenu(1);
         menu.bTop = menu.bLeft = 40;
-        menu.buttons[0].command = QStringLiteral("lumo_sub.ini");
+        menu.buttons[0].command = u"lumo_sub.ini";
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
