@@ -149,6 +149,13 @@ pictures_differ() {
     [[ "$(differing_pixels "$1" "$2")" -gt 0 ]]
 }
 
+# Equal but for the rectangle X Y WIDTH HEIGHT (where the focused button shows its mark).
+pictures_equal_outside() {
+    local box="rectangle $1,$2 $(($1 + $3 - 1)),$(($2 + $4 - 1))" a="$5.masked.png" b="$6.masked.png"
+    convert "$5" -fill black -draw "$box" "$a" && convert "$6" -fill black -draw "$box" "$b" &&
+        pictures_equal "$a" "$b"
+}
+
 pictures_equal() {
     [[ "$(differing_pixels "$1" "$2")" -eq 0 ]]
 }

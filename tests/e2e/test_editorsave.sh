@@ -151,8 +151,14 @@ if PLAYER=$(find_window '.*'); then
     read -r X Y W H < <(window_geometry "$PLAYER")
     snapshot "$X" "$Y" "$W" "$H" "$WORK/player.png"
     import -window root "$WORK/player-screen.png"
+    # The player gives the first button the focus, whose mark a rendering does not show.
+    read -r BX BY BW BH < <("$TOOL" dump "$MENU" 2>/dev/null | python3 -c '
+import json, sys
+player = json.load(sys.stdin)["player"]
+b, t = player["buttons"][0], player["twipp"]
+print(b["left"] // t, b["top"] // t, b["width"] // t, b["height"] // t)')
     check "the player shows the saved menu as lumotool renders it" \
-        pictures_equal "$WORK/player.png" "$WORK/render.png"
+        pictures_equal_outside "$BX" "$BY" "$BW" "$BH" "$WORK/player.png" "$WORK/render.png"
 else
     fail "the player shows the saved menu"
 fi
