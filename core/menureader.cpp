@@ -13,10 +13,6 @@ namespace lumora {
 
 namespace {
 
-// No value of a menu needs more; the rest of a longer line is passed over and dropped, so that
-// a damaged file costs a bounded amount of memory.
-constexpr std::size_t MaxLineLength = std::size_t(64) * 1024;
-
 // Sequential lines of the bytes, ended by CR LF, LF or CR.
 class LineSource {
 public:

@@ -2,9 +2,17 @@
 
 #include "core/menudefinition.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace lumora {
+
+// No value of a menu needs a longer line; the rest of one is passed over and dropped, so that a
+// damaged file costs a bounded amount of memory.
+constexpr std::size_t MaxLineLength = std::size_t(64) * 1024;
+// The reader looks at no line after these: the header, 24 settings, 20 buttons of five lines and
+// the one line that ends the list or holds a caption too many.
+constexpr int MaxMenuLines = 25 + 5 * MaxButtons + 1;
 
 // How a "¶" of the file comes back: the editor wants CR LF, the player a lone CR.
 enum class LineBreak { CrLf, Cr };

@@ -9,6 +9,7 @@ packages=(
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox
     xdg-utils file shared-mime-info time
+    g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
 )
 
 missing_packages() {
@@ -36,5 +37,9 @@ if [[ ${#missing[@]} -eq 0 ]]; then
 fi
 
 echo "install-deps: installing ${missing[*]}"
+# The 32-bit Wine that runs the Windows build comes from the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+fi
 as_root apt-get update
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, a minute of
-# fuzzing of the menu reader, and the end-to-end tests in a private X server. The last line sums
+# Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, the core's tests
+# built for Windows and run under Wine, a minute of fuzzing of the menu reader, and the end-to-end
+# tests in a private X server. The last line sums
 # them up as "N passed, N failed"; the exit status is non-zero when anything failed.
 set -euo pipefail
 
@@ -57,6 +58,27 @@ sanitized_tests() {
     fi
 }
 
+# The core and its tests built for 32-bit Windows, run under Wine in a fresh prefix; each doctest
+# test case counts.
+windows_tests() {
+    local log="$scratch/win32.log" summary
+    if ! cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake || ! cmake --build build-win32; then
+        tally 0 1 "Windows build"
+        return
+    fi
+    rm -rf build-win32/wineprefix
+    bash scripts/wine-run.sh build-win32/wineprefix build-win32/tests/core/core_tests.exe 2>&1 |
+        tee "$log" || true
+    summary=$(sed -n 's/^\[doctest\] test cases: *[0-9]* | *\([0-9]*\) passed | *\([0-9]*\) failed.*/\1 \2/p' \
+        "$log" | tail -n 1)
+    if [[ -n "$summary" ]]; then
+        tally ${summary% *} ${summary#* } "core tests under Wine"
+    else
+        tally 0 1 "core tests under Wine (no summary)"
+    fi
+}
+
 fuzzing() {
     local corpus="$scratch/corpus"
     mkdir -p "$corpus"
@@ -88,6 +110,7 @@ end_to_end() {
 
 unit_tests
 sanitized_tests
+windows_tests
 fuzzing
 end_to_end
 

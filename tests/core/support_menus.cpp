@@ -1,0 +1,194 @@
+#include "support_menus.h"
+
+#include "support_printing.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace lumora {
+
+const std::u16string EditorHeader = u"Lumora Programmer Menu Definition File. Version: 4.0.0";
+const std::u16string WizardHeader = u"Lumora Setup Wizard Menu Definition File. Version: 4.0.0";
+
+std::string Fixture(const std::string &name)
+{
+    std::ifstream file(LUMORA_TEST_DATA "/menufile/" + name, std::ios::binary);
+    REQUIRE_MESSAGE(file.good(), "missing fixture " << name);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+MenuDefinition EditorMenu()
+{
+    MenuDefinition m;
+    m.header = EditorHeader;
+    m.caption = u"Café Demo – Main Menu";
+    m.bitmap = u"back.bmp";
+    m.buttonGap = 5;
+    m.buttonWide = 120;
+    m.buttonHigh = 25;
+    m.bTop = 8.466667;
+    m.bLeft = 9.75;
+    m.mnx1 = 610;
+    m.mny1 = 4;
+    m.defText = u"Welcome\r\nHave fun";
+    m.fontSize = 8.25;
+    m.bold = true;
+    m.msgR = 255;
+    m.msgG = 255;
+    m.ftx1 = 200;
+    m.fty1 = 60;
+    m.ftx2 = 620;
+    m.fty2 = 400;
+    m.animation = 9;
+    m.buttons = {
+        {u"&Install", u"setup.exe", 1, u"/s %CD%:\\log.txt", u"Installs the program\r\ninto C:\\Program Files"},
+        {u"Read&me", u"readme.txt", 0, u"", u"Notes — €5 edition"},
+        {u"E&xit", u"", 0, u"", u""},
+    };
+    return m;
+}
+
+MenuDefinition WizardMenu()
+{
+    MenuDefinition m;
+    m.header = WizardHeader;
+    m.caption = u"Setup";
+    m.bitmap = u"wizback.bmp";
+    m.displayPos = 4;
+    m.buttonGap = 10;
+    m.buttonWide = 100;
+    m.buttonHigh = 30;
+    m.bTop = 12;
+    m.bLeft = 40;
+    m.alignVal = 1;
+    m.mnx1 = 300;
+    m.mny1 = 8;
+    m.defText = u"Choose an option";
+    m.fontSize = 12;
+    m.italic = true;
+    m.underline = true;
+    m.msgB = 128;
+    m.ftx1 = 10;
+    m.fty1 = 250;
+    m.ftx2 = 390;
+    m.fty2 = 290;
+    m.animation = 14;
+    m.buttons = {{u"Start", u"lumo_02.ini", 0, u"", u"Opens the next menu\r\n\r\nTwo breaks"}};
+    return m;
+}
+
+MenuDefinition Previous()
+{
+    MenuDefinition m;
+    m.header = u"old header";
+    m.caption = u"old caption";
+    m.bitmap = u"old.bmp";
+    m.displayPos = 3;
+    m.buttonGap = 7;
+    m.buttonWide = 77;
+    m.buttonHigh = 17;
+    m.bTop = 1.5;
+    m.bLeft = 2.5;
+    m.alignVal = 1;
+    m.mnx1 = 11;
+    m.mny1 = 12;
+    m.defText = u"old text";
+    m.fontSize = 20.5;
+    m.italic = true;
+    m.underline = true;
+    m.msgR = 1;
+    m.msgG = 2;
+    m.msgB = 3;
+    m.ftx1 = 4;
+    m.fty1 = 5;
+    m.ftx2 = 6;
+    m.fty2 = 7;
+    m.animation = 13;
+    m.buttons = {{u"Old", u"old.exe", 1, u"x", u"y"}};
+    return m;
+}
+
+Lines EditorLines()
+{
+    Lines lines;
+    std::istringstream file(Fixture("editor.ini"));
+    for (std::string line; lines.size() < 40 && std::getline(file, line);) {
+        line.pop_back(); // the CR
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Lines Replaced(Lines lines, const std::vector<std::pair<int, std::string>> &byLineNumber)
+{
+    for (const auto &[number, text] : byLineNumber)
+        lines[std::size_t(number - 1)] = text;
+    return lines;
+}
+
+Lines Slice(const Lines &lines, std::size_t from, std::size_t count)
+{
+    const std::size_t end = count == std::string::npos ? lines.size() : std::min(lines.size(), from + count);
+    return Lines(lines.begin() + std::ptrdiff_t(from), lines.begin() + std::ptrdiff_t(end));
+}
+
+Lines operator+(Lines a, const Lines &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string Joined(const Lines &lines, const std::string &tail)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text + tail;
+}
+
+Lines ButtonRecords(int count)
+{
+    Lines lines;
+    for (int i = 0; i < count; ++i)
+        lines = lines + Lines{"Button " + std::to_string(i), "cmd.exe", "1", "", "Line\xb6two"};
+    return lines;
+}
+
+MenuDefinition Read(const std::string &bytes, LineBreak lineBreak, ReadReport *report)
+{
+    MenuDefinition menu = Previous();
+    const ReadReport result = ReadMenuDefinition(bytes, menu, lineBreak);
+    if (report)
+        *report = result;
+    return menu;
+}
+
+} // namespace lumora
+
+namespace doctest {
+
+String StringMaker<lumora::MenuDefinition>::convert(const lumora::MenuDefinition &m)
+{
+    using lumora::Utf8;
+    std::ostringstream out;
+    out.precision(17);
+    out << Utf8(m.header) << " / " << Utf8(m.caption) << " / " << Utf8(m.bitmap);
+    for (const double value : {double(m.displayPos), double(m.buttonGap), double(m.buttonWide),
+                               double(m.buttonHigh), m.bTop, m.bLeft, double(m.alignVal), double(m.mnx1),
+                               double(m.mny1)})
+        out << " / " << value;
+    out << " / " << Utf8(m.defText) << " / " << m.fontSize << " / " << m.bold << ' ' << m.italic << ' '
+        << m.underline;
+    for (const int value : {m.msgR, m.msgG, m.msgB, m.ftx1, m.fty1, m.ftx2, m.fty2, m.animation})
+        out << " / " << value;
+    for (const lumora::MenuButton &b : m.buttons)
+        out << " / [" << Utf8(b.caption) << '|' << Utf8(b.command) << '|' << b.exitFlag << '|' << Utf8(b.argument)
+            << '|' << Utf8(b.description) << ']';
+    std::string text;
+    for (const char c : out.str())
+        text += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+    return text.c_str();
+}
+
+} // namespace doctest
