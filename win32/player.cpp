@@ -290,7 +290,7 @@ bool Player::fileExists(const std::u16string &path)
 
 bool Player::readFile(const std::u16string &path, std::string &bytes)
 {
-    return ReadFileStart(path, LargestMenuFile, bytes);
+    return ReadMenuFile(path, bytes);
 }
 
 bool Player::showBackground(const std::u16string &path, Size &pixels)

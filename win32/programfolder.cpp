@@ -1,9 +1,11 @@
 #include "win32/programfolder.h"
 
+#include "core/menufilegatherer.h"
 #include "win32/widetext.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace lumora {
@@ -35,14 +37,46 @@ long long FileSize(const std::u16string &path)
     return (long long)(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
 }
 
+namespace {
+
+HANDLE OpenForReading(const std::u16string &path)
+{
+    return CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
+
+bool ReadMenuFile(const std::u16string &path, std::string &bytes)
+{
+    bytes.clear();
+    const HANDLE file = OpenForReading(path);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    MenuFileGatherer gatherer;
+    std::vector<char> chunk(65536);
+    bool ok = true;
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, chunk.data(), DWORD(chunk.size()), &got, nullptr)) {
+            ok = false;
+            break;
+        }
+        if (got == 0 || !gatherer.add(std::string_view(chunk.data(), got)))
+            break;
+    }
+    CloseHandle(file);
+    bytes = gatherer.bytes();
+    return ok;
+}
+
 bool ReadFileStart(const std::u16string &path, unsigned long limit, std::string &bytes)
 {
     bytes.clear();
-    const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = OpenForReading(path);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    char chunk[65536];
+    char chunk[4096];
     bool ok = true;
     while (bytes.size() < limit) {
         DWORD got = 0;

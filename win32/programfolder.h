@@ -5,9 +5,6 @@
 namespace lumora {
 
 // The program directory and the files in it, as the player meets them on Windows.
-// Menu files are read up to LargestMenuFile: no real menu comes near it, and a 32-bit program
-// cannot hold a file of any size.
-constexpr unsigned long LargestMenuFile = 8ul * 1024 * 1024;
 
 // The directory of the running executable, without a trailing "\" except for a root ("D:\").
 std::u16string ProgramDirectory();
@@ -15,6 +12,9 @@ std::u16string ProgramDirectory();
 bool FileExists(const std::u16string &path);
 // At most `limit` bytes from the start of the file; false when it cannot be opened.
 bool ReadFileStart(const std::u16string &path, unsigned long limit, std::string &bytes);
+// What the menu reader uses of a menu file, read a chunk at a time: a huge file costs no more
+// memory than a real menu. False when it cannot be opened or read.
+bool ReadMenuFile(const std::u16string &path, std::string &bytes);
 // The size of a file in bytes, or -1.
 long long FileSize(const std::u16string &path);
 
