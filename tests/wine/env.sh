@@ -34,7 +34,6 @@ REGEDIT4
 @="\"D:\\menu\\tools\\recorder.exe\" --document \"%1\""
 REG
     wine regedit /S "$E2E_SCRATCH/association.reg" >>"$E2E_LOGS/wineboot.log" 2>&1 || return 1
-    wineserver -w 2>/dev/null || true
 }
 
 wine_bitmap() {

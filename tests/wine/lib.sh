@@ -40,7 +40,7 @@ start_menu() {
 
 # The text of the last message box shown, as Wine's trace quotes it (CR LF as \r\n).
 last_message_text() {
-    tr -d '\r' <"$E2E_LOGS/player.log" | sed -n 's/.*MessageBox[A-Za-z]*.*L"\([^"]*\)".*/\1/p' | tail -n 1
+    tr -d '\r' <"$E2E_LOGS/player.log" | sed -n 's/.*:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' | tail -n 1
 }
 
 # Answers the message box titled "Lumora" (or the given title) with Enter.
@@ -48,6 +48,10 @@ answer_message() {
     local box
     box=$(wine_window "${1:-Lumora}") || return 1
     xdotool windowactivate --sync "$box" key --window "$box" Return 2>/dev/null || xdotool key Return
+}
+
+window_shows() {
+    wine_window "$1" >/dev/null
 }
 
 end_player() {
@@ -68,5 +72,9 @@ click_button() {
 }
 
 recorded_lines() {
-    tr -d '\r' <"$RECORD_LOG" 2>/dev/null | grep -c '^command: ' || true
+    tr -d '\r' 2>/dev/null <"$RECORD_LOG" | grep -c '^command: ' || true
+}
+
+more_recorded_than() {
+    [[ $(recorded_lines) -gt $1 ]]
 }

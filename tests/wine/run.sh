@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs lumorun.exe under Wine in a private X server and compares it with the Linux side:
 #   run.sh BUILD_WIN32 [NATIVE_BUILD]
+# WINE_ONLY=test_window runs one file of tests; E2E_KEEP=1 keeps the scratch folder.
 # NATIVE_BUILD holds lumotool for the side-by-side picture (default: build beside BUILD_WIN32).
 set -euo pipefail
 
@@ -28,7 +29,7 @@ fi
 
 export E2E_RESULTS="$E2E_SCRATCH/results"
 : >"$E2E_RESULTS"
-for test in "$here"/test_*.sh; do
+for test in "$here"/${WINE_ONLY:-test_*}.sh; do
     name=$(basename "$test" .sh)
     echo "== $name"
     if ! timeout 300 bash "$test"; then
