@@ -15,9 +15,10 @@ player_windows() {
     xdotool search --onlyvisible --classname '^lumorun\.exe$' 2>/dev/null
 }
 
-# The id of a visible window whose title matches the pattern exactly, waiting up to 10 s.
+# The id of a visible window whose title matches the pattern exactly, waiting up to 20 s (a busy
+# machine can hold Wine's first window back for seconds).
 wine_window() {
-    local tries=100 wid
+    local tries=200 wid
     while ((tries-- > 0)); do
         wid=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
         if [[ -n "$wid" ]]; then
