@@ -3,7 +3,9 @@
 # (bench/win32/bare_window.cpp). Alternating runs in a private X server with a window manager;
 # prints the medians of the time from process start to the first painted frame and of the peak
 # memory (the Wine process's peak resident set, which holds the program's working set), their
-# ratios against the targets, and the executable's size.
+# ratios against the targets, and the executable's size. As for the Linux player, the time is
+# judged against the bare window, the memory against the bare window that also plays the start
+# sound through PlaySoundW (the sound system's libraries are the same for both).
 #   startup-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS]
 # NATIVE_BUILD holds the demo medium (with lumorun.exe on it) and the probe bench_firstframe.
 set -euo pipefail
@@ -70,7 +72,7 @@ report() {
     awk -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" -v b="$bare_value" \
         -v t="$target" -v n="$runs" 'BEGIN {
             ratio = p / b
-            printf "%-11s (median of %d): lumorun.exe %.1f %s, bare window %.1f %s, ", what, n, p / d, unit, b / d, unit
+            printf "%-11s (median of %d): lumorun.exe %.1f %s, floor %.1f %s, ", what, n, p / d, unit, b / d, unit
             printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
             exit ratio > t
         }'
@@ -79,9 +81,11 @@ report() {
 for ((run = 1; run <= runs; run++)); do
     measure "$results/player" wine 'D:\lumorun\lumorun.exe'
     measure "$results/bare" wine "$bare" 'D:\lumorun\back.bmp'
+    measure "$results/sound" wine "$bare" 'D:\lumorun\back.bmp' 'D:\lumorun\start.wav'
 done
 
-if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ]]; then
+if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ||
+    $(wc -l <"$results/sound") -ne $runs ]]; then
     echo "startup-win32: some runs gave no first frame" >&2
     exit 1
 fi
@@ -89,8 +93,10 @@ fi
 verdict=0
 report "first frame" ms 1 "$(median 1 "$results/player")" "$(median 1 "$results/bare")" $TIME_TARGET ||
     verdict=1
-report "peak memory" MB 1024 "$(median 2 "$results/player")" "$(median 2 "$results/bare")" $MEMORY_TARGET ||
+report "peak memory" MB 1024 "$(median 2 "$results/player")" "$(median 2 "$results/sound")" $MEMORY_TARGET ||
     verdict=1
+awk -v t="$(median 1 "$results/sound")" -v m="$(median 2 "$results/sound")" -v b="$(median 2 "$results/bare")" \
+    'BEGIN { printf "reference  : the bare window with the start sound: first frame %.1f ms, peak %.1f MB (%.1f MB without)\n", t, m / 1024, b / 1024 }'
 size_kb=$(($(stat -c %s "$player") / 1024))
 echo "executable : lumorun.exe $size_kb KB stripped (target $SIZE_TARGET_KB KB):" \
     "$([[ $size_kb -le $SIZE_TARGET_KB ]] && echo ok || echo over target);" \

@@ -26,8 +26,8 @@ COLORREF SystemColour(ControlColour colour)
 void FillPixels(HDC dc, int left, int top, int width, int height, COLORREF colour)
 {
     const RECT r{left, top, left + width, top + height};
-    SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr); // a fill without a brush to make
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH))); // no brush to make for each pixel
 }
 
 void PaintMinExit(HDC dc, const MenuFace &face)

@@ -1,6 +1,7 @@
 #include "win32/menusound.h"
 
 #include "win32/programfolder.h"
+#include "win32/systemlibrary.h"
 #include "win32/waveheader.h"
 #include "win32/widetext.h"
 
@@ -11,9 +12,24 @@ namespace lumora {
 
 namespace {
 
+using PlaySoundFunction = BOOL WINAPI(LPCWSTR, HMODULE, DWORD);
+using DeviceCountFunction = UINT WINAPI();
+
+PlaySoundFunction *PlaySoundOnce()
+{
+    static PlaySoundFunction *const play = LoadSystemFunction<PlaySoundFunction>(L"winmm.dll", "PlaySoundW");
+    return play;
+}
+
+bool HasOutputDevice()
+{
+    const auto count = LoadSystemFunction<DeviceCountFunction>(L"winmm.dll", "waveOutGetNumDevs");
+    return PlaySoundOnce() && count && count() > 0;
+}
+
 DWORD WINAPI PlayToTheEnd(void *path)
 {
-    PlaySoundW(static_cast<const wchar_t *>(path), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT);
+    PlaySoundOnce()(static_cast<const wchar_t *>(path), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT);
     return 0;
 }
 
@@ -44,11 +60,11 @@ bool MenuSound::Playable(const std::u16string &path)
 
 void MenuSound::play(const std::u16string &path, bool wait)
 {
-    if (waveOutGetNumDevs() == 0 || !Playable(path))
+    if (!Playable(path) || !HasOutputDevice())
         return;
     std::wstring file = Wide(path);
     if (!wait) {
-        PlaySoundW(file.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        PlaySoundOnce()(file.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
         return;
     }
     const HANDLE thread = CreateThread(nullptr, 0, PlayToTheEnd, file.data(), 0, nullptr);

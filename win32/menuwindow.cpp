@@ -43,7 +43,6 @@ MenuWindow::MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, 
     m_window = CreateWindowExW(WS_EX_APPWINDOW, WindowClass, L"Lumora",
                                WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_SYSMENU, 0, 0, 0, 0, nullptr,
                                nullptr, instance, this);
-    m_buttonFont = makeFont(ButtonFontPoints, false, false, false);
 }
 
 MenuWindow::~MenuWindow()
@@ -93,6 +92,8 @@ HWND MenuWindow::button(int index)
                                    m_instance, nullptr);
     if (!b)
         return nullptr;
+    if (!m_buttonFont)
+        m_buttonFont = makeFont(ButtonFontPoints, false, false, false);
     SendMessageW(b, WM_SETFONT, WPARAM(m_buttonFont), FALSE);
     SetWindowLongPtrW(b, GWLP_USERDATA, LONG_PTR(this));
     const WNDPROC previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(b, GWLP_WNDPROC, LONG_PTR(ButtonProc)));

@@ -49,6 +49,8 @@ bool Player::start(const std::u16string &commandLine)
     processPendingEvents();
     setTopmost(true);
     m_window.paintNow(); // the first frame, before the menu is read again for its buttons
+    GdiFlush();
+    processPendingEvents(); // lets the system put the frame on the screen before the sound starts
     // The start sound follows the first frame rather than leading it, as in the Linux player: the
     // sound still begins with the picture.
     playMenuSound(u"start.wav", false);

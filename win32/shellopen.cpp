@@ -1,5 +1,6 @@
 #include "win32/shellopen.h"
 
+#include "win32/systemlibrary.h"
 #include "win32/widetext.h"
 
 #include <windows.h>
@@ -13,7 +14,11 @@ int ShellOpen(void *window, const std::u16string &file, const std::u16string &pa
     const std::wstring f = Wide(file);
     const std::wstring p = Wide(parameters);
     const std::wstring d = Wide(directory);
-    const HINSTANCE result = ShellExecuteW(static_cast<HWND>(window), nullptr, f.c_str(),
+    using ShellExecuteFunction = HINSTANCE WINAPI(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    const auto shellExecute = LoadSystemFunction<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
+    if (!shellExecute)
+        return ShellNoAssociation;
+    const HINSTANCE result = shellExecute(static_cast<HWND>(window), nullptr, f.c_str(),
                                            p.empty() ? nullptr : p.c_str(), d.empty() ? nullptr : d.c_str(),
                                            SW_SHOWNORMAL);
     return int(reinterpret_cast<INT_PTR>(result));

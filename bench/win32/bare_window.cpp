@@ -1,8 +1,11 @@
-// bare_window.exe BITMAP: the floor of lumorun.exe's start-up benchmark. A borderless topmost
-// window, centred, the size of the bitmap, that shows the bitmap (loaded as the player loads it)
-// and does nothing else.
+// bare_window.exe BITMAP [SOUND]: the floor of lumorun.exe's start-up benchmark. A borderless
+// topmost window, centred, the size of the bitmap, that shows the bitmap (loaded as the player
+// loads it) and, given a sound, plays it after the first frame through PlaySoundW as the player
+// does. No C++ library: the floor is what the system itself costs.
 
 #include <windows.h>
+#include <mmsystem.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -32,11 +35,15 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     SetProcessDPIAware();
+    int count = 0;
+    wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments || count < 2)
+        return 2;
     g_bitmap = static_cast<HBITMAP>(
-        LoadImageW(nullptr, commandLine, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        LoadImageW(nullptr, arguments[1], IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!g_bitmap)
         return 1;
     BITMAP facts;
@@ -53,6 +60,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int)
                                         facts.bmWidth, facts.bmHeight, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
+    if (count > 2 && waveOutGetNumDevs() > 0)
+        PlaySoundW(arguments[2], nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
