@@ -2,9 +2,10 @@
 // on an idle machine and with the other cores (then all cores) kept busy, in one run.
 // The driver paces by the clock, so the ratios should stay within 5 % of 1 under load.
 
-#include "model/entryanimation.h"
-#include "model/layout.h"
+#include "core/entryanimation.h"
+#include "core/layout.h"
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,10 +29,10 @@ constexpr int ButtonCount = 6;
 AnimationInput DemoMenu(int listIndex)
 {
     AnimationInput input;
-    const QSize size(150 * Twipp, 30 * Twipp);
-    input.targets = ColumnOrRow(QPoint(40 * Twipp, 100 * Twipp), size, 10 * Twipp, 0, ButtonCount);
-    input.sizes = QList<QSize>(ButtonCount, size);
-    input.window = QSize(640 * Twipp, 480 * Twipp);
+    const Size size{150 * Twipp, 30 * Twipp};
+    input.targets = ColumnOrRow(Point{40 * Twipp, 100 * Twipp}, size, 10 * Twipp, 0, ButtonCount);
+    input.sizes = std::vector<Size>(ButtonCount, size);
+    input.window = Size{640 * Twipp, 480 * Twipp};
     input.twipp = Twipp;
     input.choice = AnimationFromListIndex(listIndex);
     return input;
@@ -62,7 +63,7 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-qint64 PlayOnce(AnimationDriver &driver, const QList<ButtonMove> &moves, QList<QPushButton *> &buttons)
+qint64 PlayOnce(AnimationDriver &driver, const std::vector<ButtonMove> &moves, QList<QPushButton *> &buttons)
 {
     QEventLoop loop;
     QObject::connect(&driver, &AnimationDriver::finished, &loop, &QEventLoop::quit);
@@ -106,13 +107,13 @@ int main(int argc, char **argv)
     for (const Condition &condition : conditions) {
         BusyCores busy(condition.busyThreads);
         for (int listIndex : animations) {
-            const QList<ButtonMove> moves = EntryAnimationSteps(DemoMenu(listIndex));
+            const std::vector<ButtonMove> moves = EntryAnimationSteps(DemoMenu(listIndex));
             const int nominal = AnimationDriver::nominalDurationMs(moves, EntryStepIntervalMs);
             const qint64 real = PlayOnce(driver, moves, buttons);
             const double ratio = double(real) / nominal;
             worst = std::max(worst, std::abs(ratio - 1));
             std::printf("%-18s %-34s %6d ms %5lld ms %7.3f\n", condition.name,
-                        qPrintable(AnimationName(listIndex)), nominal, static_cast<long long>(real), ratio);
+                        qPrintable(ToQt(AnimationName(listIndex))), nominal, static_cast<long long>(real), ratio);
         }
     }
     std::printf("largest deviation %.1f %% (target within 5 %%): %s\n", worst * 100,

@@ -14,13 +14,25 @@ constexpr std::array<char16_t, 32> High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
 };
 
-char16_t CharOf(unsigned char byte)
+constexpr char16_t CharOf(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F) {
         return High[byte - 0x80];
     }
     return byte;
 }
+
+// Every byte's character, looked up rather than worked out: decoding is most of what reading does.
+constexpr std::array<char16_t, 256> MakeCharacters()
+{
+    std::array<char16_t, 256> characters{};
+    for (int byte = 0; byte < 256; ++byte) {
+        characters[std::size_t(byte)] = CharOf(static_cast<unsigned char>(byte));
+    }
+    return characters;
+}
+
+constexpr std::array<char16_t, 256> Characters = MakeCharacters();
 
 char ByteOf(char16_t c)
 {
@@ -52,7 +64,7 @@ std::u16string DecodeWindows1252(std::string_view bytes)
     std::u16string text(bytes.size(), u'\0');
     char16_t *out = text.data();
     for (const char byte : bytes) {
-        *out++ = CharOf(static_cast<unsigned char>(byte));
+        *out++ = Characters[static_cast<unsigned char>(byte)];
     }
     return text;
 }

@@ -23,15 +23,17 @@ bool MenuFileGatherer::add(std::string_view chunk)
                 continue;
             }
         }
-        const std::size_t end = chunk.find_first_of("\r\n", pos);
-        const std::size_t stop = end == std::string_view::npos ? chunk.size() : end;
+        std::size_t stop = pos;
+        while (stop < chunk.size() && chunk[stop] != '\r' && chunk[stop] != '\n') {
+            ++stop;
+        }
         const std::size_t kept = std::min(stop - pos, MaxLineLength - m_lineLength);
         m_bytes.append(chunk.substr(pos, kept));
         m_lineLength += kept;
         pos = stop;
-        if (end != std::string_view::npos) {
-            m_bytes.push_back(chunk[end]);
-            m_afterCr = chunk[end] == '\r';
+        if (stop < chunk.size()) {
+            m_bytes.push_back(chunk[stop]);
+            m_afterCr = chunk[stop] == '\r';
             m_lineLength = 0;
             ++m_lines;
             ++pos;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumora {
 
@@ -15,6 +16,7 @@ public:
     bool add(std::string_view chunk);
     bool wantsMore() const;
     const std::string &bytes() const { return m_bytes; }
+    std::string takeBytes() { return std::move(m_bytes); }
 
 private:
     std::string m_bytes;

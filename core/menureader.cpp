@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace lumora {
 
@@ -25,15 +26,13 @@ public:
         if (atEnd()) {
             return std::nullopt;
         }
-        std::size_t end = m_bytes.find_first_of("\r\n", m_pos);
-        if (end == std::string_view::npos) {
-            end = m_bytes.size();
-        }
+        const std::size_t end = lineEnd(m_pos);
         const std::string_view line = m_bytes.substr(m_pos, std::min(end - m_pos, MaxLineLength));
         m_pos = end;
         if (m_pos < m_bytes.size()) {
             // A LF right after a CR belongs to the same line end.
-            const bool crLf = m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n';
+            const bool crLf =
+                m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n';
             m_pos += crLf ? 2 : 1;
         }
         ++m_linesRead;
@@ -43,6 +42,16 @@ public:
     int linesRead() const { return m_linesRead; }
 
 private:
+    // Where the line from `from` ends: at its CR or LF, or at the end of the bytes.
+    std::size_t lineEnd(std::size_t from) const
+    {
+        std::size_t end = from;
+        while (end < m_bytes.size() && m_bytes[end] != '\r' && m_bytes[end] != '\n') {
+            ++end;
+        }
+        return end;
+    }
+
     std::string_view m_bytes;
     std::size_t m_pos = 0;
     int m_linesRead = 0;
@@ -66,13 +75,13 @@ std::optional<double> ParsePosition(const std::u16string &text)
     return value;
 }
 
-using Text = const std::u16string &;
+using Text = std::u16string &&;
 using LineRule = void (*)(MenuDefinition &, Text, LineBreak);
 
 // Lines 2 to 25, in the order of the file.
 const std::array<LineRule, 24> SettingLines = {
-    [](MenuDefinition &m, Text t, LineBreak) { m.caption = t; },
-    [](MenuDefinition &m, Text t, LineBreak) { m.bitmap = t; },
+    [](MenuDefinition &m, Text t, LineBreak) { m.caption = std::move(t); },
+    [](MenuDefinition &m, Text t, LineBreak) { m.bitmap = std::move(t); },
     [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.displayPos); },
     [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.buttonGap); },
     [](MenuDefinition &m, Text t, LineBreak) { KeepIf(ParseWholeRoundedDown(t), m.buttonWide); },
@@ -100,34 +109,34 @@ const std::array<LineRule, 24> SettingLines = {
 // Returns false when the file ended before line 25.
 bool ReadSettings(LineSource &source, MenuDefinition &menu, LineBreak lineBreak)
 {
-    const std::optional<std::u16string> header = source.readLine();
+    std::optional<std::u16string> header = source.readLine();
     if (!header) {
         return false;
     }
-    menu.header = *header;
+    menu.header = std::move(*header);
     for (const LineRule rule : SettingLines) {
-        const std::optional<std::u16string> line = source.readLine();
+        std::optional<std::u16string> line = source.readLine();
         if (!line) {
             return false;
         }
-        rule(menu, *line, lineBreak);
+        rule(menu, std::move(*line), lineBreak);
     }
     return true;
 }
 
 // A record cut short by the end of the file keeps what it has.
-MenuButton ReadButton(LineSource &source, const std::u16string &caption, LineBreak lineBreak)
+MenuButton ReadButton(LineSource &source, std::u16string caption, LineBreak lineBreak)
 {
     MenuButton button;
-    button.caption = caption;
-    if (const std::optional<std::u16string> command = source.readLine()) {
-        button.command = *command;
+    button.caption = std::move(caption);
+    if (std::optional<std::u16string> command = source.readLine()) {
+        button.command = std::move(*command);
     }
     if (const std::optional<std::u16string> exitFlag = source.readLine()) {
         KeepIf(ParseWhole(*exitFlag), button.exitFlag);
     }
-    if (const std::optional<std::u16string> argument = source.readLine()) {
-        button.argument = *argument;
+    if (std::optional<std::u16string> argument = source.readLine()) {
+        button.argument = std::move(*argument);
     }
     if (const std::optional<std::u16string> description = source.readLine()) {
         button.description = DecodeLineBreaks(*description, lineBreak);
@@ -138,7 +147,7 @@ MenuButton ReadButton(LineSource &source, const std::u16string &caption, LineBre
 void ReadButtons(LineSource &source, MenuDefinition &menu, LineBreak lineBreak, ReadReport &report)
 {
     while (!source.atEnd()) {
-        const std::u16string caption = source.readLine().value_or(std::u16string());
+        std::u16string caption = source.readLine().value_or(std::u16string());
         if (caption.empty()) {
             return;
         }
@@ -146,7 +155,7 @@ void ReadButtons(LineSource &source, MenuDefinition &menu, LineBreak lineBreak, 
             report.tooManyButtons = true;
             return;
         }
-        menu.buttons.push_back(ReadButton(source, caption, lineBreak));
+        menu.buttons.push_back(ReadButton(source, std::move(caption), lineBreak));
     }
 }
 

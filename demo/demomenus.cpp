@@ -1,6 +1,7 @@
 #include "demo/demomenus.h"
 
 #include "demo/sheet.h"
+#include "view/coreconvert.h"
 
 #include <QStringList>
 
@@ -17,7 +18,7 @@ QString Lines(const QStringList &lines)
 MenuButton Button(const QString &caption, const QString &command, const QString &description,
                   int exitFlag = 0, const QString &argument = {})
 {
-    return {caption, command, exitFlag, argument, description};
+    return {ToCore(caption), ToCore(command), exitFlag, ToCore(argument), ToCore(description)};
 }
 
 MenuDefinition FromSheet(const Sheet &sheet)
@@ -45,11 +46,11 @@ MenuDefinition FromSheet(const Sheet &sheet)
 MenuDefinition MainMenu()
 {
     MenuDefinition menu = FromSheet(MainSheet());
-    menu.caption = QStringLiteral("Lumora Demo");
-    menu.bitmap = QStringLiteral("back.bmp");
-    menu.defText = Lines({QStringLiteral("Welcome to the Lumora demo disc."), QString(),
-                          QStringLiteral("Rest the pointer on a button to read what it does, "
-                                         "then click it to try it out.")});
+    menu.caption = u"Lumora Demo";
+    menu.bitmap = u"back.bmp";
+    menu.defText = ToCore(Lines({QStringLiteral("Welcome to the Lumora demo disc."), QString(),
+                                 QStringLiteral("Rest the pointer on a button to read what it does, "
+                                                "then click it to try it out.")}));
     menu.msgR = 236;
     menu.msgG = 243;
     menu.msgB = 248;
@@ -80,10 +81,10 @@ MenuDefinition MainMenu()
 MenuDefinition SubMenu()
 {
     MenuDefinition menu = FromSheet(SubSheet());
-    menu.caption = QStringLiteral("Lumora Demo - More to see");
-    menu.bitmap = QStringLiteral("sub.bmp");
-    menu.defText = Lines({QStringLiteral("A sub-menu takes the place of the first menu."), QString(),
-                          QStringLiteral("It brings its own background, size and animation.")});
+    menu.caption = u"Lumora Demo - More to see";
+    menu.bitmap = u"sub.bmp";
+    menu.defText = ToCore(Lines({QStringLiteral("A sub-menu takes the place of the first menu."), QString(),
+                                 QStringLiteral("It brings its own background, size and animation.")}));
     menu.msgR = 255;
     menu.msgG = 243;
     menu.msgB = 228;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/menudefinition.h"
+#include "core/menudefinition.h"
 
 namespace lumora::demo {
 

@@ -6,7 +6,7 @@
 #include "demo/mediumfiles.h"
 #include "demo/tones.h"
 #include "demo/wavwriter.h"
-#include "model/menuwriter.h"
+#include "platform/menufilesave.h"
 
 #include <QDir>
 #include <QGuiApplication>

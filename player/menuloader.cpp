@@ -1,9 +1,11 @@
 #include "player/menuloader.h"
 
-#include "model/buttoncommand.h"
-#include "model/layout.h"
-#include "model/menureader.h"
-#include "model/menuwriter.h"
+#include "core/buttoncommand.h"
+#include "core/layout.h"
+#include "core/menureader.h"
+#include "core/menuwriter.h"
+#include "platform/menufileread.h"
+#include "view/coreconvert.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +82,7 @@ LoadOutcome MenuLoader::load(const QString &menuName, bool firstLoad, bool menuS
 {
     // A sub-menu is a file of the program directory; a name that climbs out of it is not one.
     const QString path = programPath(menuName);
-    if (!IsPlainMenuName(menuName) || !m_location.fileExists(path)) {
+    if (!IsPlainMenuName(ToCore(menuName)) || !m_location.fileExists(path)) {
         host.showMessage(PlayerMessage(QStringLiteral("That INI File does not exist...")));
         return LoadOutcome::EndProgram;
     }
@@ -112,7 +114,7 @@ bool MenuLoader::readFile(const QString &dosPath)
     QFile file(m_location.nativePath(dosPath));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_tooManyButtons = ReadMenuDefinition(file, m_file, LineBreak::Cr).tooManyButtons;
+    m_tooManyButtons = ReadMenuDefinition(ReadMenuFileBytes(file), m_file, LineBreak::Cr).tooManyButtons;
     return true;
 }
 
@@ -120,8 +122,8 @@ void MenuLoader::applySettings()
 {
     const MenuDefinition &f = m_file;
     PlayerMenu &m = m_menu;
-    m.caption = f.caption;
-    m.newLogo = programPath(f.bitmap);
+    m.caption = ToQt(f.caption);
+    m.newLogo = programPath(ToQt(f.bitmap));
     m.oldPos = m.displayPos;
     m.displayPos = f.displayPos;
     m.buttonGap = f.buttonGap * m_twipp;
@@ -132,7 +134,7 @@ void MenuLoader::applySettings()
     m.alignVal = f.alignVal;
     m.mnx1 = f.mnx1;
     m.mny1 = f.mny1;
-    m.defText = f.defText;
+    m.defText = ToQt(f.defText);
     if (f.fontSize > 0 && f.fontSize <= 1000)
         m.font.setPointSizeF(f.fontSize);
     m.font.setBold(f.bold);
@@ -180,13 +182,15 @@ QImage MenuLoader::bitmap(const QString &nativePath)
 void MenuLoader::readButtons()
 {
     const QChar drive = m_location.dosDirectory().at(0);
-    const QList<QPoint> targets = ColumnOrRow(QPoint(m_menu.bLeft, m_menu.bTop), m_menu.buttonSize(),
-                                              m_menu.buttonGap, m_menu.alignVal, int(m_file.buttons.size()));
+    const QList<QPoint> targets =
+        ToQt(ColumnOrRow(Point{m_menu.bLeft, m_menu.bTop}, ToCore(m_menu.buttonSize()), m_menu.buttonGap,
+                         m_menu.alignVal, int(m_file.buttons.size())));
     m_menu.buttons.clear();
-    for (int i = 0; i < m_file.buttons.size() && i < MaxButtons; ++i) {
+    for (std::size_t i = 0; i < m_file.buttons.size() && i < std::size_t(MaxButtons); ++i) {
         const MenuButton &b = m_file.buttons[i];
-        m_menu.buttons.append(PlayerButton{b.caption, b.command, b.exitFlag, ReplaceCdDrive(b.argument, drive),
-                                           b.description, targets.value(i)});
+        m_menu.buttons.append(PlayerButton{ToQt(b.caption), ToQt(b.command), b.exitFlag,
+                                           ToQt(ReplaceCdDrive(b.argument, drive.unicode())),
+                                           ToQt(b.description), targets.value(qsizetype(i))});
     }
 }
 
@@ -194,7 +198,8 @@ void MenuLoader::placeWindow(QSize oldBackground)
 {
     const QSize size = m_menu.background.size() * m_twipp;
     const bool unchanged = m_menu.background.size() == oldBackground && m_menu.displayPos == m_menu.oldPos;
-    const QPoint topLeft = unchanged ? m_menu.window.topLeft() : WindowPlace(m_menu.displayPos, m_screen, size);
+    const QPoint topLeft = unchanged ? m_menu.window.topLeft()
+                                     : ToQt(WindowPlace(m_menu.displayPos, ToCore(m_screen), ToCore(size)));
     m_menu.window = QRect(topLeft, size);
 }
 

@@ -1,5 +1,6 @@
 #include "player/menupresenter.h"
 
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
 
@@ -34,10 +35,10 @@ AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp)
 {
     AnimationInput input;
     for (const PlayerButton &b : menu.buttons) {
-        input.targets.append(b.target);
-        input.sizes.append(menu.buttonSize());
+        input.targets.push_back(ToCore(b.target));
+        input.sizes.push_back(ToCore(menu.buttonSize()));
     }
-    input.window = menu.window.size();
+    input.window = ToCore(menu.window.size());
     input.twipp = twipp;
     input.alignVal = menu.alignVal;
     input.choice = menu.animation;

@@ -1,13 +1,14 @@
 #include "player/player.h"
 
-#include "model/buttoncommand.h"
-#include "model/layout.h"
+#include "core/buttoncommand.h"
+#include "core/layout.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/windowstacking.h"
 #include "player/menupresenter.h"
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
 
@@ -51,7 +52,7 @@ void Player::connectView()
 {
     MenuView *v = m_view.get();
     connect(v, &MenuView::pointerOverButton, this,
-            [this](int i) { react(m_text.pointerOverButton(i, description(i))); });
+            [this](int i) { react(m_text.pointerOverButton(i, ToCore(description(i)))); });
     connect(v, &MenuView::buttonPressed, this, [this](int) { m_text.pressOnButton(); });
     connect(v, &MenuView::buttonFocused, this, &Player::onButtonFocused);
     connect(v, &MenuView::buttonClicked, this, &Player::runButtonCommand);
@@ -74,12 +75,12 @@ bool Player::start(const QString &commandLine)
     m_menuSnd = false;
     m_view->setWindowTitle(QStringLiteral("Lumora"));
     m_loadupOn = true;
-    const CommandLineName name = MenuNameFromCommandLine(commandLine);
+    const CommandLineName name = MenuNameFromCommandLine(ToCore(commandLine));
     if (name.endSilently) {
         endProgram();
         return false;
     }
-    m_newIni = name.name;
+    m_newIni = ToQt(name.name);
     if (!loadMenu())
         return false;
     ProcessPendingEvents();
@@ -136,7 +137,7 @@ bool Player::loadMenu()
     m_view->textArea()->raise();
     if (!m_loadupOn) {
         m_view->setTextAreaText(menu.defText);
-        m_text.reset(menu.defText, menu.defText);
+        m_text.reset(ToCore(menu.defText), ToCore(menu.defText));
         startEntryAnimation();
     }
     return true;
@@ -157,7 +158,8 @@ void Player::runButtonCommand(int index)
     if (m_ended || index < 0 || index >= m_loader.menu().buttons.size())
         return;
     const PlayerButton button = m_loader.menu().buttons[index];
-    const ClassifiedCommand command = ClassifyCommand(button.command, m_services.location.dosDirectory());
+    const ClassifiedCommand command =
+        ClassifyCommand(ToCore(button.command), ToCore(m_services.location.dosDirectory()));
     switch (command.kind) {
     case CommandKind::Exit:
         unload();
@@ -167,7 +169,7 @@ void Player::runButtonCommand(int index)
         loadMenu();
         return;
     case CommandKind::Shell:
-        runShellCommand(index, command.file, command.directory);
+        runShellCommand(index, ToQt(command.file), ToQt(command.directory));
         return;
     }
 }
@@ -199,8 +201,8 @@ void Player::runShellCommand(int index, const QString &file, const QString &dire
 // A medium can carry a menu for a file type the user's system cannot open, named after the type.
 void Player::loadFallbackMenu(const QString &file)
 {
-    const QString name = FallbackMenuName(file);
-    if (IsPlainMenuName(name) && m_services.location.fileExists(m_loader.programPath(name))) {
+    const QString name = ToQt(FallbackMenuName(ToCore(file)));
+    if (IsPlainMenuName(ToCore(name)) && m_services.location.fileExists(m_loader.programPath(name))) {
         m_newIni = name;
         loadMenu();
         return;
@@ -272,7 +274,7 @@ void Player::react(const TextAreaReaction &reaction)
     if (m_ended)
         return;
     if (reaction.setText)
-        m_view->setTextAreaText(reaction.text);
+        m_view->setTextAreaText(ToQt(reaction.text));
     if (reaction.playOver)
         playMenuSound(QStringLiteral("over.wav"), false);
     if (reaction.timerInterval == 0)
@@ -288,7 +290,7 @@ void Player::onButtonFocused(int index, Qt::FocusReason reason)
         return;
     if (reason == Qt::MouseFocusReason)
         m_text.pressOnButton();
-    react(m_text.focusOnButton(index, description(index)));
+    react(m_text.focusOnButton(index, ToCore(description(index))));
 }
 
 void Player::onBackgroundPressed(Qt::MouseButton button, QPoint globalPos)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/textarearules.h"
+#include "core/textarearules.h"
 #include "platform/programlocation.h"
 #include "player/menuloader.h"
 

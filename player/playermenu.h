@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/entryanimation.h"
-#include "model/menudefinition.h"
+#include "core/entryanimation.h"
+#include "core/menudefinition.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "player/screenmetrics.h"
 
-#include "model/layout.h"
+#include "core/layout.h"
 
 #include <QGuiApplication>
 #include <QScreen>

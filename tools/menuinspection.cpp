@@ -1,6 +1,6 @@
 #include "tools/menuinspection.h"
 
-#include "model/buttoncommand.h"
+#include "core/buttoncommand.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,5 +1,7 @@
 #include "tools/menujson.h"
 
+#include "view/coreconvert.h"
+
 #include <QJsonArray>
 
 namespace lumora {
@@ -11,12 +13,12 @@ QJsonObject RectJson(const QRect &rect)
     return {{"left", rect.left()}, {"top", rect.top()}, {"width", rect.width()}, {"height", rect.height()}};
 }
 
-QJsonArray ButtonsJson(const QList<MenuButton> &buttons)
+QJsonArray ButtonsJson(const std::vector<MenuButton> &buttons)
 {
     QJsonArray array;
     for (const MenuButton &b : buttons) {
-        array.append(QJsonObject{{"caption", b.caption}, {"command", b.command}, {"exitFlag", b.exitFlag},
-                                 {"argument", b.argument}, {"description", b.description}});
+        array.append(QJsonObject{{"caption", ToQt(b.caption)}, {"command", ToQt(b.command)}, {"exitFlag", b.exitFlag},
+                                 {"argument", ToQt(b.argument)}, {"description", ToQt(b.description)}});
     }
     return array;
 }
@@ -25,11 +27,11 @@ QJsonArray ButtonsJson(const QList<MenuButton> &buttons)
 
 QJsonObject MenuFileJson(const MenuDefinition &f)
 {
-    return {{"header", f.header},     {"caption", f.caption},     {"bitmap", f.bitmap},
+    return {{"header", ToQt(f.header)},     {"caption", ToQt(f.caption)},     {"bitmap", ToQt(f.bitmap)},
             {"displayPos", f.displayPos}, {"buttonGap", f.buttonGap}, {"buttonWide", f.buttonWide},
             {"buttonHigh", f.buttonHigh}, {"bTop", f.bTop},        {"bLeft", f.bLeft},
             {"alignVal", f.alignVal}, {"mnx1", f.mnx1},           {"mny1", f.mny1},
-            {"defText", f.defText},   {"fontSize", f.fontSize},   {"bold", f.bold},
+            {"defText", ToQt(f.defText)},   {"fontSize", f.fontSize},   {"bold", f.bold},
             {"italic", f.italic},     {"underline", f.underline}, {"msgR", f.msgR},
             {"msgG", f.msgG},         {"msgB", f.msgB},           {"ftx1", f.ftx1},
             {"fty1", f.fty1},         {"ftx2", f.ftx2},           {"fty2", f.fty2},

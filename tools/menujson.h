@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entryanimation.h"
+#include "core/entryanimation.h"
 #include "tools/menuinspection.h"
 
 #include <QJsonObject>

@@ -21,7 +21,7 @@ AnimationDriver::AnimationDriver(QObject *parent) : QObject(parent)
     connect(&m_timer, &QTimer::timeout, this, &AnimationDriver::advance);
 }
 
-void AnimationDriver::start(QList<ButtonMove> moves, Apply apply, int intervalMs)
+void AnimationDriver::start(std::vector<ButtonMove> moves, Apply apply, int intervalMs)
 {
     if (isRunning()) {
         applyFinalPlaces();
@@ -56,10 +56,10 @@ void AnimationDriver::stop()
 
 bool AnimationDriver::isRunning() const
 {
-    return m_next < m_moves.size();
+    return m_next < qsizetype(m_moves.size());
 }
 
-int AnimationDriver::nominalDurationMs(const QList<ButtonMove> &moves, int intervalMs)
+int AnimationDriver::nominalDurationMs(const std::vector<ButtonMove> &moves, int intervalMs)
 {
     int lastStep = 0;
     for (const ButtonMove &move : moves)
@@ -72,7 +72,7 @@ void AnimationDriver::advance()
     const int generation = m_generation;
     const qint64 dueStep = m_clock.elapsed() / m_intervalMs;
     qsizetype dueEnd = m_next;
-    while (dueEnd < m_moves.size() && m_moves[dueEnd].step <= dueStep)
+    while (dueEnd < qsizetype(m_moves.size()) && m_moves[dueEnd].step <= dueStep)
         ++dueEnd;
     applyUpTo(dueEnd);
     if (generation != m_generation)
@@ -109,7 +109,7 @@ void AnimationDriver::applyUpTo(qsizetype end)
 
 void AnimationDriver::applyFinalPlaces()
 {
-    applyUpTo(m_moves.size());
+    applyUpTo(qsizetype(m_moves.size()));
 }
 
 // Wakes for the next step that is due, but no more often than once a frame, and never past the
@@ -118,7 +118,7 @@ void AnimationDriver::scheduleNextFrame()
 {
     const qint64 elapsed = m_clock.elapsed();
     const qint64 untilNext = qint64(m_moves[m_next].step) * m_intervalMs - elapsed;
-    const qint64 untilLast = qint64(m_moves.last().step) * m_intervalMs - elapsed;
+    const qint64 untilLast = qint64(m_moves.back().step) * m_intervalMs - elapsed;
     const qint64 wait = std::min(std::max<qint64>(untilNext, FrameIntervalMs), untilLast);
     m_timer.start(int(std::clamp<qint64>(wait, 0, INT_MAX)));
 }

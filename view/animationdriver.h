@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entryanimation.h"
+#include "core/entryanimation.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace lumora {
 
@@ -30,13 +31,13 @@ public:
 
     // Ends a running animation first (its buttons onto their final places), then shows step 0 at
     // once. When the moves hold nothing after step 0, finished() is emitted before this returns.
-    void start(QList<ButtonMove> moves, Apply apply, int intervalMs = EntryStepIntervalMs);
+    void start(std::vector<ButtonMove> moves, Apply apply, int intervalMs = EntryStepIntervalMs);
     void finish();  // every button of the running animation onto its final place now
     void stop();    // leaves the buttons where they are; finished() is not emitted
     bool isRunning() const;
 
     // The time from the start to the last step: the last step's number times the interval.
-    static int nominalDurationMs(const QList<ButtonMove> &moves, int intervalMs = EntryStepIntervalMs);
+    static int nominalDurationMs(const std::vector<ButtonMove> &moves, int intervalMs = EntryStepIntervalMs);
 
 signals:
     // Once per animation that ran to its end or was finished; not when stopped or replaced.
@@ -49,7 +50,7 @@ private:
     void scheduleNextFrame();
     void end();
 
-    QList<ButtonMove> m_moves;
+    std::vector<ButtonMove> m_moves;
     Apply m_apply;
     qsizetype m_next = 0; // the first move not yet applied
     int m_intervalMs = EntryStepIntervalMs;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/minexitcontrol.h"
-#include "model/menudefinition.h"
+#include "core/minexitcontrol.h"
+#include "core/menudefinition.h"
 
 #include <QImage>
 #include <QWidget>

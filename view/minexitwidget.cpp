@@ -13,7 +13,7 @@ MinExitWidget::MinExitWidget(QWidget *parent) : QWidget(parent), m_lines(MinExit
     setFixedSize(MinExitWidth, MinExitHeight + 1);
 }
 
-void MinExitWidget::setLines(const QList<ControlLine> &lines)
+void MinExitWidget::setLines(const std::vector<ControlLine> &lines)
 {
     if (m_lines == lines)
         return;
@@ -42,13 +42,13 @@ QColor MinExitWidget::colourOf(ControlColour colour) const
 QList<QPoint> MinExitWidget::LinePixels(const ControlLine &line)
 {
     QList<QPoint> pixels;
-    const int dx = line.to.x() - line.from.x();
-    const int dy = line.to.y() - line.from.y();
+    const int dx = line.to.x - line.from.x;
+    const int dy = line.to.y - line.from.y;
     const int steps = std::max(std::abs(dx), std::abs(dy));
     const bool flat = std::abs(dx) >= std::abs(dy);
     for (int s = 0; s <= steps; ++s) {
         const double t = steps == 0 ? 0.0 : double(s) / steps;
-        const QPoint p(line.from.x() + qRound(dx * t), line.from.y() + qRound(dy * t));
+        const QPoint p(line.from.x + qRound(dx * t), line.from.y + qRound(dy * t));
         for (int w = 0; w < std::max(1, line.width); ++w)
             pixels.append(flat ? p + QPoint(0, w) : p + QPoint(w, 0));
     }

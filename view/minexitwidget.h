@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/minexitcontrol.h"
+#include "core/minexitcontrol.h"
 
 #include <QWidget>
 
@@ -13,8 +13,8 @@ class MinExitWidget : public QWidget {
 public:
     explicit MinExitWidget(QWidget *parent = nullptr);
 
-    void setLines(const QList<ControlLine> &lines);
-    const QList<ControlLine> &lines() const { return m_lines; }
+    void setLines(const std::vector<ControlLine> &lines);
+    const std::vector<ControlLine> &lines() const { return m_lines; }
 
     // Every pixel a line covers, for drawing and for checking a drawing.
     static QList<QPoint> LinePixels(const ControlLine &line);
@@ -31,7 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QList<ControlLine> m_lines;
+    std::vector<ControlLine> m_lines;
 };
 
 } // namespace lumora

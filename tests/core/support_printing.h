@@ -43,7 +43,10 @@ template <typename T> struct StringMaker<std::vector<T>> {
 };
 
 template <> struct StringMaker<lumora::Point> {
-    static String convert(lumora::Point p) { return ("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")").c_str(); }
+    static String convert(lumora::Point p)
+    {
+        return ("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")").c_str();
+    }
 };
 
 template <> struct StringMaker<lumora::Size> {

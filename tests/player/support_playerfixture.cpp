@@ -1,6 +1,7 @@
 #include "support_playerfixture.h"
 
-#include "model/menuwriter.h"
+#include "core/menuwriter.h"
+#include "view/coreconvert.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ QString Medium::programDirectory() const
 
 void Medium::writeMenu(const QString &name, const MenuDefinition &menu)
 {
-    writeRaw(name, ComposeMenuDefinition(menu, Writer::Programmer));
+    writeRaw(name, QByteArray::fromStdString(ComposeMenuDefinition(menu, Writer::Programmer)));
 }
 
 void Medium::writeRaw(const QString &name, const QByteArray &bytes)
@@ -69,8 +70,8 @@ MenuDefinition SampleMenu(int buttons)
 {
     MenuDefinition menu;
     menu.header = HeaderLine(Writer::Programmer);
-    menu.caption = QStringLiteral("Sample");
-    menu.bitmap = QStringLiteral("back.bmp");
+    menu.caption = u"Sample";
+    menu.bitmap = u"back.bmp";
     menu.buttonGap = 5;
     menu.buttonWide = 120;
     menu.buttonHigh = 25;
@@ -78,15 +79,16 @@ MenuDefinition SampleMenu(int buttons)
     menu.bLeft = 30;
     menu.mnx1 = 600;
     menu.mny1 = 8;
-    menu.defText = QStringLiteral("Welcome\rHave fun");
+    menu.defText = u"Welcome\rHave fun";
     menu.msgR = 255;
     menu.ftx1 = 200;
     menu.fty1 = 50;
     menu.ftx2 = 600;
     menu.fty2 = 300;
     for (int i = 0; i < buttons; ++i) {
-        menu.buttons.append(MenuButton{QStringLiteral("Button %1").arg(i), QStringLiteral("\\docs\\file%1.txt").arg(i),
-                                       0, QString(), QStringLiteral("About button %1").arg(i)});
+        menu.buttons.push_back(MenuButton{ToCore(QStringLiteral("Button %1").arg(i)),
+                                          ToCore(QStringLiteral("\\docs\\file%1.txt").arg(i)), 0, u"",
+                                          ToCore(QStringLiteral("About button %1").arg(i))});
     }
     return menu;
 }

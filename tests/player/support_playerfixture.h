@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/menudefinition.h"
+#include "core/menudefinition.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/sound.h"

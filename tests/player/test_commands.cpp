@@ -2,6 +2,7 @@
 #include "support_playerfixture.h"
 
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 
 #include <QPushButton>
@@ -23,8 +24,8 @@ private slots:
             m_medium->writeRaw(QString::fromLatin1(sound), "RIFF");
         MenuDefinition menu = SampleMenu(0);
         auto add = [&menu](const QString &command, int exitFlag = 0, const QString &argument = {}) {
-            menu.buttons.append(MenuButton{command.isEmpty() ? QStringLiteral("Exit") : command, command, exitFlag,
-                                           argument, QString()});
+            menu.buttons.push_back(MenuButton{ToCore(command.isEmpty() ? QStringLiteral("Exit") : command),
+                                              ToCore(command), exitFlag, ToCore(argument), u""});
         };
         add(QString());                                                 // 0
         add(QStringLiteral("LUMO_02.INI"));                             // 1
@@ -36,7 +37,7 @@ private slots:
         add(QStringLiteral("https://example.org/dir/page.html"));       // 7
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         MenuDefinition sub = SampleMenu(1);
-        sub.caption = QStringLiteral("Sub");
+        sub.caption = u"Sub";
         m_medium->writeMenu(QStringLiteral("lumo_02.ini"), sub);
         m_rig = std::make_unique<PlayerRig>(m_medium->location());
         QVERIFY(m_rig->player->start(QString()));
@@ -119,7 +120,7 @@ private slots:
     void aTypeWithoutProgramLoadsTheMenuNamedAfterIt()
     {
         MenuDefinition fallback = SampleMenu(1);
-        fallback.caption = QStringLiteral("Install a viewer");
+        fallback.caption = u"Install a viewer";
         m_medium->writeMenu(QStringLiteral("xyz.INI"), fallback);
         m_rig->shell.result = ShellNoAssociation;
         m_rig->player->runButtonCommand(5);
@@ -159,7 +160,7 @@ private slots:
     void aSubMenuOfAnotherSizeIsPlacedAnew()
     {
         MenuDefinition smaller = SampleMenu(1);
-        smaller.bitmap = QStringLiteral("small.bmp");
+        smaller.bitmap = u"small.bmp";
         m_medium->writeMenu(QStringLiteral("lumo_02.ini"), smaller);
         MenuView *view = m_rig->player->window();
         view->move(10, 20);
@@ -171,7 +172,7 @@ private slots:
     void aSubMenuWithoutItsBitmapKeepsThePicture()
     {
         MenuDefinition broken = SampleMenu(1);
-        broken.bitmap = QStringLiteral("gone.bmp");
+        broken.bitmap = u"gone.bmp";
         m_medium->writeMenu(QStringLiteral("lumo_02.ini"), broken);
         m_rig->player->runButtonCommand(1);
         QCOMPARE(m_rig->messages.shown.size(), 1);

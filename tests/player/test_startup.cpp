@@ -2,7 +2,8 @@
 // answered by recorders.
 #include "support_playerfixture.h"
 
-#include "model/menuwriter.h"
+#include "core/menuwriter.h"
+#include "view/coreconvert.h"
 #include "view/animationdriver.h"
 #include "view/menuview.h"
 
@@ -85,7 +86,7 @@ private slots:
         QFETCH(QString, commandLine);
         QFETCH(bool, shown);
         MenuDefinition second = SampleMenu(1);
-        second.caption = QStringLiteral("Second");
+        second.caption = u"Second";
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), SampleMenu(1));
         m_medium->writeMenu(QStringLiteral("lumo_02.ini"), second);
         PlayerRig rig(m_medium->location());
@@ -112,8 +113,8 @@ private slots:
     {
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("editor") << HeaderLine(Writer::Programmer) << true;
-        QTest::newRow("wizard") << HeaderLine(Writer::SetupWizard) << true;
+        QTest::newRow("editor") << ToQt(HeaderLine(Writer::Programmer)) << true;
+        QTest::newRow("wizard") << ToQt(HeaderLine(Writer::SetupWizard)) << true;
         QTest::newRow("other version") << QStringLiteral("Lumora Programmer Menu Definition File. Version: 4.0.1")
                                        << false;
         QTest::newRow("letter case") << QStringLiteral("lumora programmer menu definition file. version: 4.0.0")
@@ -125,8 +126,8 @@ private slots:
         QFETCH(QString, header);
         QFETCH(bool, accepted);
         MenuDefinition menu = SampleMenu(2);
-        menu.header = header;
-        QByteArray bytes = ComposeMenuDefinition(menu, Writer::Programmer);
+        menu.header = ToCore(header);
+        QByteArray bytes = QByteArray::fromStdString(ComposeMenuDefinition(menu, Writer::Programmer));
         bytes = header.toLatin1() + bytes.mid(bytes.indexOf("\r\n"));
         m_medium->writeRaw(QStringLiteral("lumorun.ini"), bytes);
         m_medium->writeRaw(QStringLiteral("exit.wav"), "RIFF");
@@ -198,7 +199,7 @@ private slots:
         QFETCH(QString, file);
         m_medium->copyData(QStringLiteral("bitmaps/") + file, QStringLiteral("Small.BMP"));
         MenuDefinition menu = SampleMenu(1);
-        menu.bitmap = QStringLiteral("small.bmp"); // media authored on Windows ignore letter case
+        menu.bitmap = u"small.bmp"; // media authored on Windows ignore letter case
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
@@ -210,7 +211,7 @@ private slots:
     void replacesCdInArguments()
     {
         MenuDefinition menu = SampleMenu(1);
-        menu.buttons[0].argument = QStringLiteral("%CD%:\\doc.txt %CD%%CD%");
+        menu.buttons[0].argument = u"%CD%:\\doc.txt %CD%%CD%";
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
@@ -242,7 +243,7 @@ private slots:
 
     void keepsValuesThatDoNotConvert()
     {
-        QByteArray bytes = ComposeMenuDefinition(SampleMenu(1), Writer::Programmer);
+        QByteArray bytes = QByteArray::fromStdString(ComposeMenuDefinition(SampleMenu(1), Writer::Programmer));
         QList<QByteArray> lines = bytes.split('\n');
         lines[5] = "wide\r"; // ButtonWide
         lines[3] = "1e309\r"; // DisplayPos

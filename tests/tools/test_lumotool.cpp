@@ -1,5 +1,7 @@
 // lumotool as authors and scripts use it: the real executable, its output and its exit codes.
-#include "model/menuwriter.h"
+#include "core/menuwriter.h"
+#include "platform/menufilesave.h"
+#include "view/coreconvert.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +34,8 @@ MenuDefinition FixtureMenu()
 {
     MenuDefinition menu;
     menu.header = HeaderLine(Writer::Programmer);
-    menu.caption = QStringLiteral("Fixture");
-    menu.bitmap = QStringLiteral("back.bmp");
+    menu.caption = u"Fixture";
+    menu.bitmap = u"back.bmp";
     menu.buttonGap = 4;
     menu.buttonWide = 100;
     menu.buttonHigh = 20;
@@ -41,14 +43,14 @@ MenuDefinition FixtureMenu()
     menu.bLeft = 10;
     menu.mnx1 = 280;
     menu.mny1 = 4;
-    menu.defText = QStringLiteral("Hello");
+    menu.defText = u"Hello";
     menu.ftx1 = 150;
     menu.fty1 = 20;
     menu.ftx2 = 300;
     menu.fty2 = 100;
     menu.animation = 13; // spill out, bottom up
     for (int i = 0; i < 3; ++i)
-        menu.buttons.append(MenuButton{QStringLiteral("B%1").arg(i), QString(), 0, QStringLiteral("%CD%"), {}});
+        menu.buttons.push_back(MenuButton{ToCore(QStringLiteral("B%1").arg(i)), u"", 0, u"%CD%", {}});
     return menu;
 }
 

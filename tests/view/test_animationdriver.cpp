@@ -1,4 +1,5 @@
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,10 +16,10 @@ AnimationInput Column(int count, int listIndex, QPoint first = {600, 300})
 {
     AnimationInput input;
     for (int i = 0; i < count; ++i) {
-        input.targets.append(first + QPoint(0, i * 600));
-        input.sizes.append(QSize(1500, 450));
+        input.targets.push_back(ToCore(first + QPoint(0, i * 600)));
+        input.sizes.push_back(Size{1500, 450});
     }
-    input.window = QSize(9600, 7200);
+    input.window = Size{9600, 7200};
     input.twipp = Twipp;
     input.choice = AnimationFromListIndex(listIndex);
     return input;
@@ -40,8 +41,8 @@ struct Recorder {
 QHash<int, QPoint> Targets(const AnimationInput &input)
 {
     QHash<int, QPoint> targets;
-    for (int i = 0; i < input.targets.size(); ++i)
-        targets[i] = input.targets[i];
+    for (std::size_t i = 0; i < input.targets.size(); ++i)
+        targets[int(i)] = ToQt(input.targets[i]);
     return targets;
 }
 
@@ -79,7 +80,7 @@ void TestAnimationDriver::movesWidgetsOntoTheirTargets()
     QVERIFY(!driver.isRunning());
     QCOMPARE(finished.count(), 1);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(buttons[i]->pos(), input.targets[i] / Twipp);
+        QCOMPARE(buttons[i]->pos(), ToQt(input.targets[i]) / Twipp);
 }
 
 void TestAnimationDriver::secondStartEndsTheFirstOnItsTargets()
@@ -153,7 +154,7 @@ void TestAnimationDriver::nothingAfterStepZeroFinishesAtOnce()
 // Only a loose sanity bound: the driver must not run ahead of the clock, nor crawl far behind it.
 void TestAnimationDriver::lastsAboutItsNominalDuration()
 {
-    const QList<ButtonMove> moves = EntryAnimationSteps(Column(3, 6)); // spill: 2 x 41 steps
+    const std::vector<ButtonMove> moves = EntryAnimationSteps(Column(3, 6)); // spill: 2 x 41 steps
     const int nominal = AnimationDriver::nominalDurationMs(moves, 4);
     QCOMPARE(nominal, 2 * 41 * 4);
 

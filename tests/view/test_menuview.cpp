@@ -12,7 +12,7 @@ namespace {
 
 enum class Look { Raised, MinimisePressed, ExitPressed };
 
-QList<ControlLine> LinesFor(Look look)
+std::vector<ControlLine> LinesFor(Look look)
 {
     switch (look) {
     case Look::MinimisePressed:
