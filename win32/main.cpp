@@ -14,7 +14,8 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     using namespace lumora;
-    // Places are worked out in pixels of the real screen, not of a scaled one.
+    // Places are worked out in pixels of the real screen, not of a scaled one. The manifest says
+    // so already; the call covers a start that ignores it.
     SetProcessDPIAware();
     const std::u16string directory = ProgramDirectory();
     const SingleInstance single(u"lumorun", directory);
