@@ -44,11 +44,18 @@ last_message_text() {
     tr -d '\r' <"$E2E_LOGS/player.log" | sed -n 's/.*:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' | tail -n 1
 }
 
-# Answers the message box titled "Lumora" (or the given title) with Enter.
+# Answers the message box titled "Lumora" (or the given title) with Enter, again until it is gone:
+# a key sent while the window manager is still giving it the focus can be lost.
 answer_message() {
-    local box
-    box=$(wine_window "${1:-Lumora}") || return 1
-    xdotool windowactivate --sync "$box" key --window "$box" Return 2>/dev/null || xdotool key Return
+    local title=${1:-Lumora} box tries=10
+    box=$(wine_window "$title") || return 1
+    while ((tries-- > 0)); do
+        xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+        xdotool key Return
+        sleep 0.3
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || return 0
+    done
+    return 1
 }
 
 window_shows() {
