@@ -110,6 +110,26 @@ keys_press_buttons() {
     check "Alt + the underlined letter presses its button" wait_until 50 more_recorded_than "$before"
 }
 
+button_face_at() {
+    pixel_is_not "$1" "$2" "$MAIN_COLOUR"
+}
+
+# The buttons glide in by the clock, the last one first, and all are in place a second later. (Whether
+# the first is still on its way then depends on how fast the screen can be read: not tested here.)
+entry_animation_brings_the_buttons_in() {
+    local bx by lx ly
+    read -r bx by < <(button_centre 0)
+    read -r lx ly < <(button_centre $BUTTON_EXIT)
+    : >"$E2E_LOGS/player.log"
+    start_player lumo_glide.ini
+    local wid
+    wid=$(find_window '^Wine Glide$') || { fail "the gliding menu appears"; return; }
+    read -r X Y _ _ < <(window_geometry "$wid")
+    check "the last button arrives first" wait_until 30 button_face_at $((X + lx)) $((Y + ly))
+    check "all buttons come to rest in their places" wait_until 60 button_face_at $((X + bx)) $((Y + by))
+    end_player
+}
+
 if ! start_menu; then
     fail "the menu window appears"
     exit 0
@@ -122,3 +142,4 @@ picture_agrees_with_the_linux_renderer
 hover_shows_description_then_default
 keys_press_buttons
 end_player
+entry_animation_brings_the_buttons_in
