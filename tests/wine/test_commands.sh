@@ -91,6 +91,7 @@ endings_play_the_exit_sound() {
     local rows=(
         "exit-button|lumorun.ini|the exit button"
         "exit-half|lumorun.ini|the exit half of the minimise/exit control"
+        "close-request|lumorun.ini|a close request from the window manager"
     )
     local row how menu name loudest
     for row in "${rows[@]}"; do
@@ -102,6 +103,8 @@ endings_play_the_exit_sound() {
         start_recording "$WORK/$how.wav"
         if [[ $how == exit-button ]]; then
             click_button $BUTTON_EXIT
+        elif [[ $how == close-request ]]; then
+            xdotool windowactivate --sync "$WID" key alt+F4 # the window manager asks the window to close
         else
             point_at $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 6))
             xdotool click 1
