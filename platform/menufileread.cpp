@@ -4,14 +4,14 @@
 
 #include <QIODevice>
 
-#include <array>
+#include <string>
 
 namespace lumora {
 
 std::string ReadMenuFileBytes(QIODevice &device)
 {
     MenuFileGatherer gatherer;
-    std::array<char, 64 * 1024> chunk;
+    std::string chunk(std::size_t(64) * 1024, '\0');
     while (gatherer.wantsMore()) {
         const qint64 got = device.read(chunk.data(), qint64(chunk.size()));
         if (got <= 0)
