@@ -15,7 +15,7 @@ constexpr int AnimationFrameMs = 16;
 // The entry animation paced by the clock: step n is due n intervals after the start, however late
 // the frames come, so an animation lasts as long on a slow machine as on a fast one.
 class AnimationSchedule {
-public:
+  public:
     void start(std::vector<ButtonMove> moves, int intervalMs = EntryStepIntervalMs);
     void stop();
     bool isRunning() const { return m_next < m_moves.size(); }
@@ -27,7 +27,7 @@ public:
     // Milliseconds after the start at which the next frame is wanted.
     long long nextFrameMs(long long elapsedMs) const;
 
-private:
+  private:
     std::vector<ButtonMove> take(size_t end);
 
     std::vector<ButtonMove> m_moves;

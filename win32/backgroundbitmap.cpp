@@ -23,7 +23,8 @@ bool BackgroundBitmap::load(const std::u16string &path)
                           data.ftLastWriteTime.dwLowDateTime};
     if (m_bitmap && stamp == m_stamp)
         return true;
-    const HANDLE loaded = LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    const HANDLE loaded =
+        LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
     BITMAP facts;
     if (!loaded || !GetObjectW(loaded, sizeof facts, &facts) || facts.bmWidth <= 0 || facts.bmHeight == 0) {
         if (loaded)

@@ -10,7 +10,7 @@ namespace lumora {
 // Start-up reads the same menu twice, and sub-menus often share a background: a file that has not
 // changed since it was loaded is not loaded again.
 class BackgroundBitmap {
-public:
+  public:
     BackgroundBitmap() = default;
     ~BackgroundBitmap();
     BackgroundBitmap(const BackgroundBitmap &) = delete;
@@ -21,12 +21,15 @@ public:
     void *handle() const { return m_bitmap; } // an HBITMAP, or null
     Size size() const { return m_size; }
 
-private:
+  private:
     struct Stamp {
         std::u16string path;
         unsigned long long size = 0;
         unsigned long long written = 0;
-        bool operator==(const Stamp &o) const { return path == o.path && size == o.size && written == o.written; }
+        bool operator==(const Stamp &o) const
+        {
+            return path == o.path && size == o.size && written == o.written;
+        }
     };
     void *m_bitmap = nullptr;
     Size m_size;

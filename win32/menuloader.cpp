@@ -53,7 +53,8 @@ void MenuLoader::setWindowTopLeft(Point topLeft)
     m_menu.window.top = topLeft.y;
 }
 
-LoadOutcome MenuLoader::load(const std::u16string &menuName, bool firstLoad, bool menuSounds, LoaderHost &host)
+LoadOutcome MenuLoader::load(const std::u16string &menuName, bool firstLoad, bool menuSounds,
+                             LoaderHost &host)
 {
     // A sub-menu is a file of the program directory; a name that climbs out of it is not one.
     const std::u16string path = programPath(menuName);
@@ -148,8 +149,9 @@ void MenuLoader::readButtons()
     m_menu.buttons.clear();
     for (int i = 0; i < count; ++i) {
         const MenuButton &b = m_file.buttons[size_t(i)];
-        m_menu.buttons.push_back(PlayerButton{b.caption, b.command, b.exitFlag, ReplaceCdDrive(b.argument, drive),
-                                              b.description, targets[size_t(i)]});
+        m_menu.buttons.push_back(PlayerButton{b.caption, b.command, b.exitFlag,
+                                              ReplaceCdDrive(b.argument, drive), b.description,
+                                              targets[size_t(i)]});
     }
 }
 

@@ -11,7 +11,7 @@ namespace lumora {
 // What loading a menu needs from the program directory and from the window it is loaded into.
 // Paths are DOS paths of the program directory.
 class LoaderHost {
-public:
+  public:
     virtual ~LoaderHost() = default;
     virtual bool fileExists(const std::u16string &path) = 0;
     virtual bool readFile(const std::u16string &path, std::string &bytes) = 0;
@@ -32,7 +32,7 @@ enum class LoadOutcome {
 // step as the player does, telling the host of messages and sounds on the way. A value that does
 // not convert keeps what the previous menu had.
 class MenuLoader {
-public:
+  public:
     MenuLoader(std::u16string dosProgramDirectory, int twipp, Size screenTwips);
 
     // `firstLoad`: the start-up load that sizes the window; `menuSounds`: "change.wav" is due.
@@ -44,7 +44,7 @@ public:
     int twipp() const { return m_twipp; }
     std::u16string programPath(const std::u16string &name) const; // program directory + "\" + name
 
-private:
+  private:
     void applySettings();
     bool loadBackground(bool firstLoad, LoaderHost &host);
     void readButtons();

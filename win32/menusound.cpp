@@ -6,6 +6,7 @@
 #include "win32/widetext.h"
 
 #include <windows.h>
+// (mmsystem.h needs windows.h first)
 #include <mmsystem.h>
 
 namespace lumora {

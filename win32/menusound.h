@@ -9,7 +9,7 @@ namespace lumora {
 // A sound that waits is played beside the window's thread, which meanwhile repaints but handles
 // no input and no timer: those wait in the queue until the sound has ended.
 class MenuSound {
-public:
+  public:
     void play(const std::u16string &path, bool wait);
     static bool Playable(const std::u16string &path);
 };

@@ -87,16 +87,17 @@ HWND MenuWindow::button(int index)
     if (m_buttons[size_t(index)])
         return m_buttons[size_t(index)];
     // Buttons come into being as a menu needs them: a window shows sooner without twenty of them.
-    const HWND b = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0,
-                                   0, 0, 0, m_window, reinterpret_cast<HMENU>(INT_PTR(FirstButtonId + index)),
-                                   m_instance, nullptr);
+    const HWND b = CreateWindowExW(
+        0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0, m_window,
+        reinterpret_cast<HMENU>(INT_PTR(FirstButtonId + index)), m_instance, nullptr);
     if (!b)
         return nullptr;
     if (!m_buttonFont)
         m_buttonFont = makeFont(ButtonFontPoints, false, false, false);
     SendMessageW(b, WM_SETFONT, WPARAM(m_buttonFont), FALSE);
     SetWindowLongPtrW(b, GWLP_USERDATA, LONG_PTR(this));
-    const WNDPROC previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(b, GWLP_WNDPROC, LONG_PTR(ButtonProc)));
+    const WNDPROC previous =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(b, GWLP_WNDPROC, LONG_PTR(ButtonProc)));
     if (!m_buttonProc)
         m_buttonProc = previous;
     m_buttons[size_t(index)] = b;
@@ -169,7 +170,8 @@ void MenuWindow::setTextAreaRectTwips(const Rect &rect)
 {
     if (rect.width < 0 || rect.height < 0)
         return;
-    m_face.textArea = Rect{toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
+    m_face.textArea =
+        Rect{toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
     InvalidateRect(m_window, nullptr, FALSE);
 }
 

@@ -14,7 +14,7 @@ namespace lumora {
 // What the pointer and the keyboard do over the menu window's elements; what it means is the
 // owner's business. Screen points are pixels; control points are pixels within its 32 x 14 area.
 class MenuWindowEvents {
-public:
+  public:
     virtual ~MenuWindowEvents() = default;
     virtual void pointerOverButton(int index) = 0;
     virtual void buttonPressed(int index) = 0; // a mouse or key press on a button
@@ -35,7 +35,7 @@ public:
 // the window paints is beneath the buttons, so a button can always be seen and clicked whole.
 // Places are given in twips and shown in pixels of `twipp` twips each.
 class MenuWindow {
-public:
+  public:
     MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, int dpi);
     ~MenuWindow();
     MenuWindow(const MenuWindow &) = delete;
@@ -72,7 +72,7 @@ public:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l);
 
-private:
+  private:
     enum class Target { None, Background, TextArea, MinExit };
 
     LRESULT handle(UINT message, WPARAM w, LPARAM l);

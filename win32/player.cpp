@@ -254,8 +254,9 @@ void Player::setTopmost(bool topmost)
 {
     const Rect &w = m_loader.menu().window;
     const int twipp = m_setup.twipp;
-    SetWindowPos(window(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, Pixels(w.left, twipp), Pixels(w.top, twipp),
-                 Pixels(w.width, twipp), Pixels(w.height, twipp), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(window(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, Pixels(w.left, twipp),
+                 Pixels(w.top, twipp), Pixels(w.width, twipp), Pixels(w.height, twipp),
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void Player::react(const TextAreaReaction &reaction)
@@ -280,7 +281,8 @@ void Player::stopRevertTimer()
 std::u16string Player::description(int index) const
 {
     const auto &buttons = m_loader.menu().buttons;
-    return index >= 0 && size_t(index) < buttons.size() ? buttons[size_t(index)].description : std::u16string();
+    return index >= 0 && size_t(index) < buttons.size() ? buttons[size_t(index)].description
+                                                        : std::u16string();
 }
 
 // --- what loading a menu needs ------------------------------------------------------------
@@ -357,7 +359,8 @@ void Player::pointerOverBackground(POINT screen)
     react(m_text.pointerOverBackground());
     if (m_dragButton != 1 || m_ended)
         return;
-    const POINT topLeft{m_dragWindowStart.x + screen.x - m_dragStart.x, m_dragWindowStart.y + screen.y - m_dragStart.y};
+    const POINT topLeft{m_dragWindowStart.x + screen.x - m_dragStart.x,
+                        m_dragWindowStart.y + screen.y - m_dragStart.y};
     SetWindowPos(window(), nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_loader.setWindowTopLeft(Point{int(topLeft.x) * m_setup.twipp, int(topLeft.y) * m_setup.twipp});
 }

@@ -23,7 +23,7 @@ struct PlayerSetup {
 
 // lumorun.exe: the menu window, from start-up to the end of the program.
 class Player : private LoaderHost, private MenuWindowEvents {
-public:
+  public:
     explicit Player(const PlayerSetup &setup);
 
     // Start-up, once the program knows it is the only one running. False: the program has ended.
@@ -34,7 +34,7 @@ public:
     HWND window() const { return m_window.handle(); }
     bool hasEnded() const { return m_ended; }
 
-private:
+  private:
     bool loadMenu();
     void presentWindow();
     void presentButtonsAndText();

@@ -37,7 +37,8 @@ Message TooManyButtonsMessage()
 
 Message MissingBitmapMessage(const std::u16string &dosPath)
 {
-    return PlayerMessage(u"Logo image: \r\n" + dosPath + u"\r\n is missing, background image cannot be set...");
+    return PlayerMessage(u"Logo image: \r\n" + dosPath +
+                         u"\r\n is missing, background image cannot be set...");
 }
 
 Message FileNotFoundMessage(const std::u16string &file)

@@ -4,7 +4,6 @@
 #include "win32/widetext.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 namespace lumora {
 
@@ -18,9 +17,9 @@ int ShellOpen(void *window, const std::u16string &file, const std::u16string &pa
     const auto shellExecute = LoadSystemFunction<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
     if (!shellExecute)
         return ShellNoAssociation;
-    const HINSTANCE result = shellExecute(static_cast<HWND>(window), nullptr, f.c_str(),
-                                           p.empty() ? nullptr : p.c_str(), d.empty() ? nullptr : d.c_str(),
-                                           SW_SHOWNORMAL);
+    const HINSTANCE result =
+        shellExecute(static_cast<HWND>(window), nullptr, f.c_str(), p.empty() ? nullptr : p.c_str(),
+                     d.empty() ? nullptr : d.c_str(), SW_SHOWNORMAL);
     return int(reinterpret_cast<INT_PTR>(result));
 }
 

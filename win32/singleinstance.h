@@ -7,7 +7,7 @@ namespace lumora {
 // One running player per program directory: a named mutex of the session, which the system
 // releases when the process ends, however it ends.
 class SingleInstance {
-public:
+  public:
     SingleInstance(const std::u16string &program, const std::u16string &directory);
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
@@ -15,7 +15,7 @@ public:
 
     bool isFirst() const { return m_first; }
 
-private:
+  private:
     void *m_mutex = nullptr;
     bool m_first = true;
 };

@@ -67,7 +67,7 @@ WaveFacts CheckWaveHeader(std::string_view head, std::uint64_t fileSize)
         } else if (id == "data") {
             if (!haveFormat || !Sane(format) || body + std::uint64_t(size) > fileSize)
                 return facts;
-            const long long durationMs = (long long)(size) * 1000 / format.byteRate;
+            const long long durationMs = (long long)(size)*1000 / format.byteRate;
             if (durationMs > LongestSoundMs)
                 return facts;
             return WaveFacts{true, format.rate, format.channels, format.bits, durationMs};

@@ -8,9 +8,9 @@ namespace lumora {
 // The five menu sounds are short: a file that could not be one of them is not handed to the
 // system's player at all, so a waiting sound never holds the window for longer than a person hears.
 constexpr std::uint64_t LargestSoundFile = 16u * 1024 * 1024; // bytes
-constexpr std::size_t SoundHeaderBytes = 4096;                 // the fmt and data chunks lie in here
-constexpr int LowestSampleRate = 8000;                         // Hz
-constexpr int HighestSampleRate = 192000;                      // Hz
+constexpr std::size_t SoundHeaderBytes = 4096;                // the fmt and data chunks lie in here
+constexpr int LowestSampleRate = 8000;                        // Hz
+constexpr int HighestSampleRate = 192000;                     // Hz
 constexpr int LongestSoundMs = 30000;
 
 struct WaveFacts {

@@ -4,6 +4,7 @@
 // does. No C++ library: the floor is what the system itself costs.
 
 #include <windows.h>
+// (these need windows.h first)
 #include <mmsystem.h>
 #include <shellapi.h>
 
@@ -56,8 +57,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     RegisterClassW(&type);
     const int left = (GetSystemMetrics(SM_CXSCREEN) - facts.bmWidth) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - facts.bmHeight) / 2;
-    const HWND window = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_TOPMOST, L"BareWindow", L"Bare", WS_POPUP, left, top,
-                                        facts.bmWidth, facts.bmHeight, nullptr, nullptr, instance, nullptr);
+    const HWND window =
+        CreateWindowExW(WS_EX_APPWINDOW | WS_EX_TOPMOST, L"BareWindow", L"Bare", WS_POPUP, left, top,
+                        facts.bmWidth, facts.bmHeight, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     if (count > 2 && waveOutGetNumDevs() > 0)

@@ -51,12 +51,31 @@ std::string MenuFile(const std::string &bitmap, const std::vector<std::string> &
 }
 
 // DisplayPos .. animation: 22 lines, BTop and BLeft as given, text area as given.
-std::vector<std::string> Settings(const std::string &bTop, const std::string &bLeft, int ftx1 = 10, int fty1 = 20,
-                                  int ftx2 = 110, int fty2 = 50)
+std::vector<std::string> Settings(const std::string &bTop, const std::string &bLeft, int ftx1 = 10,
+                                  int fty1 = 20, int ftx2 = 110, int fty2 = 50)
 {
-    return {"0",    "6",     "100",   "20",  bTop, bLeft, "0",   "0",   "0",   "Default", "8.25",
-            "False", "False", "False", "0",   "0",  "0",   std::to_string(ftx1), std::to_string(fty1),
-            std::to_string(ftx2), std::to_string(fty2), "0"};
+    return {"0",
+            "6",
+            "100",
+            "20",
+            bTop,
+            bLeft,
+            "0",
+            "0",
+            "0",
+            "Default",
+            "8.25",
+            "False",
+            "False",
+            "False",
+            "0",
+            "0",
+            "0",
+            std::to_string(ftx1),
+            std::to_string(fty1),
+            std::to_string(ftx2),
+            std::to_string(fty2),
+            "0"};
 }
 
 const std::u16string Dir = u"D:\\menu";
@@ -78,8 +97,14 @@ TEST_CASE("BTop and BLeft are rounded down before their range is tested")
         const char *value;
         int twips; // with a previous value of 0
     } cases[] = {
-        {"-32768", -32768 * 15}, {"32767.9", 32767 * 15}, {"-0.5", -15}, {"12.7", 12 * 15},
-        {"-32768.5", 0},         {"32768", 0},            {"1e9", 0},    {"text", 0},
+        {"-32768", -32768 * 15},
+        {"32767.9", 32767 * 15},
+        {"-0.5", -15},
+        {"12.7", 12 * 15},
+        {"-32768.5", 0},
+        {"32768", 0},
+        {"1e9", 0},
+        {"text", 0},
     };
     for (const auto &c : cases) {
         CAPTURE(c.value);
@@ -107,7 +132,8 @@ TEST_CASE("the text area's rectangle is set part by part")
     for (const auto &c : cases) {
         CAPTURE(c.name);
         FakeFolder folder = FolderWith(MenuFile("back.bmp", Settings("0", "0")));
-        folder.files[u"D:\\menu\\lumo_2.ini"] = MenuFile("back.bmp", Settings("0", "0", c.ftx1, c.fty1, c.ftx2, c.fty2));
+        folder.files[u"D:\\menu\\lumo_2.ini"] =
+            MenuFile("back.bmp", Settings("0", "0", c.ftx1, c.fty1, c.ftx2, c.fty2));
         MenuLoader loader(Dir, 15, Size{1024 * 15, 768 * 15});
         REQUIRE(loader.load(u"lumorun.ini", true, false, folder) == LoadOutcome::Loaded);
         REQUIRE(loader.load(u"lumo_2.ini", false, true, folder) == LoadOutcome::Loaded);
@@ -123,7 +149,7 @@ TEST_CASE("the player's messages end or keep the program as the table says")
         many.insert(many.end(), {"B" + std::to_string(i), "", "0", "", ""});
     const struct {
         const char *name;
-        std::string file;   // lumorun.ini's bytes
+        std::string file;    // lumorun.ini's bytes
         std::u16string menu; // the name loaded
         bool firstLoad;
         LoadOutcome outcome;
@@ -137,16 +163,19 @@ TEST_CASE("the player's messages end or keep the program as the table says")
          u"lumorun.ini", true, LoadOutcome::UnloadAndEnd, u"Incorrect INI Version. Exiting..."},
         {"garbage bytes", std::string("\x00\xff\x10garbage\r\n", 12), u"lumorun.ini", true,
          LoadOutcome::UnloadAndEnd, u"Incorrect INI Version. Exiting..."},
-        {"21 buttons", MenuFile("back.bmp", Settings("0", "0"), many), u"lumorun.ini", true, LoadOutcome::EndProgram,
-         u"No more than 20 buttons allowed. Please define fewer and restart"},
+        {"21 buttons", MenuFile("back.bmp", Settings("0", "0"), many), u"lumorun.ini", true,
+         LoadOutcome::EndProgram, u"No more than 20 buttons allowed. Please define fewer and restart"},
         {"a missing bitmap at start-up", MenuFile("gone.bmp", Settings("0", "0")), u"lumorun.ini", true,
-         LoadOutcome::EndProgram, u"Logo image: \r\nD:\\menu\\gone.bmp\r\n is missing, background image cannot be set..."},
+         LoadOutcome::EndProgram,
+         u"Logo image: \r\nD:\\menu\\gone.bmp\r\n is missing, background image cannot be set..."},
         {"a missing bitmap later", MenuFile("gone.bmp", Settings("0", "0")), u"lumorun.ini", false,
-         LoadOutcome::Loaded, u"Logo image: \r\nD:\\menu\\gone.bmp\r\n is missing, background image cannot be set..."},
-        {"a bitmap that does not decode at start-up", MenuFile("bad.bmp", Settings("0", "0")), u"lumorun.ini", true,
-         LoadOutcome::EndProgram, u"Logo image: \r\nD:\\menu\\bad.bmp\r\n is missing, background image cannot be set..."},
-        {"a bitmap that does not decode later", MenuFile("bad.bmp", Settings("0", "0")), u"lumorun.ini", false,
-         LoadOutcome::Loaded, u""},
+         LoadOutcome::Loaded,
+         u"Logo image: \r\nD:\\menu\\gone.bmp\r\n is missing, background image cannot be set..."},
+        {"a bitmap that does not decode at start-up", MenuFile("bad.bmp", Settings("0", "0")), u"lumorun.ini",
+         true, LoadOutcome::EndProgram,
+         u"Logo image: \r\nD:\\menu\\bad.bmp\r\n is missing, background image cannot be set..."},
+        {"a bitmap that does not decode later", MenuFile("bad.bmp", Settings("0", "0")), u"lumorun.ini",
+         false, LoadOutcome::Loaded, u""},
     };
     for (const auto &c : cases) {
         CAPTURE(c.name);
@@ -154,15 +183,16 @@ TEST_CASE("the player's messages end or keep the program as the table says")
         folder.files[u"D:\\menu\\bad.bmp"] = "not a bitmap";
         MenuLoader loader(Dir, 15, Size{1024 * 15, 768 * 15});
         CHECK(loader.load(c.menu, c.firstLoad, false, folder) == c.outcome);
-        CHECK(folder.messages == (c.message.empty() ? std::vector<std::u16string>{}
-                                                    : std::vector<std::u16string>{c.message}));
+        CHECK(folder.messages ==
+              (c.message.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{c.message}));
         CHECK(folder.hidden == (c.outcome == LoadOutcome::UnloadAndEnd));
     }
 }
 
 TEST_CASE("a sub-menu plays change.wav, keeps a dragged window and replaces %CD% in arguments")
 {
-    const std::string main = MenuFile("back.bmp", Settings("0", "0"), {"Run", "%run.exe", "0", "%CD%:\\x %CD%", ""});
+    const std::string main =
+        MenuFile("back.bmp", Settings("0", "0"), {"Run", "%run.exe", "0", "%CD%:\\x %CD%", ""});
     FakeFolder folder = FolderWith(main);
     folder.files[u"D:\\menu\\lumo_small.ini"] = MenuFile("small.bmp", Settings("0", "0"));
     folder.files[u"D:\\menu\\small.bmp"] = "BM";

@@ -83,7 +83,8 @@ TEST_CASE("only short sounds of real formats are played")
     for (const auto &c : cases) {
         CAPTURE(c.name);
         const std::string head = Header(c.wave);
-        const std::uint64_t size = std::uint64_t((long long)(fits(head, c.wave.dataBytes)) + c.extraFileBytes);
+        const std::uint64_t size =
+            std::uint64_t((long long)(fits(head, c.wave.dataBytes)) + c.extraFileBytes);
         CHECK(CheckWaveHeader(head, size).playable == c.playable);
     }
 }

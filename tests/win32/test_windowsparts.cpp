@@ -62,7 +62,7 @@ TEST_CASE("the entry animation is paced by the clock and shows only each button'
     CHECK(schedule.due(0) == std::vector<ButtonMove>{{0, 0, 100, 0}, {0, 1, 200, 0}});
     CHECK(schedule.nextFrameMs(0) == 16);
     CHECK(schedule.due(5) == std::vector<ButtonMove>{{2, 0, 120, 0}}); // step 1 is past, unseen
-    CHECK(schedule.nextFrameMs(95) == 100); // never past the last step
+    CHECK(schedule.nextFrameMs(95) == 100);                            // never past the last step
     CHECK(schedule.isRunning());
     CHECK(schedule.due(100) == std::vector<ButtonMove>{{50, 1, 210, 0}});
     CHECK_FALSE(schedule.isRunning());
