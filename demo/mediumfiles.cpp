@@ -36,7 +36,7 @@ bool WriteAutorunInf(const QString &mediumRoot)
 {
     // Written as a Windows tool writes it: the file is read on Windows as much as here.
     return WriteFile(mediumRoot + QStringLiteral("/autorun.inf"),
-                     "[autorun]\r\nopen=lumorun\\lumorun\r\nlabel=Lumora Demo\r\n");
+                     "[autorun]\r\nopen=lumorun\\lumorun.exe\r\nlabel=Lumora Demo\r\n");
 }
 
 QByteArray ProgramWrapper(const char *what, const QString &programPath)

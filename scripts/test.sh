@@ -79,6 +79,34 @@ windows_tests() {
     fi
 }
 
+# lumorun.exe: its portable parts' doctest cases under Wine, then the player itself under Wine in a
+# private X server: its window beside lumotool's picture of the same menu, hover, keys, commands
+# and sounds. Needs build/ (lumotool) and build-win32/ (the player).
+windows_player_tests() {
+    local log="$scratch/wine.log" unit_log="$scratch/win32-player.log" summary
+    if ! cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake || ! cmake --build build-win32; then
+        tally 0 1 "Windows player build"
+        return
+    fi
+    bash scripts/wine-run.sh build-win32/wineprefix build-win32/tests/win32/win32_tests.exe 2>&1 |
+        tee "$unit_log" || true
+    summary=$(sed -n 's/^\[doctest\] test cases: *[0-9]* | *\([0-9]*\) passed | *\([0-9]*\) failed.*/\1 \2/p' \
+        "$unit_log" | tail -n 1)
+    if [[ -n "$summary" ]]; then
+        tally ${summary% *} ${summary#* } "Windows player's parts under Wine"
+    else
+        tally 0 1 "Windows player's parts under Wine (no summary)"
+    fi
+    bash tests/wine/run.sh build-win32 build 2>&1 | tee "$log" || true
+    summary=$(tail -n 1 "$log")
+    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "Windows player under Wine"
+    else
+        tally 0 1 "Windows player under Wine (no summary)"
+    fi
+}
+
 fuzzing() {
     local corpus="$scratch/corpus"
     mkdir -p "$corpus"
@@ -113,6 +141,7 @@ sanitized_tests
 windows_tests
 fuzzing
 end_to_end
+windows_player_tests
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# lumorun.exe's start-up under Wine against a floor: a bare Win32 window showing the same bitmap
+# (bench/win32/bare_window.cpp). Alternating runs in a private X server with a window manager;
+# prints the medians of the time from process start to the first painted frame and of the peak
+# memory (the Wine process's peak resident set, which holds the program's working set), their
+# ratios against the targets, and the executable's size. As for the Linux player, the time is
+# judged against the bare window, the memory against the bare window that also plays the start
+# sound through PlaySoundW (the sound system's libraries are the same for both).
+#   startup-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS]
+# NATIVE_BUILD holds the demo medium (with lumorun.exe on it) and the probe bench_firstframe.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_win32=$(cd "${1:?usage: startup-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS]}" && pwd)
+native=$(cd "${2:?usage: startup-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS]}" && pwd)
+runs=${3:-10}
+medium="$native/demo-medium"
+bitmap="$medium/lumorun/back.bmp"
+player="$build_win32/win32/lumorun.exe"
+bare="$build_win32/bench/win32/bare_window.exe"
+probe="$native/bench/bench_firstframe"
+
+TIME_TARGET=1.15
+MEMORY_TARGET=1.15
+SIZE_TARGET_KB=400
+# A spot of the bitmap that the player draws nothing over: right of the title, above the panel.
+SPOT_X=450 SPOT_Y=60
+
+source "$repo/tests/e2e/env.sh"
+trap 'wineserver -k 2>/dev/null || true; e2e_teardown' EXIT
+e2e_make_home
+e2e_start_x
+e2e_start_sound
+
+export WINEPREFIX="$build_win32/bench-prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+wineserver -p # one server for all runs, as a running Windows has one
+# The demo medium as drive D:, this build's player on it.
+cp "$player" "$medium/lumorun/lumorun.exe"
+ln -sfn "$medium" "$WINEPREFIX/dosdevices/d:"
+# A first start fills Wine's caches for both programs alike.
+timeout 10 wine "$bare" 'D:\lumorun\back.bmp' >/dev/null 2>&1 || true
+
+read -r width height < <(identify -format '%w %h\n' "$bitmap")
+screen_x=$(((1024 - width) / 2 + SPOT_X))
+screen_y=$(((768 - height) / 2 + SPOT_Y))
+colour=$(convert "$bitmap" -crop "1x1+$SPOT_X+$SPOT_Y" -depth 8 txt:- |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+
+results="$E2E_SCRATCH/results"
+mkdir -p "$results"
+
+measure() {
+    local into=$1
+    shift
+    "$probe" "$screen_x" "$screen_y" "$colour" "$@" 2>/dev/null |
+        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\)$/\1 \2/p' >>"$into"
+    sleep 0.5 # let Wine and the window manager forget the window before the next start
+}
+
+median() {
+    local column=$1 file=$2
+    awk -v c="$column" '{ print $c }' "$file" | sort -n |
+        awk '{ v[NR] = $1 }
+             END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+report() {
+    local what=$1 unit=$2 divisor=$3 player_value=$4 bare_value=$5 target=$6
+    awk -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" -v b="$bare_value" \
+        -v t="$target" -v n="$runs" 'BEGIN {
+            ratio = p / b
+            printf "%-11s (median of %d): lumorun.exe %.1f %s, floor %.1f %s, ", what, n, p / d, unit, b / d, unit
+            printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
+            exit ratio > t
+        }'
+}
+
+for ((run = 1; run <= runs; run++)); do
+    measure "$results/player" wine 'D:\lumorun\lumorun.exe'
+    measure "$results/bare" wine "$bare" 'D:\lumorun\back.bmp'
+    measure "$results/sound" wine "$bare" 'D:\lumorun\back.bmp' 'D:\lumorun\start.wav'
+done
+
+if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ||
+    $(wc -l <"$results/sound") -ne $runs ]]; then
+    echo "startup-win32: some runs gave no first frame" >&2
+    exit 1
+fi
+
+verdict=0
+report "first frame" ms 1 "$(median 1 "$results/player")" "$(median 1 "$results/bare")" $TIME_TARGET ||
+    verdict=1
+report "peak memory" MB 1024 "$(median 2 "$results/player")" "$(median 2 "$results/sound")" $MEMORY_TARGET ||
+    verdict=1
+awk -v t="$(median 1 "$results/sound")" -v m="$(median 2 "$results/sound")" -v b="$(median 2 "$results/bare")" \
+    'BEGIN { printf "reference  : the bare window with the start sound: first frame %.1f ms, peak %.1f MB (%.1f MB without)\n", t, m / 1024, b / 1024 }'
+size_kb=$(($(stat -c %s "$player") / 1024))
+echo "executable : lumorun.exe $size_kb KB stripped (target $SIZE_TARGET_KB KB):" \
+    "$([[ $size_kb -le $SIZE_TARGET_KB ]] && echo ok || echo over target);" \
+    "bare window $(($(stat -c %s "$bare") / 1024)) KB"
+exit $verdict

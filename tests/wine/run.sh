@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs lumorun.exe under Wine in a private X server and compares it with the Linux side:
+#   run.sh BUILD_WIN32 [NATIVE_BUILD]
+# WINE_ONLY=test_window runs one file of tests; E2E_KEEP=1 keeps the scratch folder.
+# NATIVE_BUILD holds lumotool for the side-by-side picture (default: build beside BUILD_WIN32).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+build_dir=$(cd "${1:?usage: run.sh BUILD_WIN32 [NATIVE_BUILD]}" && pwd)
+export WINE_LUMOTOOL="${2:-$repo/build}/tools/lumotool"
+
+if [[ ! -f "$build_dir/win32/lumorun.exe" || ! -f "$build_dir/tests/win32/recorder.exe" ]]; then
+    echo "wine: no lumorun.exe or recorder.exe in $build_dir" >&2
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+
+source "$repo/tests/e2e/env.sh"
+source "$here/env.sh"
+trap 'wineserver -k 2>/dev/null || true; e2e_teardown' EXIT
+
+e2e_make_home
+if ! { e2e_start_x && e2e_start_sound && wine_make_prefix "$build_dir" && wine_build_medium "$build_dir"; }; then
+    echo "wine: the test environment could not be set up; logs in $E2E_LOGS" >&2
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+
+export E2E_RESULTS="$E2E_SCRATCH/results"
+: >"$E2E_RESULTS"
+for test in "$here"/${WINE_ONLY:-test_*}.sh; do
+    name=$(basename "$test" .sh)
+    echo "== $name"
+    if ! timeout 300 bash "$test"; then
+        echo "fail $name ended early" >>"$E2E_RESULTS"
+        echo "FAIL $name ended early"
+    fi
+done
+
+passed=$(grep -c '^pass ' "$E2E_RESULTS" || true)
+failed=$(grep -c '^fail ' "$E2E_RESULTS" || true)
+if [[ $failed -gt 0 ]]; then
+    echo "wine: player output:" >&2
+    tr -d '\r' <"$E2E_LOGS/player.log" >&2 2>/dev/null || true
+fi
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,167 @@
+#include "win32/menuloader.h"
+
+#include "core/buttoncommand.h"
+#include "core/layout.h"
+#include "core/menureader.h"
+#include "core/menuwriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora {
+
+namespace {
+
+constexpr int SmallestPixelValue = -32768;
+constexpr int LargestPixelValue = 32767;
+
+// BTop and BLeft are taken rounded down; a value that a 16-bit whole number cannot hold keeps the
+// old one. The test is on the rounded value, so -32768 and 32767.9 are both in range.
+int RoundedDownTwips(double pixels, int twipp, int previousTwips)
+{
+    if (!std::isfinite(pixels))
+        return previousTwips;
+    const double whole = std::floor(pixels);
+    if (whole < SmallestPixelValue || whole > LargestPixelValue)
+        return previousTwips;
+    return int(whole) * twipp;
+}
+
+int ColourComponent(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+} // namespace
+
+MenuLoader::MenuLoader(std::u16string dosProgramDirectory, int twipp, Size screenTwips)
+    : m_directory(std::move(dosProgramDirectory)), m_twipp(twipp), m_screen(screenTwips)
+{
+}
+
+std::u16string MenuLoader::programPath(const std::u16string &name) const
+{
+    std::u16string path = m_directory;
+    if (path.empty() || path.back() != u'\\')
+        path += u'\\';
+    return path + name;
+}
+
+void MenuLoader::setWindowTopLeft(Point topLeft)
+{
+    m_menu.window.left = topLeft.x;
+    m_menu.window.top = topLeft.y;
+}
+
+LoadOutcome MenuLoader::load(const std::u16string &menuName, bool firstLoad, bool menuSounds,
+                             LoaderHost &host)
+{
+    // A sub-menu is a file of the program directory; a name that climbs out of it is not one.
+    const std::u16string path = programPath(menuName);
+    if (!IsPlainMenuName(menuName) || !host.fileExists(path)) {
+        host.showMessage(MissingMenuMessage());
+        return LoadOutcome::EndProgram;
+    }
+    // An empty or unreadable file has no header: it is refused, not taken for the last menu.
+    m_file.header.clear();
+    std::string bytes;
+    if (host.readFile(path, bytes))
+        m_tooManyButtons = ReadMenuDefinition(bytes, m_file, LineBreak::Cr).tooManyButtons;
+    if (!IsAcceptedHeader(m_file.header)) {
+        host.hideWindow();
+        host.showMessage(WrongHeaderMessage());
+        return LoadOutcome::UnloadAndEnd;
+    }
+    applySettings();
+    const Size oldBackground = m_menu.background;
+    if (!loadBackground(firstLoad, host))
+        return LoadOutcome::EndProgram;
+    if (menuSounds)
+        host.playMenuSound(u"change.wav", true);
+    if (m_tooManyButtons) {
+        host.showMessage(TooManyButtonsMessage());
+        return LoadOutcome::EndProgram;
+    }
+    readButtons();
+    placeWindow(oldBackground);
+    return LoadOutcome::Loaded;
+}
+
+void MenuLoader::applySettings()
+{
+    const MenuDefinition &f = m_file;
+    PlayerMenu &m = m_menu;
+    m.caption = f.caption;
+    m.newLogo = programPath(f.bitmap);
+    m.oldPos = m.displayPos;
+    m.displayPos = f.displayPos;
+    m.buttonGap = f.buttonGap * m_twipp;
+    m.buttonWide = f.buttonWide * m_twipp;
+    m.buttonHigh = f.buttonHigh * m_twipp;
+    m.bTop = RoundedDownTwips(f.bTop, m_twipp, m.bTop);
+    m.bLeft = RoundedDownTwips(f.bLeft, m_twipp, m.bLeft);
+    m.alignVal = f.alignVal;
+    m.mnx1 = f.mnx1;
+    m.mny1 = f.mny1;
+    m.defText = f.defText;
+    if (f.fontSize > 0 && f.fontSize <= 1000)
+        m.look.points = f.fontSize;
+    m.look.bold = f.bold;
+    m.look.italic = f.italic;
+    m.look.underline = f.underline;
+    m.look.red = ColourComponent(f.msgR);
+    m.look.green = ColourComponent(f.msgG);
+    m.look.blue = ColourComponent(f.msgB);
+    // Left and top are set on their own; a negative width or height cannot be applied and keeps
+    // the one before, while the other parts still take their new values.
+    m.textArea.left = f.ftx1 * m_twipp;
+    m.textArea.top = f.fty1 * m_twipp;
+    const int width = f.ftx2 * m_twipp - m.textArea.left;
+    const int height = f.fty2 * m_twipp - m.textArea.top;
+    if (width >= 0)
+        m.textArea.width = width;
+    if (height >= 0)
+        m.textArea.height = height;
+    m.animation = AnimationFromListIndex(f.animation);
+}
+
+bool MenuLoader::loadBackground(bool firstLoad, LoaderHost &host)
+{
+    const bool present = host.fileExists(m_menu.newLogo);
+    Size pixels;
+    if (present && host.showBackground(m_menu.newLogo, pixels)) {
+        m_menu.background = pixels;
+        return true;
+    }
+    // A bitmap that cannot be decoded keeps the previous picture; at start-up there is none, and a
+    // window without a picture would have no size at all, so it counts as missing there.
+    if (!present || firstLoad)
+        host.showMessage(MissingBitmapMessage(m_menu.newLogo));
+    return !firstLoad;
+}
+
+void MenuLoader::readButtons()
+{
+    const char16_t drive = m_directory.empty() ? u'C' : m_directory.front();
+    const int count = int(std::min<size_t>(m_file.buttons.size(), MaxButtons));
+    const std::vector<Point> targets = ColumnOrRow(Point{m_menu.bLeft, m_menu.bTop}, m_menu.buttonSize(),
+                                                   m_menu.buttonGap, m_menu.alignVal, count);
+    m_menu.buttons.clear();
+    for (int i = 0; i < count; ++i) {
+        const MenuButton &b = m_file.buttons[size_t(i)];
+        m_menu.buttons.push_back(PlayerButton{b.caption, b.command, b.exitFlag,
+                                              ReplaceCdDrive(b.argument, drive), b.description,
+                                              targets[size_t(i)]});
+    }
+}
+
+void MenuLoader::placeWindow(Size oldBackground)
+{
+    const Size size{m_menu.background.width * m_twipp, m_menu.background.height * m_twipp};
+    const bool unchanged = m_menu.background == oldBackground && m_menu.displayPos == m_menu.oldPos;
+    const Point topLeft = unchanged ? Point{m_menu.window.left, m_menu.window.top}
+                                    : WindowPlace(m_menu.displayPos, m_screen, size);
+    m_menu.window = Rect{topLeft.x, topLeft.y, size.width, size.height};
+}
+
+} // namespace lumora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/geometry.h"
+#include "core/minexitcontrol.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+// What the menu window paints itself, beneath its buttons: the background bitmap (black where it
+// has none), the minimise/exit control and, in front of it, the text area. Places are pixels.
+struct MenuFace {
+    HBITMAP background = nullptr;
+    Size backgroundSize;
+    Point minExit;
+    std::vector<ControlLine> lines = MinExitLines();
+    std::u16string text;
+    Rect textArea;
+    HFONT font = nullptr;
+    COLORREF textColour = RGB(0, 0, 0);
+};
+
+void PaintMenuFace(HDC dc, const RECT &client, const MenuFace &face);
+
+// The pixels of one control line, both end points included, so the drawing does not depend on
+// how a pen is rounded. A line two pixels wide grows downwards when flat, to the right when steep.
+std::vector<Point> ControlLinePixels(const ControlLine &line);
+
+// The text as DrawTextW breaks it: a lone CR (the player's "¶") or LF becomes CR LF.
+std::wstring TextForDrawing(const std::u16string &text);
+
+} // namespace lumora

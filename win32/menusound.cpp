@@ -1,0 +1,81 @@
+#include "win32/menusound.h"
+
+#include "win32/programfolder.h"
+#include "win32/systemlibrary.h"
+#include "win32/waveheader.h"
+#include "win32/widetext.h"
+
+#include <windows.h>
+// (mmsystem.h needs windows.h first)
+#include <mmsystem.h>
+
+namespace lumora {
+
+namespace {
+
+using PlaySoundFunction = BOOL WINAPI(LPCWSTR, HMODULE, DWORD);
+using DeviceCountFunction = UINT WINAPI();
+
+PlaySoundFunction *PlaySoundOnce()
+{
+    static PlaySoundFunction *const play = LoadSystemFunction<PlaySoundFunction>(L"winmm.dll", "PlaySoundW");
+    return play;
+}
+
+bool HasOutputDevice()
+{
+    const auto count = LoadSystemFunction<DeviceCountFunction>(L"winmm.dll", "waveOutGetNumDevs");
+    return PlaySoundOnce() && count && count() > 0;
+}
+
+DWORD WINAPI PlayToTheEnd(void *path)
+{
+    PlaySoundOnce()(static_cast<const wchar_t *>(path), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT);
+    return 0;
+}
+
+// Repaints and answers messages sent by other windows until the thread ends; input and timers
+// stay queued.
+void WaitPaintingOnly(HANDLE thread)
+{
+    for (;;) {
+        const DWORD woke = MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_PAINT | QS_SENDMESSAGE);
+        if (woke != WAIT_OBJECT_0 + 1)
+            return;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE))
+            DispatchMessageW(&message);
+    }
+}
+
+} // namespace
+
+bool MenuSound::Playable(const std::u16string &path)
+{
+    const long long size = FileSize(path);
+    std::string head;
+    if (size < 0 || !ReadFileStart(path, SoundHeaderBytes, head))
+        return false;
+    return CheckWaveHeader(head, std::uint64_t(size)).playable;
+}
+
+void MenuSound::play(const std::u16string &path, bool wait)
+{
+    if (!Playable(path) || !HasOutputDevice())
+        return;
+    std::wstring file = Wide(path);
+    if (!wait) {
+        PlaySoundOnce()(file.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        return;
+    }
+    const HANDLE thread = CreateThread(nullptr, 0, PlayToTheEnd, file.data(), 0, nullptr);
+    if (!thread) {
+        PlayToTheEnd(file.data());
+        return;
+    }
+    WaitPaintingOnly(thread);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+} // namespace lumora

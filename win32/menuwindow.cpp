@@ -1,0 +1,415 @@
+#include "win32/menuwindow.h"
+
+#include "win32/widetext.h"
+
+#include <windowsx.h>
+
+#include <cmath>
+
+namespace lumora {
+
+namespace {
+
+const wchar_t WindowClass[] = L"LumoraMenuWindow";
+constexpr int FirstButtonId = 100;
+// The buttons' face: Arial like the text area, at the size of the system's dialog font.
+constexpr double ButtonFontPoints = 8;
+
+MenuWindow *WindowOf(HWND window)
+{
+    return reinterpret_cast<MenuWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool Inside(POINT p, int left, int top, int width, int height)
+{
+    return p.x >= left && p.y >= top && p.x < left + width && p.y < top + height;
+}
+
+} // namespace
+
+MenuWindow::MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, int dpi)
+    : m_instance(instance), m_events(events), m_twipp(std::max(1, twipp)), m_dpi(dpi > 0 ? dpi : 96)
+{
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = WindowProc;
+    type.hInstance = instance;
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    type.lpszClassName = WindowClass;
+    RegisterClassExW(&type);
+    // A window of its own on the task bar, without border or title bar; "Lumora" until a menu names it.
+    m_window = CreateWindowExW(WS_EX_APPWINDOW, WindowClass, L"Lumora",
+                               WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_SYSMENU, 0, 0, 0, 0, nullptr,
+                               nullptr, instance, this);
+}
+
+MenuWindow::~MenuWindow()
+{
+    if (m_window)
+        DestroyWindow(m_window);
+    if (m_buttonFont)
+        DeleteObject(m_buttonFont);
+    if (m_face.font)
+        DeleteObject(m_face.font);
+}
+
+int MenuWindow::toPixels(int twips) const
+{
+    return int(std::lround(double(twips) / m_twipp));
+}
+
+HFONT MenuWindow::makeFont(double points, bool bold, bool italic, bool underline) const
+{
+    const int height = -int(std::lround(points * m_dpi / 72.0));
+    return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       L"Arial");
+}
+
+void MenuWindow::setCaption(const std::u16string &caption)
+{
+    SetWindowTextW(m_window, Wide(caption).c_str());
+}
+
+void MenuWindow::setBackground(HBITMAP bitmap, Size pixels)
+{
+    m_face.background = bitmap;
+    m_face.backgroundSize = pixels;
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+HWND MenuWindow::button(int index)
+{
+    if (index < 0 || index >= MaxButtons)
+        return nullptr;
+    if (m_buttons[size_t(index)])
+        return m_buttons[size_t(index)];
+    // Buttons come into being as a menu needs them: a window shows sooner without twenty of them.
+    const HWND b = CreateWindowExW(
+        0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0, m_window,
+        reinterpret_cast<HMENU>(INT_PTR(FirstButtonId + index)), m_instance, nullptr);
+    if (!b)
+        return nullptr;
+    if (!m_buttonFont)
+        m_buttonFont = makeFont(ButtonFontPoints, false, false, false);
+    SendMessageW(b, WM_SETFONT, WPARAM(m_buttonFont), FALSE);
+    SetWindowLongPtrW(b, GWLP_USERDATA, LONG_PTR(this));
+    const WNDPROC previous =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(b, GWLP_WNDPROC, LONG_PTR(ButtonProc)));
+    if (!m_buttonProc)
+        m_buttonProc = previous;
+    m_buttons[size_t(index)] = b;
+    return b;
+}
+
+int MenuWindow::buttonIndex(HWND window) const
+{
+    for (int i = 0; i < MaxButtons; ++i) {
+        if (window && m_buttons[size_t(i)] == window)
+            return i;
+    }
+    return -1;
+}
+
+void MenuWindow::setButton(int index, const std::u16string &caption, Size sizeTwips, Point topLeftTwips)
+{
+    const HWND b = button(index);
+    if (!b)
+        return;
+    SetWindowTextW(b, Wide(caption).c_str());
+    SetWindowPos(b, nullptr, toPixels(topLeftTwips.x), toPixels(topLeftTwips.y),
+                 std::max(0, toPixels(sizeTwips.width)), std::max(0, toPixels(sizeTwips.height)),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MenuWindow::moveButtonTwips(int index, Point topLeftTwips, bool show)
+{
+    if (const HWND b = button(index)) {
+        SetWindowPos(b, nullptr, toPixels(topLeftTwips.x), toPixels(topLeftTwips.y), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : 0));
+    }
+}
+
+void MenuWindow::hideAllButtons()
+{
+    for (int i = MaxButtons - 1; i >= 0; --i) {
+        if (m_buttons[size_t(i)])
+            ShowWindow(m_buttons[size_t(i)], SW_HIDE);
+    }
+}
+
+void MenuWindow::focusButton(int index)
+{
+    const HWND b = index >= 0 && index < MaxButtons ? m_buttons[size_t(index)] : nullptr;
+    if (b && IsWindowVisible(b))
+        SetFocus(b);
+}
+
+void MenuWindow::restoreFocus()
+{
+    if (!m_lastFocus || !IsWindowVisible(m_lastFocus))
+        return;
+    m_restoringFocus = true;
+    SetFocus(m_lastFocus);
+    m_restoringFocus = false;
+}
+
+void MenuWindow::setTextAreaText(const std::u16string &text)
+{
+    if (text == m_face.text)
+        return;
+    m_face.text = text;
+    const RECT r{m_face.textArea.left, m_face.textArea.top, m_face.textArea.left + m_face.textArea.width,
+                 m_face.textArea.top + m_face.textArea.height};
+    InvalidateRect(m_window, &r, FALSE);
+}
+
+void MenuWindow::setTextAreaRectTwips(const Rect &rect)
+{
+    if (rect.width < 0 || rect.height < 0)
+        return;
+    m_face.textArea =
+        Rect{toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void MenuWindow::setTextAreaLook(const TextAreaLook &look)
+{
+    if (m_face.font)
+        DeleteObject(m_face.font);
+    m_face.font = makeFont(look.points, look.bold, look.italic, look.underline);
+    m_face.textColour = RGB(look.red, look.green, look.blue);
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void MenuWindow::moveMinExitPixels(Point topLeft)
+{
+    m_face.minExit = topLeft;
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void MenuWindow::setMinExitLines(const std::vector<ControlLine> &lines)
+{
+    if (lines == m_face.lines)
+        return;
+    m_face.lines = lines;
+    // The lines reach one pixel beyond the area at the bottom.
+    const RECT r{m_face.minExit.x, m_face.minExit.y, m_face.minExit.x + MinExitWidth,
+                 m_face.minExit.y + MinExitHeight + 1};
+    InvalidateRect(m_window, &r, FALSE);
+}
+
+void MenuWindow::paintNow()
+{
+    UpdateWindow(m_window);
+}
+
+void MenuWindow::paint()
+{
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(m_window, &ps);
+    RECT client;
+    GetClientRect(m_window, &client);
+    PaintMenuFace(dc, client, m_face);
+    EndPaint(m_window, &ps);
+}
+
+// In front to the back: the text area (its rectangle whether or not it shows a text), the
+// minimise/exit control's 32 x 14 area, the background. The buttons are child windows above all.
+MenuWindow::Target MenuWindow::targetAt(POINT p) const
+{
+    const Rect &t = m_face.textArea;
+    if (Inside(p, t.left, t.top, t.width, t.height))
+        return Target::TextArea;
+    if (Inside(p, m_face.minExit.x, m_face.minExit.y, MinExitWidth, MinExitHeight))
+        return Target::MinExit;
+    return Target::Background;
+}
+
+void MenuWindow::mousePressed(int mouseButton, LPARAM l)
+{
+    if (m_pressed != Target::None)
+        return; // a second button while one is held belongs to the first press
+    const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    const Target target = targetAt(p);
+    if (target == Target::TextArea)
+        return; // the text area is no handle for dragging the window
+    m_pressed = target;
+    SetCapture(m_window);
+    if (target == Target::MinExit) {
+        m_events.minExitPressed(Point{p.x - m_face.minExit.x, p.y - m_face.minExit.y});
+        return;
+    }
+    POINT screen = p;
+    ClientToScreen(m_window, &screen);
+    m_events.backgroundPressed(mouseButton, screen);
+}
+
+void MenuWindow::mouseReleased(LPARAM l)
+{
+    const Target pressed = m_pressed;
+    m_pressed = Target::None;
+    if (pressed == Target::None)
+        return;
+    if (GetCapture() == m_window)
+        ReleaseCapture();
+    if (pressed == Target::MinExit) {
+        const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+        m_events.minExitReleased(Point{p.x - m_face.minExit.x, p.y - m_face.minExit.y});
+    } else {
+        m_events.backgroundReleased();
+    }
+}
+
+void MenuWindow::abandonPress()
+{
+    const Target pressed = m_pressed;
+    m_pressed = Target::None;
+    if (pressed == Target::MinExit)
+        m_events.minExitReleased(Point{-1, -1});
+    else if (pressed == Target::Background)
+        m_events.backgroundReleased();
+}
+
+void MenuWindow::mouseMoved(LPARAM l)
+{
+    const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    // While the background is held every move is the background's, wherever the pointer is.
+    const Target target = m_pressed == Target::None ? targetAt(p) : m_pressed;
+    if (target == Target::TextArea) {
+        m_events.pointerOverTextArea();
+    } else if (target == Target::Background) {
+        POINT screen = p;
+        ClientToScreen(m_window, &screen);
+        m_events.pointerOverBackground(screen);
+    }
+}
+
+LRESULT CALLBACK MenuWindow::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
+{
+    if (message == WM_NCCREATE) {
+        auto *self = static_cast<MenuWindow *>(reinterpret_cast<CREATESTRUCTW *>(l)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
+        self->m_window = window;
+    }
+    MenuWindow *self = WindowOf(window);
+    return self ? self->handle(message, w, l) : DefWindowProcW(window, message, w, l);
+}
+
+LRESULT MenuWindow::handle(UINT message, WPARAM w, LPARAM l)
+{
+    switch (message) {
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // the paint covers every pixel
+    case WM_MOUSEMOVE:
+        mouseMoved(l);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        mousePressed(1, l);
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        mousePressed(2, l);
+        return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        mousePressed(4, l);
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        mouseReleased(l);
+        return 0;
+    case WM_CAPTURECHANGED:
+        // A message box or another window took the mouse: the press ends where nothing happens.
+        if (HWND(l) != m_window)
+            abandonPress();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(w) == BN_CLICKED) {
+            const int index = buttonIndex(reinterpret_cast<HWND>(l));
+            if (index >= 0)
+                m_events.buttonClicked(index);
+        }
+        return 0;
+    case DM_GETDEFID: {
+        // Enter clicks the button that has the focus, as Space does.
+        const int index = buttonIndex(GetFocus());
+        return index >= 0 ? MAKELRESULT(FirstButtonId + index, DC_HASDEFID) : 0;
+    }
+    case WM_TIMER:
+        m_events.timerFired(w);
+        return 0;
+    case WM_CLOSE:
+        m_events.closeRequested();
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((w & 0xFFF0) == SC_MAXIMIZE)
+            return 0; // the window keeps the size of its background
+        break;
+    case WM_SIZE:
+        if (w == SIZE_MAXIMIZED)
+            ShowWindow(m_window, SW_RESTORE);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(w) == WA_INACTIVE) {
+            if (buttonIndex(GetFocus()) >= 0)
+                m_lastFocus = GetFocus();
+        } else if (!HIWORD(w)) {
+            restoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        restoreFocus();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(m_window, message, w, l);
+}
+
+LRESULT CALLBACK MenuWindow::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l)
+{
+    MenuWindow *self = WindowOf(button);
+    const int index = self ? self->buttonIndex(button) : -1;
+    if (index < 0)
+        return DefWindowProcW(button, message, w, l);
+    return self->handleButton(index, button, message, w, l);
+}
+
+LRESULT MenuWindow::handleButton(int index, HWND button, UINT message, WPARAM w, LPARAM l)
+{
+    switch (message) {
+    case WM_MOUSEMOVE:
+        m_events.pointerOverButton(index);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        m_events.buttonPressed(index);
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Tab moves the focus: it is the keyboard's way onto a button, not a press on one.
+        if (w != VK_TAB)
+            m_events.buttonPressed(index);
+        break;
+    case WM_SETFOCUS:
+        m_lastFocus = button;
+        if (!m_restoringFocus)
+            m_events.buttonFocused(index);
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(m_buttonProc, button, message, w, l);
+}
+
+} // namespace lumora

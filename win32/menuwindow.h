@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/menudefinition.h"
+#include "win32/menupainter.h"
+#include "win32/playermenu.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+namespace lumora {
+
+// What the pointer and the keyboard do over the menu window's elements; what it means is the
+// owner's business. Screen points are pixels; control points are pixels within its 32 x 14 area.
+class MenuWindowEvents {
+  public:
+    virtual ~MenuWindowEvents() = default;
+    virtual void pointerOverButton(int index) = 0;
+    virtual void buttonPressed(int index) = 0; // a mouse or key press on a button
+    virtual void buttonFocused(int index) = 0;
+    virtual void buttonClicked(int index) = 0;
+    virtual void pointerOverTextArea() = 0;
+    virtual void pointerOverBackground(POINT screen) = 0;
+    virtual void backgroundPressed(int mouseButton, POINT screen) = 0; // 1 left, 2 right, 4 middle
+    virtual void backgroundReleased() = 0;
+    virtual void minExitPressed(Point pixel) = 0;
+    virtual void minExitReleased(Point pixel) = 0;
+    virtual void timerFired(UINT_PTR id) = 0;
+    virtual void closeRequested() = 0;
+};
+
+// The menu window: a borderless top-level window that paints the background, the text area and
+// the minimise/exit control itself, over which a pool of 20 system push buttons lies. Everything
+// the window paints is beneath the buttons, so a button can always be seen and clicked whole.
+// Places are given in twips and shown in pixels of `twipp` twips each.
+class MenuWindow {
+  public:
+    MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, int dpi);
+    ~MenuWindow();
+    MenuWindow(const MenuWindow &) = delete;
+    MenuWindow &operator=(const MenuWindow &) = delete;
+
+    HWND handle() const { return m_window; }
+    int toPixels(int twips) const;
+
+    void setCaption(const std::u16string &caption);
+    void setBackground(HBITMAP bitmap, Size pixels);
+
+    // The button of that index, made when it is first asked for; null outside the pool.
+    HWND button(int index);
+    int buttonIndex(HWND window) const;
+    void setButton(int index, const std::u16string &caption, Size sizeTwips, Point topLeftTwips);
+    void moveButtonTwips(int index, Point topLeftTwips, bool show);
+    void hideAllButtons();
+    void focusButton(int index);
+
+    void setTextAreaText(const std::u16string &text);
+    const std::u16string &textAreaText() const { return m_face.text; }
+    void setTextAreaRectTwips(const Rect &rect);
+    void setTextAreaLook(const TextAreaLook &look);
+
+    void moveMinExitPixels(Point topLeft);
+    void setMinExitLines(const std::vector<ControlLine> &lines);
+    const MenuFace &face() const { return m_face; }
+
+    // Repaints what is due now, before the caller goes on.
+    void paintNow();
+    // Gives the focus back to the button that had it, without telling it as a move of the focus.
+    void restoreFocus();
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l);
+
+  private:
+    enum class Target { None, Background, TextArea, MinExit };
+
+    LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    LRESULT handleButton(int index, HWND button, UINT message, WPARAM w, LPARAM l);
+    Target targetAt(POINT client) const;
+    void mousePressed(int mouseButton, LPARAM l);
+    void mouseReleased(LPARAM l);
+    void mouseMoved(LPARAM l);
+    void abandonPress();
+    void paint();
+    HFONT makeFont(double points, bool bold, bool italic, bool underline) const;
+
+    HINSTANCE m_instance;
+    MenuWindowEvents &m_events;
+    int m_twipp;
+    int m_dpi;
+    HWND m_window = nullptr;
+    std::array<HWND, MaxButtons> m_buttons{};
+    WNDPROC m_buttonProc = nullptr;
+    HFONT m_buttonFont = nullptr;
+    MenuFace m_face;
+    Target m_pressed = Target::None;
+    HWND m_lastFocus = nullptr;
+    bool m_restoringFocus = false;
+};
+
+} // namespace lumora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/entryanimation.h"
+#include "core/geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+struct PlayerButton {
+    std::u16string caption;
+    std::u16string command;
+    int exitFlag = 0;
+    std::u16string argument; // "%CD%" already replaced
+    std::u16string description;
+    Point target; // twips: where the button comes to rest
+};
+
+struct TextAreaLook {
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// What the player holds of the menu it shows. Places and sizes are twips unless named pixels.
+struct PlayerMenu {
+    std::u16string caption;
+    std::u16string newLogo; // DOS path of the background bitmap
+    int displayPos = 0;
+    int oldPos = 0;
+    int buttonGap = 0;
+    int buttonWide = 0;
+    int buttonHigh = 0;
+    int bTop = 0;
+    int bLeft = 0;
+    int alignVal = 0;
+    int mnx1 = 0; // pixels
+    int mny1 = 0; // pixels
+    std::u16string defText;
+    TextAreaLook look;
+    Rect textArea;
+    AnimationChoice animation;
+    std::vector<PlayerButton> buttons;
+    Size background; // pixels; 0 x 0 until a bitmap has been shown
+    Rect window;
+
+    Size buttonSize() const { return {buttonWide, buttonHigh}; }
+};
+
+} // namespace lumora
