@@ -2,17 +2,11 @@
 
 #include "core/codepage1252.h"
 #include "core/linebreaks.h"
-#include "core/numbertext.h"
+#include "core/numberformat.h"
 
 namespace lumora {
 
 namespace {
-
-std::u16string Version()
-{
-    return FormatWhole(LUMORA_VERSION_MAJOR) + u'.' + FormatWhole(LUMORA_VERSION_MINOR) + u'.' +
-           FormatWhole(LUMORA_VERSION_PATCH);
-}
 
 // A single-line text that held a line break would shift every line after it and so ruin the
 // whole file; such a break is dropped.
@@ -67,21 +61,6 @@ int ClosingLines(Writer writer)
 }
 
 } // namespace
-
-std::u16string WriterTitle(Writer writer)
-{
-    return writer == Writer::Programmer ? u"Lumora Programmer" : u"Lumora Setup Wizard";
-}
-
-std::u16string HeaderLine(Writer writer)
-{
-    return WriterTitle(writer) + u" Menu Definition File. Version: " + Version();
-}
-
-bool IsAcceptedHeader(const std::u16string &line)
-{
-    return line == HeaderLine(Writer::Programmer) || line == HeaderLine(Writer::SetupWizard);
-}
 
 std::string ComposeMenuDefinition(const MenuDefinition &menu, Writer writer)
 {

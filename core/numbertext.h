@@ -12,8 +12,4 @@ std::optional<int> ParseWhole(std::u16string_view text);            // rounds ha
 std::optional<int> ParseWholeRoundedDown(std::u16string_view text); // floor; 16-bit range
 std::optional<bool> ParseBoolean(std::u16string_view text);         // "True"/"False", any case, or a number
 
-std::u16string FormatWhole(int value);     // "5", "-1"
-std::u16string FormatSingle(double value); // single precision, 7 significant digits: 8.466667, 8.25, 8
-std::u16string FormatBoolean(bool value);  // "True", "False"
-
 } // namespace lumora

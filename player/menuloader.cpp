@@ -3,7 +3,7 @@
 #include "core/buttoncommand.h"
 #include "core/layout.h"
 #include "core/menureader.h"
-#include "core/menuwriter.h"
+#include "core/menuheader.h"
 #include "platform/menufileread.h"
 #include "view/coreconvert.h"
 

@@ -1,3 +1,4 @@
+#include "core/numberformat.h"
 #include "core/numbertext.h"
 
 #include "support_printing.h"
