@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, the core's tests
-# built for Windows and run under Wine, a minute of fuzzing of the menu reader, and the end-to-end
-# tests in a private X server. The last line sums
-# them up as "N passed, N failed"; the exit status is non-zero when anything failed.
+# Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, a minute of
+# fuzzing of the menu reader, the end-to-end tests in a private X server, and the Windows build's
+# tests under Wine. The last line sums them up as "N passed, N failed"; the exit status is non-zero
+# when anything failed.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -58,46 +58,32 @@ sanitized_tests() {
     fi
 }
 
-# The core and its tests built for 32-bit Windows, run under Wine in a fresh prefix; each doctest
-# test case counts.
+# Runs a doctest binary of the Windows build under Wine; each test case counts.
+run_doctest_under_wine() {
+    local exe=$1 name=$2 log="$scratch/$(basename "$1").log" summary
+    bash scripts/wine-run.sh build-win32/wineprefix "$exe" 2>&1 | tee "$log" || true
+    summary=$(sed -n 's/^\[doctest\] test cases: *[0-9]* | *\([0-9]*\) passed | *\([0-9]*\) failed.*/\1 \2/p' \
+        "$log" | tail -n 1)
+    if [[ -n "$summary" ]]; then
+        tally ${summary% *} ${summary#* } "$name"
+    else
+        tally 0 1 "$name (no summary)"
+    fi
+}
+
+# The 32-bit Windows build (the core, lumorun.exe and their tests) under Wine in a fresh prefix:
+# the doctest binaries, then the player itself in a private X server: its window beside lumotool's
+# picture of the same menu, hover, keys, commands and sounds. Needs build/ for lumotool.
 windows_tests() {
-    local log="$scratch/win32.log" summary
+    local log="$scratch/wine.log" summary
     if ! cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake || ! cmake --build build-win32; then
         tally 0 1 "Windows build"
         return
     fi
     rm -rf build-win32/wineprefix
-    bash scripts/wine-run.sh build-win32/wineprefix build-win32/tests/core/core_tests.exe 2>&1 |
-        tee "$log" || true
-    summary=$(sed -n 's/^\[doctest\] test cases: *[0-9]* | *\([0-9]*\) passed | *\([0-9]*\) failed.*/\1 \2/p' \
-        "$log" | tail -n 1)
-    if [[ -n "$summary" ]]; then
-        tally ${summary% *} ${summary#* } "core tests under Wine"
-    else
-        tally 0 1 "core tests under Wine (no summary)"
-    fi
-}
-
-# lumorun.exe: its portable parts' doctest cases under Wine, then the player itself under Wine in a
-# private X server: its window beside lumotool's picture of the same menu, hover, keys, commands
-# and sounds. Needs build/ (lumotool) and build-win32/ (the player).
-windows_player_tests() {
-    local log="$scratch/wine.log" unit_log="$scratch/win32-player.log" summary
-    if ! cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake || ! cmake --build build-win32; then
-        tally 0 1 "Windows player build"
-        return
-    fi
-    bash scripts/wine-run.sh build-win32/wineprefix build-win32/tests/win32/win32_tests.exe 2>&1 |
-        tee "$unit_log" || true
-    summary=$(sed -n 's/^\[doctest\] test cases: *[0-9]* | *\([0-9]*\) passed | *\([0-9]*\) failed.*/\1 \2/p' \
-        "$unit_log" | tail -n 1)
-    if [[ -n "$summary" ]]; then
-        tally ${summary% *} ${summary#* } "Windows player's parts under Wine"
-    else
-        tally 0 1 "Windows player's parts under Wine (no summary)"
-    fi
+    run_doctest_under_wine build-win32/tests/core/core_tests.exe "core tests under Wine"
+    run_doctest_under_wine build-win32/tests/win32/win32_tests.exe "Windows player's parts under Wine"
     bash tests/wine/run.sh build-win32 build 2>&1 | tee "$log" || true
     summary=$(tail -n 1 "$log")
     if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
@@ -138,10 +124,9 @@ end_to_end() {
 
 unit_tests
 sanitized_tests
-windows_tests
 fuzzing
 end_to_end
-windows_player_tests
+windows_tests
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
