@@ -153,6 +153,9 @@ QImage Paint(const Sheet &sheet, const Palette &palette, const Titles &titles, q
     return image;
 }
 
+const Palette SubPalette{QColor(52, 24, 48), QColor(160, 84, 56), QColor(255, 190, 130, 60),
+                         QColor(255, 205, 160)};
+
 } // namespace
 
 QImage PaintMainBackground()
@@ -165,10 +168,14 @@ QImage PaintMainBackground()
 
 QImage PaintSubBackground()
 {
-    const Palette palette{QColor(52, 24, 48), QColor(160, 84, 56), QColor(255, 190, 130, 60),
-                          QColor(255, 205, 160)};
-    return Paint(SubSheet(), palette,
+    return Paint(SubSheet(), SubPalette,
                  {QStringLiteral("More to see"), QStringLiteral("A sub-menu of its own size")}, 56);
+}
+
+QImage PaintFallbackBackground()
+{
+    return Paint(SubSheet(), SubPalette,
+                 {QStringLiteral("No program for it"), QStringLiteral("A menu for a file type")}, 56);
 }
 
 } // namespace lumora::demo

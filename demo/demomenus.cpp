@@ -102,4 +102,22 @@ MenuDefinition SubMenu()
     return menu;
 }
 
+MenuDefinition ShellScriptMenu()
+{
+    MenuDefinition menu = SubMenu();
+    menu.caption = u"Lumora Demo - A program for Linux";
+    menu.bitmap = u"nofile.bmp";
+    menu.defText = ToCore(Lines({QStringLiteral("The program of this disc is a Linux shell script, "
+                                                "and this computer has nothing that runs it."),
+                                 QString(),
+                                 QStringLiteral("A menu named after a file type (this one is SH.INI) "
+                                                "takes over when no program opens a file of that type.")}));
+    menu.buttons = {
+        Button(QStringLiteral("&Back to the main menu"), QStringLiteral("lumorun.ini"),
+               QStringLiteral("Returns to the first menu.")),
+        Button(QStringLiteral("E&xit"), QString(), QStringLiteral("Closes this menu.")),
+    };
+    return menu;
+}
+
 } // namespace lumora::demo
