@@ -1,75 +1,48 @@
 #pragma once
 
+#include "core/menuloader.h"
 #include "platform/messages.h"
 #include "platform/programlocation.h"
-#include "player/playermenu.h"
 
 #include <QDateTime>
+#include <QImage>
 
 #include <optional>
 
 namespace lumora {
 
-// What loading a menu needs from the window it is loaded into.
-class LoaderHost {
+// The program directory as the core's menu loader sees it on this side: its files, found without
+// regard to letter case, and the backgrounds decoded from them. What the window does with a
+// message, a sound or a new picture is left to the one that shows it.
+class MenuFolder : public LoaderHost {
 public:
-    virtual ~LoaderHost() = default;
-    virtual void showMessage(const Message &message) = 0;
-    virtual void playMenuSound(const QString &name, bool wait) = 0;
-    virtual void hideWindow() {}
-    virtual void showBackground(const QImage &) {}
-};
+    explicit MenuFolder(const ProgramLocation &location) : m_location(location) {}
 
-enum class LoadOutcome {
-    Loaded,
-    EndProgram,      // end at once
-    UnloadAndEnd,    // unload the window (its exit sound plays), then end
-};
+    bool fileExists(const std::u16string &path) override;
+    bool readFile(const std::u16string &path, std::string &bytes) override;
+    bool showBackground(const std::u16string &path, Size &pixels) override;
+    void hideWindow() override {}
 
-// Reads a menu definition file of the program directory into what the player holds, step by
-// step as the player does, telling the host of messages and sounds on the way. A value that does
-// not convert keeps what the previous menu had.
-class MenuLoader {
-public:
-    MenuLoader(const ProgramLocation &location, int twipp, QSize screenTwips);
+    // The picture of the menu loaded last; null until one has been decoded.
+    const QImage &background() const { return m_background; }
 
-    // `firstLoad`: the start-up load that sizes the window; `menuSounds`: "change.wav" is due.
-    LoadOutcome load(const QString &menuName, bool firstLoad, bool menuSounds, LoaderHost &host);
-
-    const PlayerMenu &menu() const { return m_menu; }
-    const MenuDefinition &file() const { return m_file; }
-    // The window's place when the user has dragged it: a sub-menu of the same size keeps it.
-    void setWindowTopLeft(QPoint topLeft) { m_menu.window.moveTopLeft(topLeft); }
-    int twipp() const { return m_twipp; }
-    QString programPath(const QString &name) const; // program directory + "\" + name
+protected:
+    virtual void backgroundDecoded(const QImage &) {}
 
 private:
-    bool readFile(const QString &dosPath);
-    void applySettings();
-    bool loadBackground(bool firstLoad, LoaderHost &host);
     QImage bitmap(const QString &nativePath);
-    void readButtons();
-    void placeWindow(QSize oldBackground);
 
     ProgramLocation m_location;
-    int m_twipp;
-    QSize m_screen;
-    MenuDefinition m_file;
-    PlayerMenu m_menu;
-    bool m_tooManyButtons = false;
+    QImage m_background;
     struct BitmapStamp {
         QString path;
         qint64 size = -1;
         QDateTime modified;
         bool operator==(const BitmapStamp &) const = default;
     };
-    BitmapStamp m_bitmapStamp; // of the file m_menu.background was decoded from
+    BitmapStamp m_bitmapStamp; // of the file m_background was decoded from
 };
 
-Message PlayerMessage(const QString &text, MessageIcon icon = MessageIcon::None);
-// The player does not run from the root of a drive such as D: - its files belong in a folder of their own.
-bool IsRootDirectory(const QString &dosDirectory);
-Message RootDirectoryMessage(const QString &dosDirectory);
 // Why the player cannot run from its directory: the root of a drive, or a folder whose name holds
 // a backslash (legal here, but no DOS path can name it). Nothing when it can.
 std::optional<Message> ProgramDirectoryRefusal(const ProgramLocation &location);

@@ -17,6 +17,7 @@ struct InspectionOptions {
 
 struct Inspection {
     MenuLoader loader;
+    QImage background;                // of the menu loaded
     bool shown = false;               // the player would show the menu
     std::optional<Message> message;   // the first message the player would show
 };
