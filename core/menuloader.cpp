@@ -2,8 +2,8 @@
 
 #include "core/buttoncommand.h"
 #include "core/layout.h"
-#include "core/menureader.h"
 #include "core/menuheader.h"
+#include "core/menureader.h"
 
 #include <algorithm>
 #include <cmath>

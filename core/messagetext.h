@@ -17,6 +17,9 @@ inline bool operator==(const MessageText &a, const MessageText &b)
 {
     return a.title == b.title && a.text == b.text && a.icon == b.icon;
 }
-inline bool operator!=(const MessageText &a, const MessageText &b) { return !(a == b); }
+inline bool operator!=(const MessageText &a, const MessageText &b)
+{
+    return !(a == b);
+}
 
 } // namespace lumora

@@ -16,7 +16,7 @@ constexpr std::uint16_t WavTagMuLaw = 0x0007;
 constexpr std::uint16_t WavTagImaAdpcm = 0x0011;
 constexpr std::uint16_t WavTagExtensible = 0xFFFE;
 
-constexpr std::size_t WavFormatFieldBytes = 16;     // the fields every "fmt " chunk holds
+constexpr std::size_t WavFormatFieldBytes = 16;      // the fields every "fmt " chunk holds
 constexpr std::size_t WavExtensibleFormatBytes = 40; // with an extensible header's sub-format
 
 std::uint16_t LittleEndian16(std::string_view bytes, std::size_t at);
@@ -43,6 +43,9 @@ WavFormat ReadWavFormat(std::string_view body);
 std::uint16_t ExtensibleSubFormatTag(std::string_view body);
 
 // Chunks are padded to an even size.
-constexpr std::uint64_t PaddedChunkSize(std::uint32_t size) { return std::uint64_t(size) + (size & 1u); }
+constexpr std::uint64_t PaddedChunkSize(std::uint32_t size)
+{
+    return std::uint64_t(size) + (size & 1u);
+}
 
 } // namespace lumora
