@@ -2,7 +2,7 @@
 
 #include "core/textarearules.h"
 #include "platform/programlocation.h"
-#include "player/menuloader.h"
+#include "player/menufolder.h"
 
 #include <QObject>
 #include <QPoint>

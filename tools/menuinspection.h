@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/menuloader.h"
+#include "player/menufolder.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "player/menuloader.h"
+#include "player/menufolder.h"
 
 #include "platform/menufileread.h"
 #include "view/coreconvert.h"
