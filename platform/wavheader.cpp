@@ -12,7 +12,7 @@ namespace lumora {
 namespace {
 
 constexpr int ChunksBeforeSamples = 64; // a file of endless tiny chunks is no sound
-constexpr quint32 SmallestFormatChunk = 16;
+constexpr quint32 SmallestFormatChunk = WavFormatFieldBytes;
 constexpr quint32 LargestFormatChunk = 1024;
 
 std::string_view View(const QByteArray &bytes)
