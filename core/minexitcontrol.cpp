@@ -1,5 +1,8 @@
 #include "core/minexitcontrol.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 namespace lumora {
@@ -80,6 +83,22 @@ ControlHalf HalfAt(int x, int controlWidth)
 {
     // Compared doubled so that an odd width splits where "more than half" does.
     return 2 * x > controlWidth ? ControlHalf::Exit : ControlHalf::Minimise;
+}
+
+std::vector<Point> ControlLinePixels(const ControlLine &line)
+{
+    std::vector<Point> pixels;
+    const int dx = line.to.x - line.from.x;
+    const int dy = line.to.y - line.from.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const bool flat = std::abs(dx) >= std::abs(dy);
+    for (int s = 0; s <= steps; ++s) {
+        const double t = steps == 0 ? 0.0 : double(s) / steps;
+        const Point p{line.from.x + int(std::lround(dx * t)), line.from.y + int(std::lround(dy * t))};
+        for (int w = 0; w < std::max(1, line.width); ++w)
+            pixels.push_back(flat ? Point{p.x, p.y + w} : Point{p.x + w, p.y});
+    }
+    return pixels;
 }
 
 } // namespace lumora

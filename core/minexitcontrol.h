@@ -29,6 +29,10 @@ std::vector<ControlLine> MinExitLines();         // both buttons raised
 std::vector<ControlLine> MinimisePressedLines(); // the left button pressed in
 std::vector<ControlLine> ExitPressedLines();     // the right button pressed in
 
+// The pixels of one control line, both end points included, so the drawing does not depend on
+// how a pen is rounded. A line two pixels wide grows downwards when flat, to the right when steep.
+std::vector<Point> ControlLinePixels(const ControlLine &line);
+
 enum class ControlHalf { Minimise, Exit };
 // The half a press at x (twips within the control) falls on: beyond half the width is exit.
 ControlHalf HalfAt(int x, int controlWidth);

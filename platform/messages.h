@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/messagetext.h"
+
 #include <QString>
 
 namespace lumora {
 
-enum class MessageIcon { None, Stop, Exclamation, Information, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
@@ -15,6 +16,13 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
     bool operator==(const Message &) const = default;
 };
+
+// A message of the core, in a box with one OK button.
+inline Message ToQt(const MessageText &message)
+{
+    return Message{QString::fromStdU16String(message.title), QString::fromStdU16String(message.text),
+                   message.icon, MessageButtons::Ok};
+}
 
 // Every message box of the programs goes through this, so tests can read and answer them.
 class MessageService {

@@ -1,5 +1,7 @@
 #include "platform/wavheader.h"
 
+#include "core/wavformat.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -10,25 +12,12 @@ namespace lumora {
 namespace {
 
 constexpr int ChunksBeforeSamples = 64; // a file of endless tiny chunks is no sound
-constexpr quint32 SmallestFormatChunk = 16;
+constexpr quint32 SmallestFormatChunk = WavFormatFieldBytes;
 constexpr quint32 LargestFormatChunk = 1024;
 
-constexpr quint16 TagPcm = 0x0001;
-constexpr quint16 TagMsAdpcm = 0x0002;
-constexpr quint16 TagFloat = 0x0003;
-constexpr quint16 TagALaw = 0x0006;
-constexpr quint16 TagMuLaw = 0x0007;
-constexpr quint16 TagImaAdpcm = 0x0011;
-constexpr quint16 TagExtensible = 0xFFFE;
-
-quint16 Word(const QByteArray &bytes, int at)
+std::string_view View(const QByteArray &bytes)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-quint32 DoubleWord(const QByteArray &bytes, int at)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
 bool ReadExactly(QIODevice &file, QByteArray &bytes, qint64 count)
@@ -41,27 +30,27 @@ bool ReadExactly(QIODevice &file, QByteArray &bytes, qint64 count)
 std::optional<WavEncoding> EncodingOf(quint16 tag, int bits)
 {
     switch (tag) {
-    case TagPcm:
+    case WavTagPcm:
         if (bits == 8 || bits == 16 || bits == 24 || bits == 32)
             return WavEncoding::Pcm;
         break;
-    case TagFloat:
+    case WavTagFloat:
         if (bits == 32)
             return WavEncoding::Float;
         break;
-    case TagMsAdpcm:
+    case WavTagMsAdpcm:
         if (bits == 4)
             return WavEncoding::MsAdpcm;
         break;
-    case TagImaAdpcm:
+    case WavTagImaAdpcm:
         if (bits == 4)
             return WavEncoding::ImaAdpcm;
         break;
-    case TagALaw:
+    case WavTagALaw:
         if (bits == 8)
             return WavEncoding::ALaw;
         break;
-    case TagMuLaw:
+    case WavTagMuLaw:
         if (bits == 8)
             return WavEncoding::MuLaw;
         break;
@@ -78,17 +67,12 @@ bool IsBlockCoded(WavEncoding encoding)
 
 bool ParseFormat(const QByteArray &body, WavHeader &header)
 {
-    quint16 tag = Word(body, 0);
-    header.channels = Word(body, 2);
-    const quint32 rate = DoubleWord(body, 4);
-    header.blockAlign = Word(body, 12);
-    header.bitsPerSample = Word(body, 14);
-    // An extensible header names its coding in the first two bytes of its sub-format.
-    if (tag == TagExtensible) {
-        if (body.size() < 40)
-            return false;
-        tag = Word(body, 24);
-    }
+    const WavFormat format = ReadWavFormat(View(body));
+    const quint16 tag = format.tag == WavTagExtensible ? ExtensibleSubFormatTag(View(body)) : format.tag;
+    header.channels = format.channels;
+    const quint32 rate = format.sampleRate;
+    header.blockAlign = format.blockAlign;
+    header.bitsPerSample = format.bitsPerSample;
     const std::optional<WavEncoding> encoding = EncodingOf(tag, header.bitsPerSample);
     if (!encoding || header.channels < 1 || header.channels > MostChannels ||
         rate < quint32(LowestSampleRate) || rate > quint32(HighestSampleRate) || header.blockAlign == 0)
@@ -106,7 +90,7 @@ bool ParseFormat(const QByteArray &body, WavHeader &header)
 std::optional<WavHeader> ReadWavHeader(QIODevice &file)
 {
     QByteArray riff;
-    if (!file.seek(0) || !ReadExactly(file, riff, 12) || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+    if (!file.seek(0) || !ReadExactly(file, riff, 12) || !IsRiffWave(View(riff)))
         return std::nullopt;
     WavHeader header;
     bool haveFormat = false;
@@ -115,7 +99,7 @@ std::optional<WavHeader> ReadWavHeader(QIODevice &file)
         if (!ReadExactly(file, head, 8))
             return std::nullopt;
         const QByteArray id = head.left(4);
-        const quint32 size = DoubleWord(head, 4);
+        const quint32 size = LittleEndian32(View(head), 4);
         if (id == "fmt ") {
             QByteArray body;
             if (haveFormat || size < SmallestFormatChunk || size > LargestFormatChunk ||
@@ -134,7 +118,7 @@ std::optional<WavHeader> ReadWavHeader(QIODevice &file)
                 return std::nullopt;
             return header;
         } else {
-            const qint64 next = file.pos() + qint64(size) + (size % 2);
+            const qint64 next = file.pos() + qint64(PaddedChunkSize(size));
             if (next > file.size() || !file.seek(next))
                 return std::nullopt;
         }

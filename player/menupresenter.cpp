@@ -9,35 +9,35 @@
 
 namespace lumora {
 
-void PresentWindow(const PlayerMenu &menu, MenuView &view)
+void PresentWindow(const PlayerMenu &menu, const QImage &background, MenuView &view)
 {
-    view.setWindowTitle(menu.caption);
-    if (!menu.background.isNull() && menu.background != view.background())
-        view.setBackground(menu.background);
+    view.setWindowTitle(ToQt(menu.caption));
+    if (!background.isNull() && background != view.background())
+        view.setBackground(background);
     view.moveMinExitPixels(QPoint(menu.mnx1, menu.mny1));
     view.minExit()->setLines(MinExitLines());
 }
 
 void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view)
 {
-    for (int i = 0; i < menu.buttons.size(); ++i) {
-        view.setButtonSizeTwips(i, menu.buttonSize());
-        view.button(i)->setText(menu.buttons[i].caption);
-        view.moveButtonTwips(i, menu.buttons[i].target);
+    for (int i = 0; i < int(menu.buttons.size()); ++i) {
+        view.setButtonSizeTwips(i, ToQt(menu.buttonSize()));
+        view.button(i)->setText(ToQt(menu.buttons[std::size_t(i)].caption));
+        view.moveButtonTwips(i, ToQt(menu.buttons[std::size_t(i)].target));
     }
-    view.setTextAreaFont(menu.font);
-    view.setTextAreaColour(menu.textColour);
-    view.setTextAreaRectTwips(menu.textArea);
+    view.setTextAreaFont(ToQtFont(menu.look));
+    view.setTextAreaColour(ToQtColour(menu.look));
+    view.setTextAreaRectTwips(ToQt(menu.textArea));
 }
 
 AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp)
 {
     AnimationInput input;
     for (const PlayerButton &b : menu.buttons) {
-        input.targets.push_back(ToCore(b.target));
-        input.sizes.push_back(ToCore(menu.buttonSize()));
+        input.targets.push_back(b.target);
+        input.sizes.push_back(menu.buttonSize());
     }
-    input.window = ToCore(menu.window.size());
+    input.window = Size{menu.window.width, menu.window.height};
     input.twipp = twipp;
     input.alignVal = menu.alignVal;
     input.choice = menu.animation;
@@ -46,8 +46,8 @@ AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp)
 
 void SetButtonsOnTargets(const PlayerMenu &menu, MenuView &view)
 {
-    for (int i = 0; i < menu.buttons.size(); ++i) {
-        view.moveButtonTwips(i, menu.buttons[i].target);
+    for (int i = 0; i < int(menu.buttons.size()); ++i) {
+        view.moveButtonTwips(i, ToQt(menu.buttons[std::size_t(i)].target));
         view.button(i)->show();
     }
 }

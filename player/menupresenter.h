@@ -1,13 +1,15 @@
 #pragma once
 
-#include "player/playermenu.h"
+#include "core/playermenu.h"
+
+class QImage;
 
 namespace lumora {
 
 class MenuView;
 
 // Puts a loaded menu on the menu window: caption, background and the minimise/exit control.
-void PresentWindow(const PlayerMenu &menu, MenuView &view);
+void PresentWindow(const PlayerMenu &menu, const QImage &background, MenuView &view);
 // The buttons' captions, sizes and places, the text area's place, font and colour. The buttons stay
 // as they are shown or hidden.
 void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view);

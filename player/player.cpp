@@ -33,9 +33,9 @@ void ProcessPendingEvents()
 } // namespace
 
 Player::Player(const PlayerServices &services, QObject *parent)
-    : QObject(parent), m_services(services), m_view(std::make_unique<MenuView>()),
-      m_animation(std::make_unique<AnimationDriver>()),
-      m_loader(services.location, services.twipp, services.screenTwips)
+    : QObject(parent), MenuFolder(services.location), m_services(services),
+      m_view(std::make_unique<MenuView>()), m_animation(std::make_unique<AnimationDriver>()),
+      m_loader(ToCore(services.location.dosDirectory()), services.twipp, ToCore(services.screenTwips))
 {
     m_view->setTwipp(services.twipp);
     m_view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -87,7 +87,7 @@ bool Player::start(const QString &commandLine)
     waitForFirstPaint();
     // The start sound follows the first frame rather than leading it: bringing the audio up beside
     // the frame held the frame back, and the sound still begins with the picture.
-    playMenuSound(QStringLiteral("start.wav"), false);
+    playMenuSound(u"start.wav", false);
     m_view->activateWindow();
     m_view->button(0)->setFocus(Qt::OtherFocusReason);
     ProcessPendingEvents();
@@ -116,7 +116,7 @@ bool Player::loadMenu()
     m_revertTimer.stop(); // a new menu ends any pending return of the old default text
     m_view->setTextAreaText(QString());
     m_view->hideAllButtons();
-    switch (m_loader.load(m_newIni, m_loadupOn, m_menuSnd, *this)) {
+    switch (m_loader.load(ToCore(m_newIni), m_loadupOn, m_menuSnd, *this)) {
     case LoadOutcome::EndProgram:
         endProgram();
         return false;
@@ -127,16 +127,16 @@ bool Player::loadMenu()
         break;
     }
     const PlayerMenu &menu = m_loader.menu();
-    PresentWindow(menu, *m_view);
+    PresentWindow(menu, background(), *m_view);
     // Hidden until the second load, the buttons and the text can wait: the window shows sooner.
     if (!m_loadupOn)
         PresentButtonsAndText(menu, *m_view);
     const int twipp = m_services.twipp;
-    m_view->move(menu.window.left() / twipp, menu.window.top() / twipp);
+    m_view->move(menu.window.left / twipp, menu.window.top / twipp);
     ProcessPendingEvents();
     if (!m_loadupOn) {
-        m_view->setTextAreaText(menu.defText);
-        m_text.reset(ToCore(menu.defText), ToCore(menu.defText));
+        m_view->setTextAreaText(ToQt(menu.defText));
+        m_text.reset(menu.defText, menu.defText);
         startEntryAnimation();
     }
     return true;
@@ -154,17 +154,17 @@ void Player::startEntryAnimation()
 
 void Player::runButtonCommand(int index)
 {
-    if (m_ended || index < 0 || index >= m_loader.menu().buttons.size())
+    if (m_ended || index < 0 || std::size_t(index) >= m_loader.menu().buttons.size())
         return;
-    const PlayerButton button = m_loader.menu().buttons[index];
+    const PlayerButton button = m_loader.menu().buttons[std::size_t(index)];
     const ClassifiedCommand command =
-        ClassifyCommand(ToCore(button.command), ToCore(m_services.location.dosDirectory()));
+        ClassifyCommand(button.command, ToCore(m_services.location.dosDirectory()));
     switch (command.kind) {
     case CommandKind::Exit:
         unload();
         return;
     case CommandKind::SubMenu:
-        m_newIni = button.command;
+        m_newIni = ToQt(button.command);
         loadMenu();
         return;
     case CommandKind::Shell:
@@ -175,17 +175,16 @@ void Player::runButtonCommand(int index)
 
 void Player::runShellCommand(int index, const QString &file, const QString &directory)
 {
-    const PlayerButton button = m_loader.menu().buttons[index];
+    const PlayerButton button = m_loader.menu().buttons[std::size_t(index)];
     setTopmost(false);
     ProcessPendingEvents();
-    const int result = m_services.shell->execute(file, button.argument, directory);
+    const int result = m_services.shell->execute(file, ToQt(button.argument), directory);
     ProcessPendingEvents();
-    playMenuSound(QStringLiteral("click.wav"), true);
+    playMenuSound(u"click.wav", true);
     if (m_ended)
         return;
     if (result == ShellFileNotFound) {
-        showMessage(PlayerMessage(QStringLiteral("Lumora cannot find the specified file:\r\n") + file,
-                                  MessageIcon::Stop));
+        showMessage(FileNotFoundMessage(ToCore(file)));
     } else if (result == ShellNoAssociation) {
         loadFallbackMenu(file);
     } else {
@@ -201,14 +200,12 @@ void Player::runShellCommand(int index, const QString &file, const QString &dire
 void Player::loadFallbackMenu(const QString &file)
 {
     const QString name = ToQt(FallbackMenuName(ToCore(file)));
-    if (IsPlainMenuName(ToCore(name)) && m_services.location.fileExists(m_loader.programPath(name))) {
+    if (IsPlainMenuName(ToCore(name)) && fileExists(m_loader.programPath(ToCore(name)))) {
         m_newIni = name;
         loadMenu();
         return;
     }
-    showMessage(PlayerMessage(QStringLiteral("You do not appear to have a program able to open the file:\r\n")
-                                  + file,
-                              MessageIcon::Exclamation));
+    showMessage(NoAssociationMessage(ToCore(file)));
 }
 
 void Player::unload()
@@ -216,7 +213,7 @@ void Player::unload()
     if (m_ended)
         return;
     ProcessPendingEvents();
-    playMenuSound(QStringLiteral("exit.wav"), true);
+    playMenuSound(u"exit.wav", true);
     ProcessPendingEvents();
     endProgram();
 }
@@ -240,14 +237,14 @@ void Player::setTopmost(bool topmost)
     m_view->show();
 }
 
-void Player::showMessage(const Message &message)
+void Player::showMessage(const MessageText &message)
 {
-    m_services.messages->show(message);
+    m_services.messages->show(ToQt(message));
 }
 
-void Player::playMenuSound(const QString &name, bool wait)
+void Player::playMenuSound(const std::u16string &name, bool wait)
 {
-    const QString path = m_loader.programPath(name);
+    const QString path = ToQt(m_loader.programPath(name));
     if (!m_services.sound || !m_services.location.fileExists(path))
         return;
     // While a waiting sound plays the window does not react: a pending return of the default
@@ -275,7 +272,7 @@ void Player::hideWindow()
     m_view->hide();
 }
 
-void Player::showBackground(const QImage &image)
+void Player::backgroundDecoded(const QImage &image)
 {
     m_view->setBackground(image);
 }
@@ -283,7 +280,8 @@ void Player::showBackground(const QImage &image)
 QString Player::description(int index) const
 {
     const auto &buttons = m_loader.menu().buttons;
-    return index >= 0 && index < buttons.size() ? buttons[index].description : QString();
+    return index >= 0 && std::size_t(index) < buttons.size() ? ToQt(buttons[std::size_t(index)].description)
+                                                              : QString();
 }
 
 void Player::react(const TextAreaReaction &reaction)
@@ -293,7 +291,7 @@ void Player::react(const TextAreaReaction &reaction)
     if (reaction.setText)
         m_view->setTextAreaText(ToQt(reaction.text));
     if (reaction.playOver)
-        playMenuSound(QStringLiteral("over.wav"), false);
+        playMenuSound(u"over.wav", false);
     if (reaction.timerInterval == 0)
         m_revertTimer.stop();
     else if (reaction.timerInterval > 0)
@@ -324,7 +322,7 @@ void Player::onPointerOverBackground(QPoint globalPos)
         return;
     const QPoint topLeft = m_dragStartWindow + globalPos - m_dragStartGlobal;
     m_view->move(topLeft);
-    m_loader.setWindowTopLeft(topLeft * m_services.twipp);
+    m_loader.setWindowTopLeft(ToCore(topLeft * m_services.twipp));
 }
 
 void Player::onMinExitPressed(QPoint pixel)
@@ -349,7 +347,7 @@ void Player::onMinExitReleased(QPoint pixel)
             unload();
         return;
     }
-    playMenuSound(QStringLiteral("click.wav"), true);
+    playMenuSound(u"click.wav", true);
     if (m_minimiseHalfPressed && !m_ended)
         m_view->showMinimized();
 }

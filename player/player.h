@@ -2,7 +2,7 @@
 
 #include "core/textarearules.h"
 #include "platform/programlocation.h"
-#include "player/menuloader.h"
+#include "player/menufolder.h"
 
 #include <QObject>
 #include <QPoint>
@@ -31,7 +31,7 @@ struct PlayerServices {
 };
 
 // lumorun: the menu window, from start-up to the end of the program.
-class Player : public QObject, private LoaderHost {
+class Player : public QObject, private MenuFolder {
     Q_OBJECT
 public:
     explicit Player(const PlayerServices &services, QObject *parent = nullptr);
@@ -64,10 +64,10 @@ private:
     void runShellCommand(int index, const QString &file, const QString &directory);
     void loadFallbackMenu(const QString &file);
 
-    void showMessage(const Message &message) override;
-    void playMenuSound(const QString &name, bool wait) override;
+    void showMessage(const MessageText &message) override;
+    void playMenuSound(const std::u16string &name, bool wait) override;
     void hideWindow() override;
-    void showBackground(const QImage &image) override;
+    void backgroundDecoded(const QImage &image) override;
 
     void connectView();
     void react(const TextAreaReaction &reaction);

@@ -68,7 +68,8 @@ int Render(const Inspection &inspection, const QString &output)
                      qPrintable(inspection.message ? inspection.message->text : QString()));
         return Refused;
     }
-    if (const QString error = WritePng(RenderMenu(inspection.loader.menu(), inspection.loader.twipp()), output);
+    const Inspection &i = inspection;
+    if (const QString error = WritePng(RenderMenu(i.loader.menu(), i.background, i.loader.twipp()), output);
         !error.isEmpty()) {
         std::fprintf(stderr, "lumotool: cannot write %s: %s\n", qPrintable(output), qPrintable(error));
         return Refused;

@@ -1,6 +1,7 @@
 #include "tools/menuinspection.h"
 
 #include "core/buttoncommand.h"
+#include "view/coreconvert.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,14 +10,15 @@ namespace lumora {
 
 namespace {
 
-class RecordingHost : public LoaderHost {
+class RecordingHost : public MenuFolder {
 public:
-    void showMessage(const Message &message) override
+    using MenuFolder::MenuFolder;
+    void showMessage(const MessageText &message) override
     {
         if (!first)
-            first = message;
+            first = ToQt(message);
     }
-    void playMenuSound(const QString &, bool) override {}
+    void playMenuSound(const std::u16string &, bool) override {}
     std::optional<Message> first;
 };
 
@@ -26,16 +28,19 @@ Inspection InspectMenu(const InspectionOptions &options)
 {
     const QFileInfo info(options.menuPath);
     const ProgramLocation location = ProgramLocation::ForDirectory(info.absolutePath());
-    Inspection result{MenuLoader(location, options.twipp, options.screenPixels * options.twipp), false, {}};
+    Inspection result{MenuLoader(ToCore(location.dosDirectory()), options.twipp,
+                                 ToCore(options.screenPixels * options.twipp)),
+                      {}, false, {}};
     if (const std::optional<Message> refusal = ProgramDirectoryRefusal(location)) {
         result.message = refusal;
         return result;
     }
-    RecordingHost host;
+    RecordingHost host(location);
     // Start-up loads the menu twice: once to size the window, once to show it.
-    result.shown = result.loader.load(info.fileName(), true, false, host) == LoadOutcome::Loaded
-        && result.loader.load(info.fileName(), false, false, host) == LoadOutcome::Loaded;
+    result.shown = result.loader.load(ToCore(info.fileName()), true, false, host) == LoadOutcome::Loaded
+        && result.loader.load(ToCore(info.fileName()), false, false, host) == LoadOutcome::Loaded;
     result.message = host.first;
+    result.background = host.background();
     return result;
 }
 

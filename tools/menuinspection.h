@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/menuloader.h"
+#include "player/menufolder.h"
 
 #include <QStringList>
 #include <optional>
@@ -17,6 +17,7 @@ struct InspectionOptions {
 
 struct Inspection {
     MenuLoader loader;
+    QImage background;                // of the menu loaded
     bool shown = false;               // the player would show the menu
     std::optional<Message> message;   // the first message the player would show
 };

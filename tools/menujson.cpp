@@ -44,13 +44,13 @@ QJsonObject PlayerJson(const Inspection &inspection)
     const int twipp = inspection.loader.twipp();
     QJsonArray buttons;
     for (const PlayerButton &b : m.buttons)
-        buttons.append(RectJson(QRect(b.target, m.buttonSize())));
+        buttons.append(RectJson(QRect(ToQt(b.target), ToQt(m.buttonSize()))));
     return {{"twipp", twipp},
             {"animr", m.animation.animr},
             {"loadOrd", m.animation.loadOrd},
-            {"window", RectJson(m.window)},
+            {"window", RectJson(ToQt(m.window))},
             {"buttons", buttons},
-            {"textArea", RectJson(m.textArea)},
+            {"textArea", RectJson(ToQt(m.textArea))},
             {"minExit", QJsonObject{{"left", m.mnx1 * twipp}, {"top", m.mny1 * twipp}}},
             {"message", inspection.message ? QJsonValue(inspection.message->text) : QJsonValue()}};
 }

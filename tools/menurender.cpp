@@ -1,18 +1,19 @@
 #include "tools/menurender.h"
 
 #include "player/menupresenter.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 
 namespace lumora {
 
-QImage RenderMenu(const PlayerMenu &menu, int twipp)
+QImage RenderMenu(const PlayerMenu &menu, const QImage &background, int twipp)
 {
     MenuView view;
     view.setTwipp(twipp);
-    PresentWindow(menu, view);
+    PresentWindow(menu, background, view);
     PresentButtonsAndText(menu, view);
     SetButtonsOnTargets(menu, view);
-    view.setTextAreaText(menu.defText);
+    view.setTextAreaText(ToQt(menu.defText));
     return view.grab().toImage();
 }
 

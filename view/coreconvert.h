@@ -4,7 +4,10 @@
 // conversion is a copy, never a re-encoding.
 
 #include "core/geometry.h"
+#include "core/playermenu.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -82,6 +85,22 @@ inline std::vector<Size> ToCore(const QList<QSize> &sizes)
     for (const QSize size : sizes)
         list.push_back(ToCore(size));
     return list;
+}
+
+// The player's text area is set in Arial.
+inline QFont ToQtFont(const TextAreaLook &look)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(look.points);
+    font.setBold(look.bold);
+    font.setItalic(look.italic);
+    font.setUnderline(look.underline);
+    return font;
+}
+
+inline QColor ToQtColour(const TextAreaLook &look)
+{
+    return QColor(look.red, look.green, look.blue);
 }
 
 } // namespace lumora

@@ -1,5 +1,7 @@
 #include "view/minexitwidget.h"
 
+#include "view/coreconvert.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,7 +28,7 @@ QRect MinExitWidget::drawnRect() const
 {
     QRect drawn(QPoint(0, 0), size());
     for (const ControlLine &line : m_lines) {
-        for (const QPoint &p : LinePixels(line))
+        for (const QPoint &p : ToQt(ControlLinePixels(line)))
             drawn |= QRect(p, QSize(1, 1));
     }
     return drawn.translated(pos());
@@ -38,7 +40,7 @@ QList<QPair<QPoint, QColor>> MinExitWidget::overhangPixels() const
     const QRect area(QPoint(0, 0), size());
     for (const ControlLine &line : m_lines) {
         const QColor colour = colourOf(line.colour);
-        for (const QPoint &p : LinePixels(line)) {
+        for (const QPoint &p : ToQt(ControlLinePixels(line))) {
             if (!area.contains(p))
                 pixels.append({p, colour});
         }
@@ -61,32 +63,13 @@ QColor MinExitWidget::colourOf(ControlColour colour) const
     return Qt::black;
 }
 
-// Lines are set pixel by pixel, both end points included, so the drawing does not depend on
-// how a paint engine rounds a pen. A line two pixels wide grows across its direction: downwards
-// for a flat line, to the right for a steep one.
-QList<QPoint> MinExitWidget::LinePixels(const ControlLine &line)
-{
-    QList<QPoint> pixels;
-    const int dx = line.to.x - line.from.x;
-    const int dy = line.to.y - line.from.y;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    const bool flat = std::abs(dx) >= std::abs(dy);
-    for (int s = 0; s <= steps; ++s) {
-        const double t = steps == 0 ? 0.0 : double(s) / steps;
-        const QPoint p(line.from.x + qRound(dx * t), line.from.y + qRound(dy * t));
-        for (int w = 0; w < std::max(1, line.width); ++w)
-            pixels.append(flat ? p + QPoint(0, w) : p + QPoint(w, 0));
-    }
-    return pixels;
-}
-
 void MinExitWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, MinExitWidth, MinExitHeight), palette().color(QPalette::Button));
     for (const ControlLine &line : m_lines) {
         const QColor colour = colourOf(line.colour);
-        for (const QPoint &p : LinePixels(line))
+        for (const QPoint &p : ToQt(ControlLinePixels(line)))
             painter.fillRect(QRect(p, QSize(1, 1)), colour);
     }
 }

@@ -20,8 +20,6 @@ public:
     void setLines(const std::vector<ControlLine> &lines);
     const std::vector<ControlLine> &lines() const { return m_lines; }
 
-    // Every pixel a line covers, for drawing and for checking a drawing.
-    static QList<QPoint> LinePixels(const ControlLine &line);
     QColor colourOf(ControlColour colour) const;
     // The line pixels outside the area, relative to it, each with its colour.
     QList<QPair<QPoint, QColor>> overhangPixels() const;

@@ -1,8 +1,5 @@
 #include "win32/menupainter.h"
 
-#include <cmath>
-#include <cstdlib>
-
 namespace lumora {
 
 namespace {
@@ -56,22 +53,6 @@ void PaintText(HDC dc, const MenuFace &face)
 }
 
 } // namespace
-
-std::vector<Point> ControlLinePixels(const ControlLine &line)
-{
-    std::vector<Point> pixels;
-    const int dx = line.to.x - line.from.x;
-    const int dy = line.to.y - line.from.y;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    const bool flat = std::abs(dx) >= std::abs(dy);
-    for (int s = 0; s <= steps; ++s) {
-        const double t = steps == 0 ? 0.0 : double(s) / steps;
-        const Point p{line.from.x + int(std::lround(dx * t)), line.from.y + int(std::lround(dy * t))};
-        for (int w = 0; w < std::max(1, line.width); ++w)
-            pixels.push_back(flat ? Point{p.x, p.y + w} : Point{p.x + w, p.y});
-    }
-    return pixels;
-}
 
 std::wstring TextForDrawing(const std::u16string &text)
 {

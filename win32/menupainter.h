@@ -25,10 +25,6 @@ struct MenuFace {
 
 void PaintMenuFace(HDC dc, const RECT &client, const MenuFace &face);
 
-// The pixels of one control line, both end points included, so the drawing does not depend on
-// how a pen is rounded. A line two pixels wide grows downwards when flat, to the right when steep.
-std::vector<Point> ControlLinePixels(const ControlLine &line);
-
 // The text as DrawTextW breaks it: a lone CR (the player's "¶") or LF becomes CR LF.
 std::wstring TextForDrawing(const std::u16string &text);
 

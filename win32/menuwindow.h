@@ -2,7 +2,7 @@
 
 #include "core/menudefinition.h"
 #include "win32/menupainter.h"
-#include "win32/playermenu.h"
+#include "core/playermenu.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 
 namespace lumora {
 
-void ShowMessageBox(void *window, const Message &message)
+void ShowMessageBox(void *window, const MessageText &message)
 {
     UINT style = MB_OK | MB_SETFOREGROUND;
     if (message.icon == MessageIcon::Stop)

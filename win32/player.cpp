@@ -306,7 +306,7 @@ bool Player::showBackground(const std::u16string &path, Size &pixels)
     return true;
 }
 
-void Player::showMessage(const Message &message)
+void Player::showMessage(const MessageText &message)
 {
     ShowMessageBox(window(), message);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/menuloader.h"
 #include "core/textarearules.h"
 #include "win32/animationschedule.h"
 #include "win32/backgroundbitmap.h"
-#include "win32/menuloader.h"
 #include "win32/menusound.h"
 #include "win32/menuwindow.h"
 
@@ -55,7 +55,7 @@ class Player : private LoaderHost, private MenuWindowEvents {
     bool fileExists(const std::u16string &path) override;
     bool readFile(const std::u16string &path, std::string &bytes) override;
     bool showBackground(const std::u16string &path, Size &pixels) override;
-    void showMessage(const Message &message) override;
+    void showMessage(const MessageText &message) override;
     void playMenuSound(const std::u16string &name, bool wait) override;
     void hideWindow() override;
 

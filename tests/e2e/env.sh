@@ -1,7 +1,7 @@
 # The world an end-to-end run lives in, all of it below one scratch folder: a private home and
 # runtime folder, an X server with a window manager, a PulseAudio null sink and a desktop whose
-# "open with" handlers only log what they were asked to open. Sourced by run.sh and by
-# bench/startup.sh.
+# "open with" handlers only log what they were asked to open. Sourced by the runners of the
+# end-to-end and Wine tests and by the start-up benchmarks.
 
 E2E_PIDS=()
 
@@ -110,4 +110,33 @@ e2e_teardown() {
     if [[ -n "${E2E_SCRATCH:-}" && -z "${E2E_KEEP:-}" ]]; then
         rm -rf "$E2E_SCRATCH"
     fi
+}
+
+# Runs each test file given in a shell of its own with a time limit (a file that ends early counts
+# as a failure) and prints the tally as the last line: "N passed, N failed". When something failed
+# the player's log goes to stderr first, under LABEL. False when something failed.
+#   e2e_run_tests LABEL FILE...
+e2e_run_tests() {
+    local label=$1 test name passed failed
+    shift
+    export E2E_RESULTS="$E2E_SCRATCH/results"
+    : >"$E2E_RESULTS"
+    for test in "$@"; do
+        name=$(basename "$test" .sh)
+        echo "== $name"
+        if ! timeout 300 bash "$test"; then
+            echo "fail $name ended early" >>"$E2E_RESULTS"
+            echo "FAIL $name ended early"
+        fi
+    done
+
+    passed=$(grep -c '^pass ' "$E2E_RESULTS" || true)
+    failed=$(grep -c '^fail ' "$E2E_RESULTS" || true)
+    if [[ $failed -gt 0 ]]; then
+        echo "$label: player output:" >&2
+        # Wine's lines end in CR LF.
+        tr -d '\r' <"$E2E_LOGS/player.log" >&2 2>/dev/null || true
+    fi
+    echo "$passed passed, $failed failed"
+    [[ $failed -eq 0 ]]
 }

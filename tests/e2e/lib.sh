@@ -120,6 +120,18 @@ button_centre() {
     echo "$((BUTTON_LEFT + BUTTON_W / 2)) $((BUTTON_TOP + $1 * (BUTTON_H + BUTTON_GAP) + BUTTON_H / 2))"
 }
 
+# Over, or a click on, button INDEX of the window whose top-left corner is at X, Y.
+point_at_button() {
+    local bx by
+    read -r bx by < <(button_centre "$1")
+    point_at $((X + bx)) $((Y + by))
+}
+
+click_button() {
+    point_at_button "$1"
+    xdotool click 1
+}
+
 # --- the screen ---------------------------------------------------------------------------
 
 # "R,G,B" of one pixel of the screen.

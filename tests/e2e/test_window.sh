@@ -17,17 +17,6 @@ text_area_differs_from() {
     pictures_differ "$WORK/now.png" "$WORK/$1.png"
 }
 
-point_at_button() {
-    local bx by
-    read -r bx by < <(button_centre "$1")
-    point_at $((X + bx)) $((Y + by))
-}
-
-click_button() {
-    point_at_button "$1"
-    xdotool click 1
-}
-
 point_at_background() {
     point_at $((X + 100)) $((Y + 260))
 }

@@ -216,13 +216,13 @@ private slots:
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
-        QCOMPARE(rig.player->loader().menu().buttons.size(), 20);
+        QCOMPARE(rig.player->loader().menu().buttons.size(), std::size_t(20));
 
         menu.buttons[2].caption.clear(); // the list ends here, whatever follows
         m_medium->writeMenu(QStringLiteral("lumo_03.ini"), menu);
         PlayerRig second(m_medium->location());
         QVERIFY(second.player->start(QStringLiteral("lumo_03.ini")));
-        QCOMPARE(second.player->loader().menu().buttons.size(), 2);
+        QCOMPARE(second.player->loader().menu().buttons.size(), std::size_t(2));
     }
 
     void readsEveryBitmapKind_data()
@@ -254,7 +254,7 @@ private slots:
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
-        QCOMPARE(rig.player->loader().menu().buttons[0].argument, QStringLiteral("D:\\doc.txt DD"));
+        QCOMPARE(ToQt(rig.player->loader().menu().buttons[0].argument), QStringLiteral("D:\\doc.txt DD"));
     }
 
     void placesTheWindowByItsPlaceOption_data()
@@ -302,7 +302,7 @@ private slots:
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
-        QCOMPARE(rig.player->loader().menu().textColour, QColor(255, 0, 128));
+        QCOMPARE(ToQtColour(rig.player->loader().menu().look), QColor(255, 0, 128));
         QCOMPARE(rig.player->window()->textArea()->palette().color(QPalette::WindowText), QColor(255, 0, 128));
     }
 
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(rig.player->start(QString()));
         QCOMPARE(rig.player->window()->textArea()->geometry(), QRect(200, 50, 400, 250));
         rig.player->runButtonCommand(0);
-        QCOMPARE(rig.player->loader().menu().textArea, QRect(shown.topLeft() * 15, shown.size() * 15));
+        QCOMPARE(ToQt(rig.player->loader().menu().textArea), QRect(shown.topLeft() * 15, shown.size() * 15));
         QCOMPARE(rig.player->window()->textArea()->geometry(), shown);
     }
 
@@ -368,7 +368,7 @@ private slots:
         rig.player->runButtonCommand(0);
         QCOMPARE(rig.player->loader().menu().bTop, twips);
         QCOMPARE(rig.player->loader().menu().bLeft, twips);
-        QCOMPARE(rig.player->loader().menu().buttons[0].target, QPoint(twips, twips));
+        QCOMPARE(ToQt(rig.player->loader().menu().buttons[0].target), QPoint(twips, twips));
     }
 
 private:

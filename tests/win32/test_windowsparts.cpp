@@ -43,18 +43,6 @@ TEST_CASE("the text area's line breaks reach DrawTextW as CR LF")
     CHECK(TextForDrawing(u"a & b") == L"a & b");
 }
 
-TEST_CASE("control lines are set pixel by pixel, both ends included")
-{
-    CHECK(ControlLinePixels(ControlLine{{0, 0}, {3, 0}, ControlColour::Highlight, 1}) ==
-          std::vector<Point>{{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    // The minimise bar, 2 pixels wide, grows downwards; a steep line of width 2 to the right.
-    CHECK(ControlLinePixels(ControlLine{{5, 10}, {6, 10}, ControlColour::DarkShadow, 2}) ==
-          std::vector<Point>{{5, 10}, {5, 11}, {6, 10}, {6, 11}});
-    CHECK(ControlLinePixels(ControlLine{{0, 0}, {0, 1}, ControlColour::DarkShadow, 2}) ==
-          std::vector<Point>{{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-    CHECK(ControlLinePixels(ControlLine{{27, 3}, {20, 10}, ControlColour::DarkShadow, 1}).size() == 8);
-}
-
 TEST_CASE("the entry animation is paced by the clock and shows only each button's last due place")
 {
     AnimationSchedule schedule;

@@ -68,17 +68,6 @@ end_player() {
     sleep 0.3
 }
 
-point_at_button() {
-    local bx by
-    read -r bx by < <(button_centre "$1")
-    point_at $((X + bx)) $((Y + by))
-}
-
-click_button() {
-    point_at_button "$1"
-    xdotool click 1
-}
-
 recorded_lines() {
     tr -d '\r' 2>/dev/null <"$RECORD_LOG" | grep -c '^command: ' || true
 }

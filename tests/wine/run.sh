@@ -27,22 +27,4 @@ if ! { e2e_start_x && e2e_start_sound && wine_make_prefix "$build_dir" && wine_b
     exit 1
 fi
 
-export E2E_RESULTS="$E2E_SCRATCH/results"
-: >"$E2E_RESULTS"
-for test in "$here"/${WINE_ONLY:-test_*}.sh; do
-    name=$(basename "$test" .sh)
-    echo "== $name"
-    if ! timeout 300 bash "$test"; then
-        echo "fail $name ended early" >>"$E2E_RESULTS"
-        echo "FAIL $name ended early"
-    fi
-done
-
-passed=$(grep -c '^pass ' "$E2E_RESULTS" || true)
-failed=$(grep -c '^fail ' "$E2E_RESULTS" || true)
-if [[ $failed -gt 0 ]]; then
-    echo "wine: player output:" >&2
-    tr -d '\r' <"$E2E_LOGS/player.log" >&2 2>/dev/null || true
-fi
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+e2e_run_tests wine "$here"/${WINE_ONLY:-test_*}.sh

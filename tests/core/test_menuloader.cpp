@@ -1,6 +1,6 @@
-#include "win32/menuloader.h"
+#include "core/menuloader.h"
 
-#include "../core/support_printing.h"
+#include "support_printing.h"
 
 #include <map>
 
@@ -31,7 +31,7 @@ struct FakeFolder : LoaderHost {
         pixels = found->second;
         return true;
     }
-    void showMessage(const Message &message) override { messages.push_back(message.text); }
+    void showMessage(const MessageText &message) override { messages.push_back(message.text); }
     void playMenuSound(const std::u16string &name, bool) override { sounds.push_back(name); }
     void hideWindow() override { hidden = true; }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/menudefinition.h"
-#include "win32/playermenu.h"
-#include "win32/playermessages.h"
+#include "core/playermenu.h"
+#include "core/playermessages.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class LoaderHost {
     virtual bool readFile(const std::u16string &path, std::string &bytes) = 0;
     // Decodes the bitmap and puts it on the window; false when it cannot be decoded.
     virtual bool showBackground(const std::u16string &path, Size &pixels) = 0;
-    virtual void showMessage(const Message &message) = 0;
+    virtual void showMessage(const MessageText &message) = 0;
     virtual void playMenuSound(const std::u16string &name, bool wait) = 0;
     virtual void hideWindow() = 0;
 };
@@ -39,6 +39,7 @@ class MenuLoader {
     LoadOutcome load(const std::u16string &menuName, bool firstLoad, bool menuSounds, LoaderHost &host);
 
     const PlayerMenu &menu() const { return m_menu; }
+    const MenuDefinition &file() const { return m_file; }
     // The window's place when the user has dragged it: a sub-menu of the same size keeps it.
     void setWindowTopLeft(Point topLeft);
     int twipp() const { return m_twipp; }

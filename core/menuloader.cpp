@@ -1,9 +1,9 @@
-#include "win32/menuloader.h"
+#include "core/menuloader.h"
 
 #include "core/buttoncommand.h"
 #include "core/layout.h"
-#include "core/menureader.h"
 #include "core/menuheader.h"
+#include "core/menureader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +25,20 @@ int RoundedDownTwips(double pixels, int twipp, int previousTwips)
     if (whole < SmallestPixelValue || whole > LargestPixelValue)
         return previousTwips;
     return int(whole) * twipp;
+}
+
+// The text area's left and top are set on their own; its width and its height each only when
+// they are not negative, as a control refuses a negative size and keeps the one it had.
+Rect TextAreaRect(const MenuDefinition &f, int twipp, const Rect &previous)
+{
+    Rect area{f.ftx1 * twipp, f.fty1 * twipp, previous.width, previous.height};
+    const int width = f.ftx2 * twipp - area.left;
+    const int height = f.fty2 * twipp - area.top;
+    if (width >= 0)
+        area.width = width;
+    if (height >= 0)
+        area.height = height;
+    return area;
 }
 
 int ColourComponent(int value)
@@ -79,7 +93,7 @@ LoadOutcome MenuLoader::load(const std::u16string &menuName, bool firstLoad, boo
     if (menuSounds)
         host.playMenuSound(u"change.wav", true);
     if (m_tooManyButtons) {
-        host.showMessage(TooManyButtonsMessage());
+        host.showMessage(ButtonLimitMessage());
         return LoadOutcome::EndProgram;
     }
     readButtons();
@@ -112,16 +126,7 @@ void MenuLoader::applySettings()
     m.look.red = ColourComponent(f.msgR);
     m.look.green = ColourComponent(f.msgG);
     m.look.blue = ColourComponent(f.msgB);
-    // Left and top are set on their own; a negative width or height cannot be applied and keeps
-    // the one before, while the other parts still take their new values.
-    m.textArea.left = f.ftx1 * m_twipp;
-    m.textArea.top = f.fty1 * m_twipp;
-    const int width = f.ftx2 * m_twipp - m.textArea.left;
-    const int height = f.fty2 * m_twipp - m.textArea.top;
-    if (width >= 0)
-        m.textArea.width = width;
-    if (height >= 0)
-        m.textArea.height = height;
+    m.textArea = TextAreaRect(f, m_twipp, m.textArea);
     m.animation = AnimationFromListIndex(f.animation);
 }
 
