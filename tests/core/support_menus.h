@@ -4,6 +4,7 @@
 
 #include "core/menudefinition.h"
 #include "core/menureader.h"
+#include "tests/core/support_fixturemenus.h"
 
 #include <doctest/doctest.h>
 
@@ -13,12 +14,7 @@
 
 namespace lumora {
 
-extern const std::u16string EditorHeader;
-extern const std::u16string WizardHeader;
-
 std::string Fixture(const std::string &name); // the bytes of a file of tests/data/menufile
-MenuDefinition EditorMenu();                  // what editor.ini holds
-MenuDefinition WizardMenu();                  // what wizard.ini holds
 MenuDefinition Previous(); // the state a read starts from: every value differs from the fixtures'
 
 template <typename Change> MenuDefinition With(MenuDefinition menu, Change change)
