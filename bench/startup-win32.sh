@@ -27,6 +27,7 @@ SIZE_TARGET_KB=400
 SPOT_X=450 SPOT_Y=60
 
 source "$repo/tests/e2e/env.sh"
+source "$repo/bench/lib.sh"
 trap 'wineserver -k 2>/dev/null || true; e2e_teardown' EXIT
 e2e_make_home
 e2e_start_x
@@ -43,45 +44,16 @@ ln -sfn "$medium" "$WINEPREFIX/dosdevices/d:"
 # A first start fills Wine's caches for both programs alike.
 timeout 10 wine "$bare" 'D:\lumorun\back.bmp' >/dev/null 2>&1 || true
 
-read -r width height < <(identify -format '%w %h\n' "$bitmap")
-screen_x=$(((1024 - width) / 2 + SPOT_X))
-screen_y=$(((768 - height) / 2 + SPOT_Y))
-colour=$(convert "$bitmap" -crop "1x1+$SPOT_X+$SPOT_Y" -depth 8 txt:- |
-    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+find_spot "$bitmap"
 
+PAUSE=0.5 # Wine, too, must forget the window before the next start
 results="$E2E_SCRATCH/results"
 mkdir -p "$results"
 
-measure() {
-    local into=$1
-    shift
-    "$probe" "$screen_x" "$screen_y" "$colour" "$@" 2>/dev/null |
-        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\)$/\1 \2/p' >>"$into"
-    sleep 0.5 # let Wine and the window manager forget the window before the next start
-}
-
-median() {
-    local column=$1 file=$2
-    awk -v c="$column" '{ print $c }' "$file" | sort -n |
-        awk '{ v[NR] = $1 }
-             END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-report() {
-    local what=$1 unit=$2 divisor=$3 player_value=$4 bare_value=$5 target=$6
-    awk -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" -v b="$bare_value" \
-        -v t="$target" -v n="$runs" 'BEGIN {
-            ratio = p / b
-            printf "%-11s (median of %d): lumorun.exe %.1f %s, floor %.1f %s, ", what, n, p / d, unit, b / d, unit
-            printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
-            exit ratio > t
-        }'
-}
-
 for ((run = 1; run <= runs; run++)); do
-    measure "$results/player" wine 'D:\lumorun\lumorun.exe'
-    measure "$results/bare" wine "$bare" 'D:\lumorun\back.bmp'
-    measure "$results/sound" wine "$bare" 'D:\lumorun\back.bmp' 'D:\lumorun\start.wav'
+    measure "$results/player" wine 'D:\lumorun\lumorun.exe' 2>/dev/null
+    measure "$results/bare" wine "$bare" 'D:\lumorun\back.bmp' 2>/dev/null
+    measure "$results/sound" wine "$bare" 'D:\lumorun\back.bmp' 'D:\lumorun\start.wav' 2>/dev/null
 done
 
 if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ||
@@ -91,10 +63,10 @@ if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $ru
 fi
 
 verdict=0
-report "first frame" ms 1 "$(median 1 "$results/player")" "$(median 1 "$results/bare")" $TIME_TARGET ||
-    verdict=1
-report "peak memory" MB 1024 "$(median 2 "$results/player")" "$(median 2 "$results/sound")" $MEMORY_TARGET ||
-    verdict=1
+report lumorun.exe "first frame" ms 1 "$(median 1 "$results/player")" floor "$(median 1 "$results/bare")" \
+    $TIME_TARGET || verdict=1
+report lumorun.exe "peak memory" MB 1024 "$(median 2 "$results/player")" floor "$(median 2 "$results/sound")" \
+    $MEMORY_TARGET || verdict=1
 awk -v t="$(median 1 "$results/sound")" -v m="$(median 2 "$results/sound")" -v b="$(median 2 "$results/bare")" \
     'BEGIN { printf "reference  : the bare window with the start sound: first frame %.1f ms, peak %.1f MB (%.1f MB without)\n", t, m / 1024, b / 1024 }'
 size_kb=$(($(stat -c %s "$player") / 1024))

@@ -23,47 +23,17 @@ MEMORY_TARGET=1.15
 SPOT_X=450 SPOT_Y=60
 
 source "$repo/tests/e2e/env.sh"
+source "$repo/bench/lib.sh"
 trap e2e_teardown EXIT
 unset QT_QPA_PLATFORM
 e2e_make_home
 e2e_start_x
 e2e_start_sound
 
-read -r width height < <(identify -format '%w %h\n' "$bitmap")
-screen_x=$(((1024 - width) / 2 + SPOT_X))
-screen_y=$(((768 - height) / 2 + SPOT_Y))
-colour=$(convert "$bitmap" -crop "1x1+$SPOT_X+$SPOT_Y" -depth 8 txt:- |
-    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+find_spot "$bitmap"
 
 results="$E2E_SCRATCH/results"
 mkdir -p "$results"
-
-# Appends "MILLISECONDS KILOBYTES" of one start of the command to a file.
-measure() {
-    local into=$1
-    shift
-    "$probe" "$screen_x" "$screen_y" "$colour" "$@" |
-        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\)$/\1 \2/p' >>"$into"
-    sleep 0.3 # let the window manager forget the window before the next start
-}
-
-median() {
-    local column=$1 file=$2
-    awk -v c="$column" '{ print $c }' "$file" | sort -n |
-        awk '{ v[NR] = $1 }
-             END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-report() {
-    local what=$1 unit=$2 divisor=$3 player_value=$4 floor=$5 bare_value=$6 target=$7
-    awk -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" -v b="$bare_value" \
-        -v t="$target" -v n="$runs" -v floor="$floor" 'BEGIN {
-            ratio = p / b
-            printf "%-11s (median of %d): lumorun %.1f %s, %s %.1f %s, ", what, n, p / d, unit, floor, b / d, unit
-            printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
-            exit ratio > t
-        }'
-}
 
 for ((run = 1; run <= runs; run++)); do
     LUMORA_PROGRAM_DIR="$program_dir" measure "$results/player" "$player"
@@ -78,9 +48,9 @@ if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $ru
 fi
 
 verdict=0
-report "first frame" ms 1 "$(median 1 "$results/player")" "bare window" "$(median 1 "$results/bare")" \
+report lumorun "first frame" ms 1 "$(median 1 "$results/player")" "bare window" "$(median 1 "$results/bare")" \
     $TIME_TARGET || verdict=1
-report "peak memory" MB 1024 "$(median 2 "$results/player")" "bare window with start.wav" \
+report lumorun "peak memory" MB 1024 "$(median 2 "$results/player")" "bare window with start.wav" \
     "$(median 2 "$results/sound")" $MEMORY_TARGET || verdict=1
 awk -v b="$(median 2 "$results/bare")" -v s="$(median 2 "$results/sound")" -v n="$runs" 'BEGIN {
     printf "reference   (median of %d): bare window without a sound %.1f MB; the sound adds %.1f MB\n", n, b / 1024, (s - b) / 1024

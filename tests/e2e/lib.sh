@@ -108,6 +108,24 @@ centred_geometry() {
     echo "$(((SCREEN_W - $1) / 2)) $(((SCREEN_H - $2) / 2)) $1 $2"
 }
 
+# --- the editor -------------------------------------------------------------------------
+
+editor_running() {
+    kill -0 "$EDITOR_PID" 2>/dev/null
+}
+
+editor_gone() {
+    ! editor_running
+}
+
+stop_editor() {
+    if editor_running; then
+        kill "$EDITOR_PID" 2>/dev/null || true
+        wait_until 30 editor_gone || kill -KILL "$EDITOR_PID" 2>/dev/null || true
+    fi
+    wait "$EDITOR_PID" 2>/dev/null || true
+}
+
 # --- the pointer --------------------------------------------------------------------------
 
 point_at() {
@@ -170,6 +188,16 @@ pictures_equal_outside() {
 
 pictures_equal() {
     [[ "$(differing_pixels "$1" "$2")" -eq 0 ]]
+}
+
+# The text area TEXT_X1, TEXT_Y1 - TEXT_X2, TEXT_Y2 of the window at X, Y as $WORK/NAME.png.
+text_area_snapshot() {
+    snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) "$WORK/$1.png"
+}
+
+text_area_differs_from() {
+    text_area_snapshot now
+    pictures_differ "$WORK/now.png" "$WORK/$1.png"
 }
 
 # --- sound ------------------------------------------------------------------------------

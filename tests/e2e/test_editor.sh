@@ -17,22 +17,6 @@ start_editor() {
     EDITOR_PID=$!
 }
 
-editor_running() {
-    kill -0 "$EDITOR_PID" 2>/dev/null
-}
-
-editor_gone() {
-    ! editor_running
-}
-
-stop_editor() {
-    if editor_running; then
-        kill "$EDITOR_PID" 2>/dev/null || true
-        wait_until 30 editor_gone || kill -KILL "$EDITOR_PID" 2>/dev/null || true
-    fi
-    wait "$EDITOR_PID" 2>/dev/null || true
-}
-
 # The id of the editor's visible window whose title matches, waiting up to 10 s.
 find_editor_window() {
     local tries=100 wid

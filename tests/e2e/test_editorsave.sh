@@ -60,14 +60,6 @@ frame_right() {
     echo $((x + w + ${right:-0}))
 }
 
-editor_running() {
-    kill -0 "$EDITOR_PID" 2>/dev/null
-}
-
-editor_gone() {
-    ! editor_running
-}
-
 line_of_menu() {
     sed -n "${1}p" "$MENU" | tr -d '\r'
 }

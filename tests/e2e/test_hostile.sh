@@ -21,15 +21,6 @@ truncate -s 2G "$E2E_PROGRAM_DIR/over.wav"
     head -c 100 /dev/zero | tr '\0' '\200'
 } >"$E2E_PROGRAM_DIR/exit.wav"
 
-text_snapshot() {
-    snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) "$WORK/$1.png"
-}
-
-text_differs_from() {
-    text_snapshot now
-    pictures_differ "$WORK/now.png" "$WORK/$1.png"
-}
-
 resident_mb() {
     echo $(($(ps -o rss= -p "$PLAYER_PID") / 1024))
 }
@@ -55,15 +46,15 @@ hostile_sounds_hold_the_window_up() {
     open_menu || return 0
     point_at $((X + 200)) $((Y + 260))
     sleep 0.6
-    text_snapshot default
+    text_area_snapshot default
     local bx by
     read -r bx by < <(button_centre 0)
     point_at $((X + bx)) $((Y + by))
-    check "with a 2 GB over.wav the description comes at once" wait_until 10 text_differs_from default
-    text_snapshot first
+    check "with a 2 GB over.wav the description comes at once" wait_until 10 text_area_differs_from default
+    text_area_snapshot first
     read -r bx by < <(button_centre 1)
     point_at $((X + bx)) $((Y + by))
-    check "and so does the next one" wait_until 10 text_differs_from first
+    check "and so does the next one" wait_until 10 text_area_differs_from first
     expect_at_most "the player reads no gigabytes of sound" "$(resident_mb)" 150
     point_at $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 7))
     xdotool click 1

@@ -13,14 +13,7 @@ FOLDER_LINE="folder $E2E_MEDIUM/docs"
 WEB_LINE="web https://example.org/"
 
 # The text area where no button covers it.
-text_snapshot() {
-    snapshot $((X + 150)) $((Y + 20)) 230 120 "$WORK/$1.png"
-}
-
-text_differs_from() {
-    text_snapshot now
-    pictures_differ "$WORK/now.png" "$WORK/$1.png"
-}
+TEXT_X1=150 TEXT_Y1=20 TEXT_X2=380 TEXT_Y2=140
 
 open_log_lines() {
     wc -l <"$E2E_OPEN_LOG"
@@ -55,9 +48,9 @@ start_menu() {
 button_over_the_text_area_is_hovered_and_clicked() {
     point_at $((X + 250)) $((Y + 260))
     sleep 0.6
-    text_snapshot default
+    text_area_snapshot default
     point_at $((X + 120)) $((Y + 52)) # button 0, where the text area lies beneath it
-    check "a button over the text area shows its description" wait_until 20 text_differs_from default
+    check "a button over the text area shows its description" wait_until 20 text_area_differs_from default
     local lines
     lines=$(open_log_lines)
     xdotool click 1

@@ -8,15 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 WORK="$E2E_SCRATCH/window"
 mkdir -p "$WORK"
 
-text_area_snapshot() {
-    snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) "$WORK/$1.png"
-}
-
-text_area_differs_from() {
-    text_area_snapshot now
-    pictures_differ "$WORK/now.png" "$WORK/$1.png"
-}
-
 point_at_background() {
     point_at $((X + 100)) $((Y + 260))
 }

@@ -112,15 +112,15 @@ text_area_stays_empty_while_change_wav_plays() {
     point_at_button 1 # no description: the default text is due back in 333 ms
     xdotool click 1
     sleep 0.6
-    snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) "$WORK/during1.png"
+    text_area_snapshot during1
     sleep 0.5
-    snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) "$WORK/during2.png"
+    text_area_snapshot during2
     check "the text area stays empty through change.wav" \
         sh -c "[ \"\$(compare -metric AE '$WORK/during1.png' '$WORK/empty.png' null: 2>&1)\" = 0 ] &&
                [ \"\$(compare -metric AE '$WORK/during2.png' '$WORK/empty.png' null: 2>&1)\" = 0 ]"
     check "then the new menu shows" wait_until 50 sh -c "xdotool search --onlyvisible --name '^Wine Next\$'"
     sleep 0.8
-    snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) "$WORK/after.png"
+    text_area_snapshot after
     check "with its default text" pictures_differ "$WORK/after.png" "$WORK/empty.png"
     end_player
 }

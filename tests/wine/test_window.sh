@@ -59,15 +59,6 @@ picture_agrees_with_the_linux_renderer() {
     check "the text area shows the default text" pictures_differ "$WORK/wine-text.png" "$WORK/no-text.png"
 }
 
-text_area_snapshot() {
-    snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) "$WORK/$1.png"
-}
-
-text_area_differs_from() {
-    text_area_snapshot now
-    pictures_differ "$WORK/now.png" "$WORK/$1.png"
-}
-
 text_area_equals() {
     text_area_snapshot now
     pictures_equal "$WORK/now.png" "$WORK/$1.png"

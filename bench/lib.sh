@@ -1,0 +1,42 @@
+# What the two start-up benchmarks share: the pixel that tells the first frame, one measured start,
+# medians and the verdict line. Sourced after tests/e2e/env.sh; the caller sets `probe` and `runs`.
+
+# Sets screen_x, screen_y and colour: where the centred window shows pixel SPOT_X, SPOT_Y of the
+# bitmap on the 1024 x 768 screen, and its colour.
+find_spot() {
+    local bitmap=$1 width height
+    read -r width height < <(identify -format '%w %h\n' "$bitmap")
+    screen_x=$(((1024 - width) / 2 + SPOT_X))
+    screen_y=$(((768 - height) / 2 + SPOT_Y))
+    colour=$(convert "$bitmap" -crop "1x1+$SPOT_X+$SPOT_Y" -depth 8 txt:- |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+}
+
+# Appends "MILLISECONDS KILOBYTES" of one start of the command to a file, then waits PAUSE seconds
+# for the window manager to forget the window before the next start.
+measure() {
+    local into=$1
+    shift
+    "$probe" "$screen_x" "$screen_y" "$colour" "$@" |
+        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\)$/\1 \2/p' >>"$into"
+    sleep "${PAUSE:-0.3}"
+}
+
+median() {
+    local column=$1 file=$2
+    awk -v c="$column" '{ print $c }' "$file" | sort -n |
+        awk '{ v[NR] = $1 }
+             END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One line "WHAT (median of N): PROGRAM v, FLOOR v, ratio r (target t): ok"; fails over target.
+report() {
+    local program=$1 what=$2 unit=$3 divisor=$4 player_value=$5 floor=$6 bare_value=$7 target=$8
+    awk -v program="$program" -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" \
+        -v b="$bare_value" -v t="$target" -v n="$runs" -v floor="$floor" 'BEGIN {
+            ratio = p / b
+            printf "%-11s (median of %d): %s %.1f %s, %s %.1f %s, ", what, n, program, p / d, unit, floor, b / d, unit
+            printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
+            exit ratio > t
+        }'
+}
