@@ -29,6 +29,22 @@ Rect RectOf(const TextAreaEdges &edges)
 
 } // namespace
 
+TextFormat TextFormatOf(const MenuDefinition &menu)
+{
+    return {menu.fontSize, menu.bold, menu.italic, menu.underline, menu.msgR, menu.msgG, menu.msgB};
+}
+
+void SetTextFormat(MenuDefinition &menu, const TextFormat &format)
+{
+    menu.fontSize = format.size;
+    menu.bold = format.bold;
+    menu.italic = format.italic;
+    menu.underline = format.underline;
+    menu.msgR = format.red;
+    menu.msgG = format.green;
+    menu.msgB = format.blue;
+}
+
 EditorDocument::EditorDocument(int twipp, QObject *parent)
     : QObject(parent), m_twipp(twipp > 0 ? twipp : 15), m_menuFile(u"lumorun.ini"), m_fileName(u"lumorun.ini"),
       m_bitmap(u"logo.bmp"), m_textArea(StartTextArea), m_shownTextArea(RectOf(StartTextArea)),

@@ -47,6 +47,10 @@ struct TextFormat {
     bool operator==(const TextFormat &) const = default;
 };
 
+// The text area's font and colour as a menu file holds them, and back.
+TextFormat TextFormatOf(const MenuDefinition &menu);
+void SetTextFormat(MenuDefinition &menu, const TextFormat &format);
+
 // The menu being edited: the settings window's values, the per-button tables, the places the
 // layout and the gestures give (twips), and the editor's flags. Widgets show it and send it the
 // author's changes; the layout, Save, the tests and lumotool work on it without a screen.

@@ -124,14 +124,7 @@ MenuDefinition EditorMenuDefinition(const EditorDocument &document)
     menu.mnx1 = PixelsDown(document.minExit().x, twipp);
     menu.mny1 = PixelsDown(document.minExit().y, twipp);
     menu.defText = document.defaultText();
-    const TextFormat &format = document.textFormat();
-    menu.fontSize = format.size;
-    menu.bold = format.bold;
-    menu.italic = format.italic;
-    menu.underline = format.underline;
-    menu.msgR = format.red;
-    menu.msgG = format.green;
-    menu.msgB = format.blue;
+    SetTextFormat(menu, document.textFormat());
     const TextAreaEdges &area = document.textArea();
     menu.ftx1 = PixelsDown(area.left, twipp);
     menu.fty1 = PixelsDown(area.top, twipp);

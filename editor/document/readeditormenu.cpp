@@ -38,14 +38,7 @@ MenuDefinition StartingFrom(const EditorDocument &document)
     menu.mnx1 = Unread;
     menu.mny1 = Unread;
     menu.defText = document.defaultText();
-    const TextFormat &format = document.textFormat();
-    menu.fontSize = format.size;
-    menu.bold = format.bold;
-    menu.italic = format.italic;
-    menu.underline = format.underline;
-    menu.msgR = format.red;
-    menu.msgG = format.green;
-    menu.msgB = format.blue;
+    SetTextFormat(menu, document.textFormat());
     menu.ftx1 = Unread;
     menu.fty1 = Unread;
     menu.ftx2 = Unread;
@@ -105,15 +98,7 @@ void TakeSettings(EditorDocument &document, const MenuDefinition &menu)
 void TakeTextArea(EditorDocument &document, const MenuDefinition &menu)
 {
     document.setDefaultText(menu.defText);
-    TextFormat format;
-    format.size = menu.fontSize;
-    format.bold = menu.bold;
-    format.italic = menu.italic;
-    format.underline = menu.underline;
-    format.red = menu.msgR;
-    format.green = menu.msgG;
-    format.blue = menu.msgB;
-    document.setTextFormat(format);
+    document.setTextFormat(TextFormatOf(menu));
     const int twipp = document.twipp();
     const TextAreaEdges held = document.textArea();
     document.setTextArea({TwipsOr(menu.ftx1, held.left, twipp), TwipsOr(menu.fty1, held.top, twipp),
