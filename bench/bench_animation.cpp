@@ -40,7 +40,7 @@ AnimationInput DemoMenu(int listIndex)
 
 // Spins on every thread it owns until it goes out of scope.
 class BusyCores {
-public:
+  public:
     explicit BusyCores(int threads)
     {
         for (int i = 0; i < threads; ++i) {
@@ -58,7 +58,7 @@ public:
             thread.join();
     }
 
-private:
+  private:
     std::atomic<bool> m_stop{false};
     std::vector<std::thread> m_threads;
 };
@@ -96,8 +96,8 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const Condition conditions[] = {{"idle", 0}, {"other cores busy", std::max(1, cores - 1)},
-                                    {"all cores busy", cores}};
+    const Condition conditions[] = {
+        {"idle", 0}, {"other cores busy", std::max(1, cores - 1)}, {"all cores busy", cores}};
     const int animations[] = {1, 5, 6, 7, 9};
 
     std::printf("step interval %d ms, %d cores\n", EntryStepIntervalMs, cores);
@@ -113,7 +113,8 @@ int main(int argc, char **argv)
             const double ratio = double(real) / nominal;
             worst = std::max(worst, std::abs(ratio - 1));
             std::printf("%-18s %-34s %6d ms %5lld ms %7.3f\n", condition.name,
-                        qPrintable(ToQt(AnimationName(listIndex))), nominal, static_cast<long long>(real), ratio);
+                        qPrintable(ToQt(AnimationName(listIndex))), nominal, static_cast<long long>(real),
+                        ratio);
         }
     }
     std::printf("largest deviation %.1f %% (target within 5 %%): %s\n", worst * 100,

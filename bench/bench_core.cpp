@@ -49,10 +49,10 @@ MenuDefinition TwentyButtons()
     menu.animation = 6;
     for (int i = 0; i < MaxButtons; ++i) {
         const std::string n = std::to_string(i + 1);
-        menu.buttons.push_back({Text("&Program " + n), Text("\\programs\\setup" + n + "\\setup.exe"), i % 2,
-                                Text("/s /dir=%CD%:\\programs\\" + n),
-                                Text("Installs program " + n + " from this disc.\r\nIt needs about " + n +
-                                     "0 MB of space.")});
+        menu.buttons.push_back(
+            {Text("&Program " + n), Text("\\programs\\setup" + n + "\\setup.exe"), i % 2,
+             Text("/s /dir=%CD%:\\programs\\" + n),
+             Text("Installs program " + n + " from this disc.\r\nIt needs about " + n + "0 MB of space.")});
     }
     return menu;
 }
@@ -68,7 +68,8 @@ Laid LayOut(const MenuDefinition &menu)
     const Size button{menu.buttonWide * Twipp, menu.buttonHigh * Twipp};
     const Point first{int(menu.bLeft) * Twipp, int(menu.bTop) * Twipp};
     Laid laid;
-    laid.targets = ColumnOrRow(first, button, menu.buttonGap * Twipp, menu.alignVal, int(menu.buttons.size()));
+    laid.targets =
+        ColumnOrRow(first, button, menu.buttonGap * Twipp, menu.alignVal, int(menu.buttons.size()));
     laid.window = WindowPlace(menu.displayPos, {1024 * Twipp, 768 * Twipp}, {640 * Twipp, 480 * Twipp});
     return laid;
 }
@@ -111,7 +112,8 @@ int main()
     const std::string file = ComposeMenuDefinition(TwentyButtons(), Writer::Programmer);
     MenuDefinition check;
     ReadMenuDefinition(file, check, LineBreak::Cr);
-    if (check.buttons.size() != std::size_t(MaxButtons) || LayOut(check).targets.size() != check.buttons.size()) {
+    if (check.buttons.size() != std::size_t(MaxButtons) ||
+        LayOut(check).targets.size() != check.buttons.size()) {
         std::fprintf(stderr, "bench_core: the benchmark menu does not read back\n");
         return 1;
     }

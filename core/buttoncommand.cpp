@@ -46,7 +46,8 @@ bool EqualsIgnoringCase(const std::u16string &text, std::u16string_view lowerWor
 
 // "%" stands for the program directory below its drive: "D:\menu" + "%setup.exe" is "\menu\setup.exe",
 // which the drive rule then completes.
-std::u16string ExpandProgramDirectory(const std::u16string &command, const std::u16string &dosProgramDirectory)
+std::u16string ExpandProgramDirectory(const std::u16string &command,
+                                      const std::u16string &dosProgramDirectory)
 {
     if (command.empty() || command.front() != u'%')
         return command;

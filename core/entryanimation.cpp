@@ -2,7 +2,6 @@
 
 #include "core/layout.h"
 
-
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -41,8 +40,7 @@ std::u16string Widened(const char *latin1)
 
 // A run from `from` towards `to`: from, from + step, ... up to the last value not past `to`.
 // When `from` already lies past `to` the body never runs.
-template <typename Body>
-void Run(double from, double to, double step, Body body)
+template <typename Body> void Run(double from, double to, double step, Body body)
 {
     for (double value = from; step > 0 ? value <= to : value >= to; value += step)
         body(value);
@@ -50,7 +48,7 @@ void Run(double from, double to, double step, Body body)
 
 // Holds the buttons' places as the window would (single precision) and records every set.
 class MoveRecorder {
-public:
+  public:
     explicit MoveRecorder(int count) : m_left(std::size_t(count)), m_top(std::size_t(count)) {}
 
     void set(int button, float left, float top)
@@ -66,7 +64,7 @@ public:
     void yield() { ++m_step; }
     std::vector<ButtonMove> takeMoves() { return std::move(m_moves); }
 
-private:
+  private:
     std::vector<float> m_left;
     std::vector<float> m_top;
     std::vector<ButtonMove> m_moves;
@@ -74,7 +72,7 @@ private:
 };
 
 class EntryAnimation {
-public:
+  public:
     explicit EntryAnimation(const AnimationInput &input)
         : m_in(input), m_count(int(input.targets.size())), m_recorder(m_count),
           // A step of zero or against the direction would never end a run.
@@ -98,7 +96,7 @@ public:
         return m_recorder.takeMoves();
     }
 
-private:
+  private:
     int targetLeft(int i) const { return m_in.targets[i].x; }
     int targetTop(int i) const { return m_in.targets[i].y; }
     // A button without a size of its own has none.

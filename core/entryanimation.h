@@ -39,7 +39,10 @@ inline bool operator==(const ButtonMove &a, const ButtonMove &b)
 {
     return a.step == b.step && a.button == b.button && a.left == b.left && a.top == b.top;
 }
-inline bool operator!=(const ButtonMove &a, const ButtonMove &b) { return !(a == b); }
+inline bool operator!=(const ButtonMove &a, const ButtonMove &b)
+{
+    return !(a == b);
+}
 
 // Every position the entry animation sets, in order: parking, each motion, each final set.
 std::vector<ButtonMove> EntryAnimationSteps(const AnimationInput &input);

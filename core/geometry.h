@@ -20,17 +20,35 @@ struct Rect {
     int height = 0;
 };
 
-inline bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
-inline bool operator!=(Point a, Point b) { return !(a == b); }
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline bool operator==(Point a, Point b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator!=(Point a, Point b)
+{
+    return !(a == b);
+}
+inline Point operator+(Point a, Point b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
 
-inline bool operator==(Size a, Size b) { return a.width == b.width && a.height == b.height; }
-inline bool operator!=(Size a, Size b) { return !(a == b); }
+inline bool operator==(Size a, Size b)
+{
+    return a.width == b.width && a.height == b.height;
+}
+inline bool operator!=(Size a, Size b)
+{
+    return !(a == b);
+}
 
 inline bool operator==(const Rect &a, const Rect &b)
 {
     return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
-inline bool operator!=(const Rect &a, const Rect &b) { return !(a == b); }
+inline bool operator!=(const Rect &a, const Rect &b)
+{
+    return !(a == b);
+}
 
 } // namespace lumora

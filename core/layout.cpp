@@ -56,7 +56,8 @@ std::vector<Point> ColumnOrRow(Point first, Size buttonSize, int gap, int alignV
         return places;
     places.reserve(std::size_t(count));
     places.push_back(first);
-    const Point advance = alignVal == 0 ? Point{0, buttonSize.height + gap} : Point{buttonSize.width + gap, 0};
+    const Point advance =
+        alignVal == 0 ? Point{0, buttonSize.height + gap} : Point{buttonSize.width + gap, 0};
     for (int i = 1; i < count; ++i)
         places.push_back(places.back() + advance);
     return places;

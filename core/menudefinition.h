@@ -54,10 +54,22 @@ struct MenuDefinition {
     }
 };
 
-inline bool operator==(const MenuButton &a, const MenuButton &b) { return a.fields() == b.fields(); }
-inline bool operator!=(const MenuButton &a, const MenuButton &b) { return !(a == b); }
-inline bool operator==(const MenuDefinition &a, const MenuDefinition &b) { return a.fields() == b.fields(); }
-inline bool operator!=(const MenuDefinition &a, const MenuDefinition &b) { return !(a == b); }
+inline bool operator==(const MenuButton &a, const MenuButton &b)
+{
+    return a.fields() == b.fields();
+}
+inline bool operator!=(const MenuButton &a, const MenuButton &b)
+{
+    return !(a == b);
+}
+inline bool operator==(const MenuDefinition &a, const MenuDefinition &b)
+{
+    return a.fields() == b.fields();
+}
+inline bool operator!=(const MenuDefinition &a, const MenuDefinition &b)
+{
+    return !(a == b);
+}
 
 constexpr int MaxButtons = 20;
 

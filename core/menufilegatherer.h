@@ -11,14 +11,14 @@ namespace lumora {
 // a huge or endless file costs a bounded amount of memory, and reading stops once nothing more
 // of it is needed. What it gathers reads exactly as the whole file would.
 class MenuFileGatherer {
-public:
+  public:
     // Takes the next bytes of the file; false once the reader needs no more of them.
     bool add(std::string_view chunk);
     bool wantsMore() const;
     const std::string &bytes() const { return m_bytes; }
     std::string takeBytes() { return std::move(m_bytes); }
 
-private:
+  private:
     std::string m_bytes;
     std::size_t m_lineLength = 0; // of the line being gathered, as kept
     bool m_afterCr = false;       // a LF right after it belongs to the same line end

@@ -16,7 +16,7 @@ namespace {
 
 // Sequential lines of the bytes, ended by CR LF, LF or CR.
 class LineSource {
-public:
+  public:
     explicit LineSource(std::string_view bytes) : m_bytes(bytes) {}
 
     bool atEnd() const { return m_pos >= m_bytes.size(); }
@@ -41,7 +41,7 @@ public:
 
     int linesRead() const { return m_linesRead; }
 
-private:
+  private:
     // Where the line from `from` ends: at its CR or LF, or at the end of the bytes.
     std::size_t lineEnd(std::size_t from) const
     {

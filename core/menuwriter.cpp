@@ -23,7 +23,7 @@ std::u16string SingleLine(const std::u16string &text)
 
 // The lines of the file, each followed by CR LF as it is added.
 class LineSink {
-public:
+  public:
     LineSink &operator<<(const std::u16string &line)
     {
         m_text += line;
@@ -32,7 +32,7 @@ public:
     }
     std::u16string &text() { return m_text; }
 
-private:
+  private:
     std::u16string m_text;
 };
 

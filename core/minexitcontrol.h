@@ -23,7 +23,10 @@ inline bool operator==(const ControlLine &a, const ControlLine &b)
 {
     return a.from == b.from && a.to == b.to && a.colour == b.colour && a.width == b.width;
 }
-inline bool operator!=(const ControlLine &a, const ControlLine &b) { return !(a == b); }
+inline bool operator!=(const ControlLine &a, const ControlLine &b)
+{
+    return !(a == b);
+}
 
 std::vector<ControlLine> MinExitLines();         // both buttons raised
 std::vector<ControlLine> MinimisePressedLines(); // the left button pressed in

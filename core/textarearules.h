@@ -17,7 +17,7 @@ struct TextAreaReaction {
 };
 
 class TextAreaRules {
-public:
+  public:
     void reset(const std::u16string &defaultText, const std::u16string &shown);
     const std::u16string &shown() const { return m_shown; }
     int timerInterval() const { return m_interval; }
@@ -28,7 +28,7 @@ public:
     void pressOnButton(); // a mouse or key press: the focus that follows is silent
     TextAreaReaction timerTick();
 
-private:
+  private:
     TextAreaReaction armTimer(int interval);
     void show(TextAreaReaction &reaction, const std::u16string &text);
     std::u16string m_default;

@@ -52,7 +52,8 @@ QList<Step> Steps(const QString &root, const QString &player, const QString &edi
         {QStringLiteral("tools/hello.sh"), [=] { return WriteHelloScript(in("tools/hello.sh")); }},
         {QStringLiteral("back.bmp"), [=] { return SaveBitmap(PaintMainBackground(), in("back.bmp")); }},
         {QStringLiteral("sub.bmp"), [=] { return SaveBitmap(PaintSubBackground(), in("sub.bmp")); }},
-        {QStringLiteral("nofile.bmp"), [=] { return SaveBitmap(PaintFallbackBackground(), in("nofile.bmp")); }},
+        {QStringLiteral("nofile.bmp"),
+         [=] { return SaveBitmap(PaintFallbackBackground(), in("nofile.bmp")); }},
         {QStringLiteral("lumorun.ini"),
          [=] { return SaveMenuDefinition(MainMenu(), Writer::Programmer, in("lumorun.ini")); }},
         {QStringLiteral("lumo_02.ini"),
@@ -66,7 +67,8 @@ QList<Step> Steps(const QString &root, const QString &player, const QString &edi
         wav("exit.wav", ExitChime),
     };
     if (!editor.isEmpty()) {
-        steps.append({QStringLiteral("lumopad wrapper"), [=] { return WriteEditorWrapper(programDir, editor); }});
+        steps.append(
+            {QStringLiteral("lumopad wrapper"), [=] { return WriteEditorWrapper(programDir, editor); }});
         steps.append({QStringLiteral("lumorun.html"), [=] { return CopyEditorHelp(programDir, help); }});
     }
     return steps;

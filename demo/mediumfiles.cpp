@@ -54,7 +54,8 @@ bool WritePlayerWrapper(const QString &programDir, const QString &playerPath)
 
 bool WriteEditorWrapper(const QString &programDir, const QString &editorPath)
 {
-    return WriteFile(programDir + QStringLiteral("/lumopad"), ProgramWrapper("menu editor", editorPath), true);
+    return WriteFile(programDir + QStringLiteral("/lumopad"), ProgramWrapper("menu editor", editorPath),
+                     true);
 }
 
 bool CopyEditorHelp(const QString &programDir, const QString &helpPath)

@@ -19,8 +19,8 @@ struct PreviewState {
     QString caption;
     QImage picture; // null: keep the picture shown
     QPoint windowPlaceTwips;
-    QSize windowSizeTwips;      // the window's size while it has no picture
-    int shownButtons = 0; // buttons 0..shownButtons-1 are visible
+    QSize windowSizeTwips; // the window's size while it has no picture
+    int shownButtons = 0;  // buttons 0..shownButtons-1 are visible
     QSize buttonSizeTwips;
     QList<QPoint> buttonPlacesTwips; // one per shown button
     QStringList captions;            // one per shown button

@@ -10,7 +10,7 @@ bool IsBlank(QChar c)
 }
 
 class Splitter {
-public:
+  public:
     explicit Splitter(const QString &line) : m_line(line) {}
 
     QStringList run()
@@ -35,7 +35,7 @@ public:
         return m_arguments;
     }
 
-private:
+  private:
     void backslashes()
     {
         qsizetype count = 0;

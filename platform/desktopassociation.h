@@ -7,7 +7,7 @@ namespace lumora {
 // The freedesktop association mechanism (xdg-mime, xdg-open), asked through argument lists only.
 // Every query gives up after a few seconds, so a stuck helper cannot hang the caller.
 class DesktopAssociation {
-public:
+  public:
     // "text/plain" for a text file; empty when the type cannot be told.
     static QString mimeTypeOf(const QString &nativePath);
     // The desktop file of the default application for a MIME type, or empty when there is none.

@@ -26,14 +26,14 @@ inline Message ToQt(const MessageText &message)
 
 // Every message box of the programs goes through this, so tests can read and answer them.
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     virtual MessageAnswer show(const Message &message) = 0;
 };
 
 // The real thing: a modal QMessageBox.
 class DialogMessageService : public MessageService {
-public:
+  public:
     MessageAnswer show(const Message &message) override;
 };
 

@@ -9,7 +9,7 @@ namespace lumora {
 // The medium is a drive (D: unless LUMORA_DRIVE says otherwise, C: when the medium root is /);
 // its root is the nearest ancestor holding autorun.inf, else the root of the mounted volume.
 class ProgramLocation {
-public:
+  public:
     // The executable's directory, or LUMORA_PROGRAM_DIR when set.
     static ProgramLocation FromEnvironment();
     // A given native directory (tests, lumotool); the medium root and drive are found as above.
@@ -32,7 +32,7 @@ public:
     // The file test: a regular file exists at that DOS path (case-insensitive lookup).
     bool fileExists(const QString &dosPath) const;
 
-private:
+  private:
     QString m_directory;
     QString m_root;
     QChar m_drive = QLatin1Char('D');

@@ -15,8 +15,7 @@ constexpr const char *LibraryName = "SDL2-2.0";
 constexpr int LibraryVersion = 0;
 #endif
 
-template <typename Function>
-bool Resolve(QLibrary &library, const char *name, Function &into)
+template <typename Function> bool Resolve(QLibrary &library, const char *name, Function &into)
 {
     into = reinterpret_cast<Function>(library.resolve(name));
     return into != nullptr;

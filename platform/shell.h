@@ -13,7 +13,7 @@ constexpr int ShellSuccess = 42;
 // `file` and `directory` are DOS-form strings as the player composes them (or web addresses);
 // `parameters` is a Windows command line for a started program.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     virtual int execute(const QString &file, const QString &parameters, const QString &directory) = 0;
 };

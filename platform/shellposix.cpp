@@ -48,7 +48,9 @@ bool IsRunnableProgram(const QFileInfo &info)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray start = file.read(4);
-    return start == QByteArrayLiteral("\x7f" "ELF") || start.startsWith("#!");
+    return start == QByteArrayLiteral("\x7f"
+                                      "ELF") ||
+           start.startsWith("#!");
 }
 
 int StartProgram(const QString &program, const QString &parameters, const QString &workingDirectory)

@@ -12,11 +12,11 @@ constexpr int ShellStartFailed = 5;
 // addresses through the desktop's associations; starts executable files directly. No text of a
 // menu is ever read by a shell interpreter.
 class PosixShell : public Shell {
-public:
+  public:
     explicit PosixShell(ProgramLocation location);
     int execute(const QString &file, const QString &parameters, const QString &directory) override;
 
-private:
+  private:
     QString locate(const QString &file) const;
     QString workingDirectory(const QString &directory, const QString &target) const;
 

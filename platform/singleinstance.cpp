@@ -40,8 +40,8 @@ QString SafeFileName(const QString &name)
 
 QString LockFileName(const QString &programName, const QString &programDirectory)
 {
-    const QByteArray hash = QCryptographicHash::hash(DirectoryIdentity(programDirectory).toUtf8(),
-                                                     QCryptographicHash::Sha1);
+    const QByteArray hash =
+        QCryptographicHash::hash(DirectoryIdentity(programDirectory).toUtf8(), QCryptographicHash::Sha1);
     return QStringLiteral("%1-%2.lock")
         .arg(SafeFileName(programName), QString::fromLatin1(hash.toHex().left(16)));
 }

@@ -139,7 +139,8 @@ void SdlSoundPlayer::play(const QString &nativePath, bool wait)
     settle();
     const quint64 generation = ++m_generation;
     // Reading a file, decoding it and opening the device never hold up the window.
-    std::future<qint64> started = std::async(std::launch::async, [this, nativePath] { return start(nativePath); });
+    std::future<qint64> started =
+        std::async(std::launch::async, [this, nativePath] { return start(nativePath); });
     if (!wait) {
         m_pending = std::move(started);
     } else {

@@ -14,7 +14,7 @@ namespace lumora {
 // device (no server, no card) or without SDL every play is silent and returns at once. A program
 // that plays no sound never loads SDL.
 class SdlSoundPlayer : public SoundPlayer {
-public:
+  public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer &) = delete;
@@ -22,7 +22,7 @@ public:
 
     void play(const QString &nativePath, bool wait) override;
 
-private:
+  private:
     bool ensureAudio();
     bool ensureDevice(int frequency, std::uint16_t format, int channels);
     void closeDevice();

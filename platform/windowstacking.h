@@ -6,7 +6,7 @@ namespace lumora {
 
 // Keeps a window above all others, or lets others come in front of it.
 class WindowStacking {
-public:
+  public:
     virtual ~WindowStacking() = default;
     virtual void setTopmost(QWidget *window, bool topmost) = 0;
 };

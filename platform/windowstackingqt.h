@@ -6,7 +6,7 @@ namespace lumora {
 
 // Stays-on-top through Qt's window flag; under X11 Qt turns it into _NET_WM_STATE_ABOVE.
 class QtWindowStacking : public WindowStacking {
-public:
+  public:
     void setTopmost(QWidget *window, bool topmost) override;
 };
 

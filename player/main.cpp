@@ -4,8 +4,8 @@
 #include "platform/singleinstance.h"
 #include "platform/soundsdl.h"
 #include "platform/windowstackingqt.h"
-#include "player/screenmetrics.h"
 #include "player/player.h"
+#include "player/screenmetrics.h"
 
 #include <QApplication>
 

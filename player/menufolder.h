@@ -15,7 +15,7 @@ namespace lumora {
 // regard to letter case, and the backgrounds decoded from them. What the window does with a
 // message, a sound or a new picture is left to the one that shows it.
 class MenuFolder : public LoaderHost {
-public:
+  public:
     explicit MenuFolder(const ProgramLocation &location) : m_location(location) {}
 
     bool fileExists(const std::u16string &path) override;
@@ -26,10 +26,10 @@ public:
     // The picture of the menu loaded last; null until one has been decoded.
     const QImage &background() const { return m_background; }
 
-protected:
+  protected:
     virtual void backgroundDecoded(const QImage &) {}
 
-private:
+  private:
     QImage bitmap(const QString &nativePath);
 
     ProgramLocation m_location;

@@ -281,7 +281,7 @@ QString Player::description(int index) const
 {
     const auto &buttons = m_loader.menu().buttons;
     return index >= 0 && std::size_t(index) < buttons.size() ? ToQt(buttons[std::size_t(index)].description)
-                                                              : QString();
+                                                             : QString();
 }
 
 void Player::react(const TextAreaReaction &reaction)
@@ -363,7 +363,8 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint && m_firstPaint)
         m_firstPaint->quit();
     if (event->type() == QEvent::WindowStateChange && m_view->isMaximized())
-        QMetaObject::invokeMethod(m_view.get(), [this] { m_view->showNormal(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_view.get(), [this] { m_view->showNormal(); }, Qt::QueuedConnection);
     return false;
 }
 

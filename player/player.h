@@ -33,7 +33,7 @@ struct PlayerServices {
 // lumorun: the menu window, from start-up to the end of the program.
 class Player : public QObject, private MenuFolder {
     Q_OBJECT
-public:
+  public:
     explicit Player(const PlayerServices &services, QObject *parent = nullptr);
     ~Player() override;
 
@@ -48,13 +48,13 @@ public:
     bool isTopmost() const { return m_topmost; }
     AnimationDriver *animation() const { return m_animation.get(); }
 
-signals:
+  signals:
     void ended();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     bool loadMenu();
     void waitForFirstPaint();
     void startEntryAnimation();

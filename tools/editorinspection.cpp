@@ -22,10 +22,17 @@ QJsonValue OptionalNumber(std::optional<int> value)
 
 QJsonObject SettingsJson(const EditorDocument &d)
 {
-    return {{"buttonCount", d.buttonCount()}, {"gap", d.gap()}, {"width", d.buttonWidth()},
-            {"height", d.buttonHeight()},     {"bitmap", Q(d.bitmap())}, {"caption", Q(d.caption())},
-            {"animation", OptionalNumber(d.animation())}, {"align", OptionalNumber(d.alignOption())},
-            {"displayPos", d.displayPos()},   {"fileName", Q(d.fileName())}, {"useDefault", d.useDefault()}};
+    return {{"buttonCount", d.buttonCount()},
+            {"gap", d.gap()},
+            {"width", d.buttonWidth()},
+            {"height", d.buttonHeight()},
+            {"bitmap", Q(d.bitmap())},
+            {"caption", Q(d.caption())},
+            {"animation", OptionalNumber(d.animation())},
+            {"align", OptionalNumber(d.alignOption())},
+            {"displayPos", d.displayPos()},
+            {"fileName", Q(d.fileName())},
+            {"useDefault", d.useDefault()}};
 }
 
 QJsonArray ButtonsJson(const EditorDocument &d)
@@ -35,10 +42,15 @@ QJsonArray ButtonsJson(const EditorDocument &d)
     for (int i = 0; i < d.shownButtons(); ++i) {
         const ButtonEntry &b = d.button(i);
         const Point place = d.buttonPlace(i);
-        buttons.append(QJsonObject{{"caption", Q(b.caption)}, {"command", Q(b.command)},
-                                   {"exitFlag", b.exitFlag}, {"argument", Q(b.argument)},
-                                   {"description", Q(b.description)}, {"left", place.x}, {"top", place.y},
-                                   {"width", size.width}, {"height", size.height}});
+        buttons.append(QJsonObject{{"caption", Q(b.caption)},
+                                   {"command", Q(b.command)},
+                                   {"exitFlag", b.exitFlag},
+                                   {"argument", Q(b.argument)},
+                                   {"description", Q(b.description)},
+                                   {"left", place.x},
+                                   {"top", place.y},
+                                   {"width", size.width},
+                                   {"height", size.height}});
     }
     return buttons;
 }
@@ -80,16 +92,16 @@ QJsonObject EditorJson(const EditorInspection &inspection)
 {
     const EditorDocument &d = *inspection.document;
     const TextAreaEdges &area = d.textArea();
-    return {{"settings", SettingsJson(d)},
-            {"buttons", ButtonsJson(d)},
-            {"textArea", QJsonObject{{"left", area.left}, {"top", area.top}, {"right", area.right},
-                                     {"bottom", area.bottom}}},
-            {"minExit", QJsonObject{{"left", d.minExit().x}, {"top", d.minExit().y}}},
-            {"animr", d.animr()},
-            {"loadOrd", d.loadOrd()},
-            {"dirty", d.dirty()},
-            {"message",
-             inspection.message ? QJsonValue(Q(*inspection.message)) : QJsonValue(QJsonValue::Null)}};
+    return {
+        {"settings", SettingsJson(d)},
+        {"buttons", ButtonsJson(d)},
+        {"textArea",
+         QJsonObject{{"left", area.left}, {"top", area.top}, {"right", area.right}, {"bottom", area.bottom}}},
+        {"minExit", QJsonObject{{"left", d.minExit().x}, {"top", d.minExit().y}}},
+        {"animr", d.animr()},
+        {"loadOrd", d.loadOrd()},
+        {"dirty", d.dirty()},
+        {"message", inspection.message ? QJsonValue(Q(*inspection.message)) : QJsonValue(QJsonValue::Null)}};
 }
 
 } // namespace lumora

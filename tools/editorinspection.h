@@ -19,8 +19,8 @@ namespace lumora {
 struct EditorInspection {
     std::unique_ptr<FolderFiles> folder;
     std::unique_ptr<EditorDocument> document;
-    bool started = false; // false: the screen is too low, the editor would end
-    bool found = false;   // the menu file was read
+    bool started = false;                  // false: the screen is too low, the editor would end
+    bool found = false;                    // the menu file was read
     std::optional<std::u16string> message; // the last message of start-up (first use aside)
 };
 

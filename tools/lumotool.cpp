@@ -1,11 +1,11 @@
 #include "tools/lumotool.h"
 
-#include "tools/editorinspection.h"
-#include "tools/menujson.h"
-#include "player/menupresenter.h"
-#include "tools/menurender.h"
 #include "editor/document/editorsave.h"
 #include "editor/document/readeditormenu.h"
+#include "player/menupresenter.h"
+#include "tools/editorinspection.h"
+#include "tools/menujson.h"
+#include "tools/menurender.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -95,7 +95,8 @@ void PrintError(const std::u16string &message)
 int DumpAsEditor(const ToolArguments &arguments)
 {
     const InspectionOptions &options = arguments.inspection;
-    const EditorInspection inspection = InspectAsEditor(options.menuPath, options.twipp, options.screenPixels);
+    const EditorInspection inspection =
+        InspectAsEditor(options.menuPath, options.twipp, options.screenPixels);
     Print(EditorJson(inspection));
     return inspection.started && inspection.found ? 0 : Refused;
 }
@@ -104,7 +105,8 @@ int DumpAsEditor(const ToolArguments &arguments)
 int ResaveAsEditor(const ToolArguments &arguments)
 {
     const InspectionOptions &options = arguments.inspection;
-    const EditorInspection inspection = InspectAsEditor(options.menuPath, options.twipp, options.screenPixels);
+    const EditorInspection inspection =
+        InspectAsEditor(options.menuPath, options.twipp, options.screenPixels);
     if (!inspection.started || !inspection.found) {
         PrintError(inspection.message.value_or(MenuNotFoundMessage));
         return Refused;
@@ -140,8 +142,8 @@ int RunAsEditor(const QString &command, const QStringList &rest)
 {
     const std::optional<ToolArguments> parsed = ParseToolArguments(rest);
     const bool resave = command == QLatin1String("resave");
-    if (!parsed || (resave && parsed->output.isEmpty()) || (!resave && !parsed->output.isEmpty())
-        || (!resave && command != QLatin1String("dump"))) {
+    if (!parsed || (resave && parsed->output.isEmpty()) || (!resave && !parsed->output.isEmpty()) ||
+        (!resave && command != QLatin1String("dump"))) {
         std::fputs(Usage, stderr);
         return UsageError;
     }
@@ -163,8 +165,8 @@ int RunLumotool(const QStringList &arguments)
         return RunAsEditor(command, rest);
     const std::optional<ToolArguments> parsed = ParseToolArguments(arguments.mid(1));
     const bool render = command == QLatin1String("render");
-    if (!parsed || (render && parsed->output.isEmpty()) || (!render && !parsed->output.isEmpty())
-        || (command != QLatin1String("dump") && !render && command != QLatin1String("steps"))) {
+    if (!parsed || (render && parsed->output.isEmpty()) || (!render && !parsed->output.isEmpty()) ||
+        (command != QLatin1String("dump") && !render && command != QLatin1String("steps"))) {
         std::fputs(Usage, stderr);
         return UsageError;
     }

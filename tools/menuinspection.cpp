@@ -11,7 +11,7 @@ namespace lumora {
 namespace {
 
 class RecordingHost : public MenuFolder {
-public:
+  public:
     using MenuFolder::MenuFolder;
     void showMessage(const MessageText &message) override
     {
@@ -30,15 +30,17 @@ Inspection InspectMenu(const InspectionOptions &options)
     const ProgramLocation location = ProgramLocation::ForDirectory(info.absolutePath());
     Inspection result{MenuLoader(ToCore(location.dosDirectory()), options.twipp,
                                  ToCore(options.screenPixels * options.twipp)),
-                      {}, false, {}};
+                      {},
+                      false,
+                      {}};
     if (const std::optional<Message> refusal = ProgramDirectoryRefusal(location)) {
         result.message = refusal;
         return result;
     }
     RecordingHost host(location);
     // Start-up loads the menu twice: once to size the window, once to show it.
-    result.shown = result.loader.load(ToCore(info.fileName()), true, false, host) == LoadOutcome::Loaded
-        && result.loader.load(ToCore(info.fileName()), false, false, host) == LoadOutcome::Loaded;
+    result.shown = result.loader.load(ToCore(info.fileName()), true, false, host) == LoadOutcome::Loaded &&
+                   result.loader.load(ToCore(info.fileName()), false, false, host) == LoadOutcome::Loaded;
     result.message = host.first;
     result.background = host.background();
     return result;
@@ -56,7 +58,8 @@ std::optional<ToolArguments> ParseToolArguments(const QStringList &arguments)
             if (!ok || parsed.inspection.twipp < 1 || parsed.inspection.twipp > 1440)
                 return std::nullopt;
         } else if (a == QLatin1String("--screen") && hasValue) {
-            const auto match = QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(arguments[++i]);
+            const auto match =
+                QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(arguments[++i]);
             if (!match.hasMatch())
                 return std::nullopt;
             parsed.inspection.screenPixels = QSize(match.captured(1).toInt(), match.captured(2).toInt());

@@ -17,9 +17,9 @@ struct InspectionOptions {
 
 struct Inspection {
     MenuLoader loader;
-    QImage background;                // of the menu loaded
-    bool shown = false;               // the player would show the menu
-    std::optional<Message> message;   // the first message the player would show
+    QImage background;              // of the menu loaded
+    bool shown = false;             // the player would show the menu
+    std::optional<Message> message; // the first message the player would show
 };
 
 Inspection InspectMenu(const InspectionOptions &options);

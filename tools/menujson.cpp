@@ -17,8 +17,11 @@ QJsonArray ButtonsJson(const std::vector<MenuButton> &buttons)
 {
     QJsonArray array;
     for (const MenuButton &b : buttons) {
-        array.append(QJsonObject{{"caption", ToQt(b.caption)}, {"command", ToQt(b.command)}, {"exitFlag", b.exitFlag},
-                                 {"argument", ToQt(b.argument)}, {"description", ToQt(b.description)}});
+        array.append(QJsonObject{{"caption", ToQt(b.caption)},
+                                 {"command", ToQt(b.command)},
+                                 {"exitFlag", b.exitFlag},
+                                 {"argument", ToQt(b.argument)},
+                                 {"description", ToQt(b.description)}});
     }
     return array;
 }
@@ -27,15 +30,32 @@ QJsonArray ButtonsJson(const std::vector<MenuButton> &buttons)
 
 QJsonObject MenuFileJson(const MenuDefinition &f)
 {
-    return {{"header", ToQt(f.header)},     {"caption", ToQt(f.caption)},     {"bitmap", ToQt(f.bitmap)},
-            {"displayPos", f.displayPos}, {"buttonGap", f.buttonGap}, {"buttonWide", f.buttonWide},
-            {"buttonHigh", f.buttonHigh}, {"bTop", f.bTop},        {"bLeft", f.bLeft},
-            {"alignVal", f.alignVal}, {"mnx1", f.mnx1},           {"mny1", f.mny1},
-            {"defText", ToQt(f.defText)},   {"fontSize", f.fontSize},   {"bold", f.bold},
-            {"italic", f.italic},     {"underline", f.underline}, {"msgR", f.msgR},
-            {"msgG", f.msgG},         {"msgB", f.msgB},           {"ftx1", f.ftx1},
-            {"fty1", f.fty1},         {"ftx2", f.ftx2},           {"fty2", f.fty2},
-            {"animation", f.animation}, {"buttons", ButtonsJson(f.buttons)}};
+    return {{"header", ToQt(f.header)},
+            {"caption", ToQt(f.caption)},
+            {"bitmap", ToQt(f.bitmap)},
+            {"displayPos", f.displayPos},
+            {"buttonGap", f.buttonGap},
+            {"buttonWide", f.buttonWide},
+            {"buttonHigh", f.buttonHigh},
+            {"bTop", f.bTop},
+            {"bLeft", f.bLeft},
+            {"alignVal", f.alignVal},
+            {"mnx1", f.mnx1},
+            {"mny1", f.mny1},
+            {"defText", ToQt(f.defText)},
+            {"fontSize", f.fontSize},
+            {"bold", f.bold},
+            {"italic", f.italic},
+            {"underline", f.underline},
+            {"msgR", f.msgR},
+            {"msgG", f.msgG},
+            {"msgB", f.msgB},
+            {"ftx1", f.ftx1},
+            {"fty1", f.fty1},
+            {"ftx2", f.ftx2},
+            {"fty2", f.fty2},
+            {"animation", f.animation},
+            {"buttons", ButtonsJson(f.buttons)}};
 }
 
 QJsonObject PlayerJson(const Inspection &inspection)

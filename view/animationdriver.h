@@ -24,7 +24,7 @@ constexpr int EntryStepIntervalMs = 2;
 class AnimationDriver : public QObject {
     Q_OBJECT
 
-public:
+  public:
     using Apply = std::function<void(int button, QPoint topLeftTwips)>;
 
     explicit AnimationDriver(QObject *parent = nullptr);
@@ -32,18 +32,18 @@ public:
     // Ends a running animation first (its buttons onto their final places), then shows step 0 at
     // once. When the moves hold nothing after step 0, finished() is emitted before this returns.
     void start(std::vector<ButtonMove> moves, Apply apply, int intervalMs = EntryStepIntervalMs);
-    void finish();  // every button of the running animation onto its final place now
-    void stop();    // leaves the buttons where they are; finished() is not emitted
+    void finish(); // every button of the running animation onto its final place now
+    void stop();   // leaves the buttons where they are; finished() is not emitted
     bool isRunning() const;
 
     // The time from the start to the last step: the last step's number times the interval.
     static int nominalDurationMs(const std::vector<ButtonMove> &moves, int intervalMs = EntryStepIntervalMs);
 
-signals:
+  signals:
     // Once per animation that ran to its end or was finished; not when stopped or replaced.
     void finished();
 
-private:
+  private:
     void advance();
     void applyUpTo(qsizetype end);
     void applyFinalPlaces();

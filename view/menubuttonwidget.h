@@ -11,17 +11,17 @@ namespace lumora {
 // setting that would hide it until Alt is pressed.
 class MenuButtonWidget : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit MenuButtonWidget(QWidget *parent = nullptr);
 
     // The focus mark's rectangle, inside the button's edges.
     QRect focusMarkRect() const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QRect shownRect() const; // the part of the button inside its window, in its own pixels
     void paintFocusMark(QPainter &painter, const QRect &shown) const;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/minexitcontrol.h"
 #include "core/menudefinition.h"
+#include "core/minexitcontrol.h"
 
 #include <QImage>
 #include <QWidget>
@@ -22,7 +22,7 @@ class MinExitWidget;
 // element through its signals; what that means is the owner's business.
 class MenuView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit MenuView(QWidget *parent = nullptr);
 
     void setTwipp(int twipp) { m_twipp = twipp; }
@@ -49,7 +49,7 @@ public:
     MinExitWidget *minExit() const { return m_minExit; }
     void moveMinExitPixels(QPoint topLeft);
 
-signals:
+  signals:
     void pointerOverButton(int index);
     void buttonPressed(int index); // a mouse press or a key press on a button
     void buttonFocused(int index, Qt::FocusReason reason);
@@ -59,14 +59,14 @@ signals:
     void backgroundPressed(Qt::MouseButton button, QPoint globalPos);
     void backgroundReleased();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     QPushButton *createButton(int index);
     int toPixels(int twips) const;
     bool filterButtonEvent(int index, QEvent *event);

@@ -14,7 +14,7 @@ namespace lumora {
 // (overhangPixels()).
 class MinExitWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit MinExitWidget(QWidget *parent = nullptr);
 
     void setLines(const std::vector<ControlLine> &lines);
@@ -26,17 +26,17 @@ public:
     // The window's rectangle that holds the area and its overhang.
     QRect drawnRect() const;
 
-signals:
+  signals:
     void pressed(QPoint pixel, Qt::MouseButton button);
     void released(QPoint pixel);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     std::vector<ControlLine> m_lines;
     bool m_pressed = false; // a release counts only after a press on the control itself
 };

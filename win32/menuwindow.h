@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/menudefinition.h"
-#include "win32/menupainter.h"
 #include "core/playermenu.h"
+#include "win32/menupainter.h"
 
 #include <windows.h>
 

@@ -17,12 +17,12 @@ class MessageService;
 class ButtonPropertiesDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     ButtonPropertiesDialog(const ButtonFields &fields, MessageService &messages, QWidget *parent = nullptr);
 
     ButtonFields fields() const;
 
-private:
+  private:
     void setFields(const ButtonFields &fields);
     void checkAndAccept();
     void showQuickCommandCard();

@@ -20,8 +20,8 @@ Message CommandQuickInfoMessage();
 Message ArgumentQuickInfoMessage();
 
 // The text format dialog.
-QString ColourInputTitle();                // "Set Color Value"
-QString ColourInputPrompt(int colour);     // 0 red, 1 green, 2 blue
+QString ColourInputTitle();            // "Set Color Value"
+QString ColourInputPrompt(int colour); // 0 red, 1 green, 2 blue
 Message ColourEntryInvalidMessage();
 
 // Open and Exit (the texts of reading and saving come with the document).

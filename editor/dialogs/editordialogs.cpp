@@ -25,8 +25,14 @@ ButtonFields FieldsOf(const ButtonEntry &entry)
 TextFormatFields FieldsOf(const EditorDocument &document)
 {
     const TextFormat &format = document.textFormat();
-    return {ToQt(document.defaultText()), format.size, format.bold, format.italic, format.underline,
-            format.red, format.green, format.blue};
+    return {ToQt(document.defaultText()),
+            format.size,
+            format.bold,
+            format.italic,
+            format.underline,
+            format.red,
+            format.green,
+            format.blue};
 }
 
 } // namespace

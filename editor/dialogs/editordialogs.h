@@ -3,9 +3,12 @@
 class QString;
 class QWidget;
 namespace lumora {
-class EditorDocument; class MessageService; class Shell; class ProgramLocation;
+class EditorDocument;
+class MessageService;
+class Shell;
+class ProgramLocation;
 class TextInput;
-struct EditorServices {            // what the dialogs need from the program
+struct EditorServices { // what the dialogs need from the program
     const ProgramLocation *location = nullptr;
     MessageService *messages = nullptr;
     Shell *shell = nullptr;
@@ -17,23 +20,26 @@ struct EditorServices {            // what the dialogs need from the program
     std::function<void()> layOut;
 };
 // Form3 for button `index`; true when OK stored the fields (the caller refreshes the preview).
-bool EditButtonProperties(EditorDocument &document, int index, const EditorServices &services, QWidget *parent);
+bool EditButtonProperties(EditorDocument &document, int index, const EditorServices &services,
+                          QWidget *parent);
 // Form6; true when OK applied the format (the document is then marked changed).
 bool EditTextFormat(EditorDocument &document, const EditorServices &services, QWidget *parent);
 // The same, with the sample showing `shownText`, what the preview's text area shows right now
 // (the form above shows the default text, which the text area shows while the mouse is on it).
 bool EditTextFormat(EditorDocument &document, const EditorServices &services, QWidget *parent,
                     const QString &shownText);
-// Open, Save and Exit of the settings window. open(): true when another menu was read (the caller lays out again).
-// open() runs services.layOut (or the document's own layout) itself, then clears Dirty: the caller
+// Open, Save and Exit of the settings window. open(): true when another menu was read (the caller lays out
+// again). open() runs services.layOut (or the document's own layout) itself, then clears Dirty: the caller
 // only shows the result, since one more layout would mark the menu as changed again.
 class EditorFileActions {
-public:
+  public:
     EditorFileActions(EditorDocument &document, const EditorServices &services, QWidget *parent);
     bool open();
     void save();
     bool confirmExit(); // true: the program may end (asks "Confirm Scrap Modifications" when Dirty)
-private:
-    EditorDocument &m_document; EditorServices m_services; QWidget *m_parent;
+  private:
+    EditorDocument &m_document;
+    EditorServices m_services;
+    QWidget *m_parent;
 };
-}
+} // namespace lumora

@@ -11,13 +11,13 @@ namespace lumora {
 class OpenMenuDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     OpenMenuDialog(const QStringList &menuFiles, const QString &currentName, QWidget *parent = nullptr);
 
     // The name chosen by Open or a double click; empty after Cancel or when nothing was selected.
     QString chosenName() const { return m_chosen; }
 
-private:
+  private:
     void openSelected();
 
     QListWidget *m_files = nullptr;

@@ -8,7 +8,7 @@ namespace lumora {
 class QuickCommandCard : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit QuickCommandCard(QWidget *parent = nullptr);
 };
 

@@ -22,7 +22,7 @@ class TextInput;
 class TextFormatDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     TextFormatDialog(const TextFormatFields &format, const QString &shownText, MessageService &messages,
                      TextInput &input, QWidget *parent = nullptr);
 
@@ -30,7 +30,7 @@ public:
     // the typed default text.
     TextFormatFields result() const;
 
-private:
+  private:
     QWidget *buildSizeFrame();
     QWidget *buildStyleFrame();
     QWidget *buildColourFrame();

@@ -8,7 +8,7 @@ namespace lumora {
 
 // A one-line question with a proposed answer (the editor's input box), so tests can answer it.
 class TextInput {
-public:
+  public:
     virtual ~TextInput() = default;
     // The answer as typed; an empty text when the box was cancelled.
     virtual QString ask(const QString &title, const QString &prompt, const QString &proposed) = 0;
@@ -16,11 +16,11 @@ public:
 
 // The real thing: a modal QInputDialog.
 class DialogTextInput : public TextInput {
-public:
+  public:
     explicit DialogTextInput(QWidget *parent) : m_parent(parent) {}
     QString ask(const QString &title, const QString &prompt, const QString &proposed) override;
 
-private:
+  private:
     QWidget *m_parent;
 };
 

@@ -49,7 +49,7 @@ void MoveTo(QWidget &window, DialogPlace place)
 // Places the window again while the window manager frames it: only then does its frame have its
 // real size, and the frame arrives some time after the window is shown.
 class PlaceOnShow : public QObject {
-public:
+  public:
     PlaceOnShow(QWidget &window, DialogPlace place) : QObject(&window), m_window(window), m_place(place) {}
 
     bool eventFilter(QObject *, QEvent *event) override
@@ -63,7 +63,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static constexpr int SettleMs = 1000;
 
     void settle() { MoveTo(m_window, m_place); }

@@ -11,15 +11,15 @@ enum class PressedButton { Left = 1, Right = 2, Middle = 4 };
 // pixels inside the pressed (or hovered) button; the tool keeps MDown, XCount, DragX/DragY,
 // MovedIt and the drag's repaint counter.
 class ButtonDrag {
-public:
+  public:
     explicit ButtonDrag(int twipp) : m_twipp(twipp) {}
 
     void press(PressedButton button, Point pixels);
 
     struct Move {
-        bool moveButtons = false;  // move every shown button by `offset` (twips)
+        bool moveButtons = false; // move every shown button by `offset` (twips)
         Point offset;
-        bool repaint = false;      // the drag asks for a repaint of the preview
+        bool repaint = false; // the drag asks for a repaint of the preview
     };
     // A move over button `index` (whether or not a mouse button is down). The text area shows
     // that button's description in any case.
@@ -41,7 +41,7 @@ public:
     static constexpr int MovesBeforeDrag = 6;
     static constexpr int MovesPerRepaint = 20;
 
-private:
+  private:
     int m_twipp;
     int m_mDown = 0;
     int m_xCount = 0;

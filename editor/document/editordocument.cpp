@@ -46,9 +46,9 @@ void SetTextFormat(MenuDefinition &menu, const TextFormat &format)
 }
 
 EditorDocument::EditorDocument(int twipp, QObject *parent)
-    : QObject(parent), m_twipp(twipp > 0 ? twipp : 15), m_menuFile(u"lumorun.ini"), m_fileName(u"lumorun.ini"),
-      m_bitmap(u"logo.bmp"), m_textArea(StartTextArea), m_shownTextArea(RectOf(StartTextArea)),
-      m_windowSize(StartWindow)
+    : QObject(parent), m_twipp(twipp > 0 ? twipp : 15), m_menuFile(u"lumorun.ini"),
+      m_fileName(u"lumorun.ini"), m_bitmap(u"logo.bmp"), m_textArea(StartTextArea),
+      m_shownTextArea(RectOf(StartTextArea)), m_windowSize(StartWindow)
 {
     for (ButtonEntry &entry : m_buttons) {
         entry.caption = StartCaption;

@@ -60,7 +60,7 @@ void SetTextFormat(MenuDefinition &menu, const TextFormat &format);
 // (editorlayout.h) where the settings window does. changed() follows every change.
 class EditorDocument : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr int MinButtonCount = 1;
     static constexpr int MaxButtonCount = MaxButtons;
     static constexpr int MinGap = 0;
@@ -113,8 +113,8 @@ public:
     // Orientation: AlignVal as held and the option shown (nullopt: neither is selected).
     int alignVal() const { return m_alignVal; }
     std::optional<int> alignOption() const { return m_alignOption; }
-    void chooseAlign(int option);                 // a click on "Vertical" (0) or "Horizontal" (1)
-    void setAlignFromMenu(int alignVal);          // as read: the option follows (0 or not)
+    void chooseAlign(int option);        // a click on "Vertical" (0) or "Horizontal" (1)
+    void setAlignFromMenu(int alignVal); // as read: the option follows (0 or not)
 
     // The animation list: the selected index, nullopt when none. Choosing an entry sets Animr
     // and LoadOrd and marks the menu as changed; an index outside the list changes nothing.
@@ -179,20 +179,20 @@ public:
     // Holds changed() back while it lives and sends it once at its end when anything changed:
     // a layout or a read is one change to the preview, not sixty.
     class ChangeBatch {
-    public:
+      public:
         explicit ChangeBatch(EditorDocument &document);
         ~ChangeBatch();
         ChangeBatch(const ChangeBatch &) = delete;
         ChangeBatch &operator=(const ChangeBatch &) = delete;
 
-    private:
+      private:
         EditorDocument &m_document;
     };
 
-signals:
+  signals:
     void changed();
 
-private:
+  private:
     void notify();
 
     int m_batchDepth = 0;

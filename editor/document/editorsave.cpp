@@ -45,8 +45,9 @@ std::optional<ComposeError> CheckWhole(int value, const std::u16string &what)
     if (value >= WholeMin && value <= WholeMax) {
         return std::nullopt;
     }
-    return ComposeError{NumberOutOfRange, what + u" (" + Number(value) + u" pixels) lies outside what a menu"
-                                                                          u" file holds (-32768 to 32767)"};
+    return ComposeError{NumberOutOfRange, what + u" (" + Number(value) +
+                                              u" pixels) lies outside what a menu"
+                                              u" file holds (-32768 to 32767)"};
 }
 
 std::optional<ComposeError> CheckLine(const std::u16string &text, const std::u16string &what)
@@ -168,10 +169,10 @@ WriteResult WriteFileAtomically(const QString &path, const std::string &bytes)
     const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
     if (written != qint64(bytes.size())) {
         const QString error = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("only %1 of %2 bytes could be written (is the disk full?)")
-                  .arg(written < 0 ? 0 : written)
-                  .arg(bytes.size());
+                                  ? file.errorString()
+                                  : QStringLiteral("only %1 of %2 bytes could be written (is the disk full?)")
+                                        .arg(written < 0 ? 0 : written)
+                                        .arg(bytes.size());
         file.cancelWriting();
         return {false, error};
     }

@@ -11,7 +11,7 @@ namespace lumora {
 
 class EditorDocument;
 
-extern const char16_t *const SaveErrorPrefix;  // "An Error Ocurred while saving: "
+extern const char16_t *const SaveErrorPrefix; // "An Error Ocurred while saving: "
 extern const char16_t *const UnableToWriteMessage;
 extern const char16_t *const MenuSavedMessage; // "Menu Saved"
 

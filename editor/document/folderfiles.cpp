@@ -12,8 +12,8 @@ namespace {
 
 bool HoldsPath(const QString &name)
 {
-    return name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == QLatin1String(".")
-        || name == QLatin1String("..");
+    return name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == QLatin1String(".") ||
+           name == QLatin1String("..");
 }
 
 QString ToQString(const std::u16string &text)

@@ -10,7 +10,7 @@ namespace lumora {
 // The program directory on disk. A name is looked up without regard to letter case, as on the
 // file systems menus are authored on; a name that holds a path character names no file.
 class FolderFiles : public ProgramFolder {
-public:
+  public:
     explicit FolderFiles(const QString &directory) : m_directory(directory) {}
 
     QString directory() const { return m_directory; }
@@ -24,7 +24,7 @@ public:
     // The picture the last successful loadPicture decoded.
     const QImage &picture() const { return m_picture; }
 
-private:
+  private:
     QString m_directory;
     QImage m_picture;
 };

@@ -5,7 +5,8 @@
 namespace lumora {
 
 const char16_t *const MinExitExplanation =
-    u"While this area will not be visible in your final menu, if the User clicks on the left half of this area"
+    u"While this area will not be visible in your final menu, if the User clicks on the left half of this "
+    u"area"
     u" the menu will minimise, and if s/he clicks the right half the menu will exit. If you use this feature"
     u" you should design your background graphic accordingly.";
 

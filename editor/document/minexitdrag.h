@@ -14,7 +14,7 @@ extern const char16_t *const MinExitExplanation;
 
 // The minimise/exit control dragged with the left button. Positions are pixels inside it.
 class MinExitDrag {
-public:
+  public:
     explicit MinExitDrag(int twipp) : m_twipp(twipp) {}
 
     // The text area is deselected in any case; true when the explanation is due.
@@ -23,7 +23,7 @@ public:
     std::optional<Point> move(Point pixels, Point place) const;
     void release();
 
-private:
+  private:
     int m_twipp;
     double m_minX = 0; // 0: no drag
     int m_minY = 0;

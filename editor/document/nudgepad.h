@@ -18,7 +18,7 @@ Point NudgeDirection(int index); // -1, 0 or 1 on each axis
 // The repeat while an image is held: a move on the first tick, then nothing until the tenth,
 // then one on every tick. The counter stops once it has passed 10.
 class NudgeSchedule {
-public:
+  public:
     void press(int index);
     bool tick(); // true: the first button moves by one pixel in NudgeDirection(index())
     void release();
@@ -26,7 +26,7 @@ public:
     int index() const { return m_index; }
     int ticks() const { return m_ticks; }
 
-private:
+  private:
     int m_index = NudgeCentre;
     int m_ticks = 0;
 };

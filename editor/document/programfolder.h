@@ -10,7 +10,7 @@ namespace lumora {
 // What the editor asks of the program directory, where every file a menu names lies. Names are
 // plain file names without a path.
 class ProgramFolder {
-public:
+  public:
     virtual ~ProgramFolder() = default;
 
     // The file test: a regular file of that name is present.

@@ -112,8 +112,8 @@ void TakeButtons(EditorDocument &document, const MenuDefinition &menu)
         if (count == MaxButtons) {
             break;
         }
-        document.setButton(count, {button.caption, button.command, button.exitFlag, button.argument,
-                                   button.description});
+        document.setButton(
+            count, {button.caption, button.command, button.exitFlag, button.argument, button.description});
         ++count;
     }
     // No records leave the number as it was: 0 is below the control's range.

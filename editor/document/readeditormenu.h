@@ -13,7 +13,7 @@ extern const char16_t *const MenuNotFoundMessage; // "INI File not found."
 extern const char16_t *const TooManyButtonsMessage;
 
 struct EditorRead {
-    bool found = false;        // false: nothing was read ("INI File not found.")
+    bool found = false; // false: nothing was read ("INI File not found.")
     bool tooManyButtons = false;
     std::vector<std::u16string> messages; // to show in this order, each with an OK button
 };

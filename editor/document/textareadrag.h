@@ -12,7 +12,7 @@ namespace lumora {
 // whole, a press with another button or a double click opens the format dialog. Positions are
 // pixels inside the text area.
 class TextAreaDrag {
-public:
+  public:
     explicit TextAreaDrag(int twipp) : m_twipp(twipp) {}
 
     // The text area is selected in any case.
@@ -27,7 +27,7 @@ public:
 
     bool dragging() const { return m_dragX > 0; }
 
-private:
+  private:
     int m_twipp;
     double m_dragX = 0; // -2: a press with any button but the left one
     int m_dragY = 0;

@@ -15,7 +15,7 @@ struct HandleEdges {
 
 // The edges each handle moves, in the order they are moved.
 constexpr HandleEdges EdgesOfHandle[HandleCount] = {
-    {2, {Left, Top}}, {1, {Top, Top}},       {2, {Top, Right}}, {1, {Right, Right}},
+    {2, {Left, Top}},     {1, {Top, Top}},       {2, {Top, Right}},   {1, {Right, Right}},
     {2, {Right, Bottom}}, {1, {Bottom, Bottom}}, {2, {Left, Bottom}}, {1, {Left, Left}},
 };
 
@@ -52,7 +52,7 @@ std::array<Point, HandleCount> HandlePlaces(const TextAreaEdges &edges, int twip
     const int top = edges.top - e;
     const int right = edges.right - e;
     const int bottom = edges.bottom - e;
-    return {Point{left, top}, Point{midX, top},    Point{right, top},   Point{right, midY},
+    return {Point{left, top},     Point{midX, top},    Point{right, top},   Point{right, midY},
             Point{right, bottom}, Point{midX, bottom}, Point{left, bottom}, Point{left, midY}};
 }
 

@@ -25,7 +25,7 @@ TextAreaEdges DragHandleTo(const TextAreaEdges &edges, int handle, int px, int p
 
 // A drag of one handle, press to release. Positions are pixels inside the handle.
 class HandleDrag {
-public:
+  public:
     explicit HandleDrag(int twipp) : m_twipp(twipp) {}
 
     void press(int handle); // the caller marks the menu as changed
@@ -35,7 +35,7 @@ public:
 
     int held() const { return m_capDrag; } // CapDrag: -1 when none
 
-private:
+  private:
     int m_twipp;
     int m_capDrag = -1;
 };

@@ -29,7 +29,8 @@ MenuDefinition EditorMenu()
     m.fty2 = 400;
     m.animation = 9;
     m.buttons = {
-        {u"&Install", u"setup.exe", 1, u"/s %CD%:\\log.txt", u"Installs the program\r\ninto C:\\Program Files"},
+        {u"&Install", u"setup.exe", 1, u"/s %CD%:\\log.txt",
+         u"Installs the program\r\ninto C:\\Program Files"},
         {u"Read&me", u"readme.txt", 0, u"", u"Notes — €5 edition"},
         {u"E&xit", u"", 0, u"", u""},
     };

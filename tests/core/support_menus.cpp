@@ -111,17 +111,17 @@ String StringMaker<lumora::MenuDefinition>::convert(const lumora::MenuDefinition
     std::ostringstream out;
     out.precision(17);
     out << Utf8(m.header) << " / " << Utf8(m.caption) << " / " << Utf8(m.bitmap);
-    for (const double value : {double(m.displayPos), double(m.buttonGap), double(m.buttonWide),
-                               double(m.buttonHigh), m.bTop, m.bLeft, double(m.alignVal), double(m.mnx1),
-                               double(m.mny1)})
+    for (const double value :
+         {double(m.displayPos), double(m.buttonGap), double(m.buttonWide), double(m.buttonHigh), m.bTop,
+          m.bLeft, double(m.alignVal), double(m.mnx1), double(m.mny1)})
         out << " / " << value;
     out << " / " << Utf8(m.defText) << " / " << m.fontSize << " / " << m.bold << ' ' << m.italic << ' '
         << m.underline;
     for (const int value : {m.msgR, m.msgG, m.msgB, m.ftx1, m.fty1, m.ftx2, m.fty2, m.animation})
         out << " / " << value;
     for (const lumora::MenuButton &b : m.buttons)
-        out << " / [" << Utf8(b.caption) << '|' << Utf8(b.command) << '|' << b.exitFlag << '|' << Utf8(b.argument)
-            << '|' << Utf8(b.description) << ']';
+        out << " / [" << Utf8(b.caption) << '|' << Utf8(b.command) << '|' << b.exitFlag << '|'
+            << Utf8(b.argument) << '|' << Utf8(b.description) << ']';
     std::string text;
     for (const char c : out.str())
         text += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);

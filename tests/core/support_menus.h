@@ -31,7 +31,8 @@ Lines operator+(Lines a, const Lines &b);
 std::string Joined(const Lines &lines, const std::string &tail = "\r\n");
 Lines ButtonRecords(int count);
 
-MenuDefinition Read(const std::string &bytes, LineBreak lineBreak = LineBreak::CrLf, ReadReport *report = nullptr);
+MenuDefinition Read(const std::string &bytes, LineBreak lineBreak = LineBreak::CrLf,
+                    ReadReport *report = nullptr);
 
 } // namespace lumora
 

@@ -26,8 +26,8 @@ TEST_CASE("a command is classified by its form")
         {"percent makes a sub-menu name a document", u"%lumo_02.ini", d, Shell, u"D:\\menu\\lumo_02.ini",
          u"D:\\menu\\"},
         {"percent in program directory", u"%setup.exe", d, Shell, u"D:\\menu\\setup.exe", u"D:\\menu\\"},
-        {"percent in a deeper directory", u"%bin\\run.exe", u"E:\\cd\\menu", Shell, u"E:\\cd\\menu\\bin\\run.exe",
-         u"E:\\cd\\menu\\bin\\"},
+        {"percent in a deeper directory", u"%bin\\run.exe", u"E:\\cd\\menu", Shell,
+         u"E:\\cd\\menu\\bin\\run.exe", u"E:\\cd\\menu\\bin\\"},
         {"percent alone opens the program directory", u"%", d, Shell, u"D:\\menu\\", u"D:\\menu\\"},
         {"backslash takes the drive", u"\\setup\\setup.exe", u"G:\\app", Shell, u"G:\\setup\\setup.exe",
          u"G:\\setup\\"},
@@ -35,7 +35,8 @@ TEST_CASE("a command is classified by its form")
         {"bare program name", u"notepad.exe", d, Shell, u"notepad.exe", u""},
         {"internet address", u"http://www.example.com/dir/page.html", d, Shell,
          u"http://www.example.com/dir/page.html", u"http://www.example.com/dir/"},
-        {"full path document", u"C:\\windows\\readme.txt", d, Shell, u"C:\\windows\\readme.txt", u"C:\\windows\\"},
+        {"full path document", u"C:\\windows\\readme.txt", d, Shell, u"C:\\windows\\readme.txt",
+         u"C:\\windows\\"},
         {"directory with backslash", u"C:\\windows\\", d, Shell, u"C:\\windows\\", u"C:\\windows\\"},
         {"directory without backslash", u"C:\\windows", d, Shell, u"C:\\windows", u"C:\\"},
     };
@@ -57,7 +58,7 @@ TEST_CASE("only a plain name can be a sub-menu")
         std::u16string name;
         bool plain;
     } cases[] = {
-        {u"lumo_02.ini", true}, {u"lumo..ini", true},    {u"", false},           {u"..", false},
+        {u"lumo_02.ini", true},   {u"lumo..ini", true},     {u"", false},           {u"..", false},
         {u"..\\lumo.ini", false}, {u"sub/lumo.ini", false}, {u"E:lumo.ini", false},
     };
     for (const auto &c : cases) {

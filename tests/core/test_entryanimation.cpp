@@ -156,7 +156,8 @@ TEST_CASE("every choice parks the buttons, then ends on their targets")
 
 TEST_CASE("buttons that are not animated are set without a yield")
 {
-    const std::vector<ButtonMove> moves = EntryAnimationSteps(Input({{600, 300}, {600, 900}, {600, 1500}}, 0));
+    const std::vector<ButtonMove> moves =
+        EntryAnimationSteps(Input({{600, 300}, {600, 900}, {600, 1500}}, 0));
     const std::vector<ButtonMove> expected = {{0, 0, 9600, -450}, {0, 1, 9600, -450}, {0, 2, 9600, -450},
                                               {0, 0, 600, 300},   {0, 1, 600, 900},   {0, 2, 600, 1500}};
     CHECK(moves == expected);
@@ -166,7 +167,8 @@ TEST_CASE("buttons that are not animated are set without a yield")
 TEST_CASE("a glide from the top towards a target above the window does not run")
 {
     const std::vector<ButtonMove> moves = EntryAnimationSteps(Input({{600, -600}, {600, 0}}, 1));
-    CHECK(MovesOf(moves, 0) == std::vector<ButtonMove>{{0, 0, 9600, -450}, {0, 0, 600, -450}, {0, 0, 600, -600}});
+    CHECK(MovesOf(moves, 0) ==
+          std::vector<ButtonMove>{{0, 0, 9600, -450}, {0, 0, 600, -450}, {0, 0, 600, -600}});
     // The next button still glides: from -450 to 0 by 30 is 16 steps, starting at step 0.
     CHECK(MovesOf(moves, 1).back() == ButtonMove{16, 1, 600, 0});
 }
@@ -221,7 +223,8 @@ TEST_CASE("a row spills out sideways")
 
 TEST_CASE("bottom up enters the last button first")
 {
-    const std::vector<ButtonMove> moves = EntryAnimationSteps(Input({{600, 300}, {600, 900}, {600, 1500}}, 8));
+    const std::vector<ButtonMove> moves =
+        EntryAnimationSteps(Input({{600, 300}, {600, 900}, {600, 1500}}, 8));
     REQUIRE(moves.size() > 3);
     CHECK(moves[3].button == 2);
     // Button 2 glides -450..1500 (66 steps), button 1 -450..900 (46), button 0 -450..300 (26).

@@ -144,19 +144,27 @@ TEST_CASE("a menu file is read line by line, keeping what does not convert")
     } cases[] = {
         {"editor file", editor, crLf, editorMenu},
         {"wizard file", Fixture("wizard.ini"), crLf, WizardMenu()},
-        {"player line breaks", editor, LineBreak::Cr, With(editorMenu,
-                                                           [](MenuDefinition &m) {
-                                                               m.defText = u"Welcome\rHave fun";
-                                                               m.buttons[0].description =
-                                                                   u"Installs the program\rinto C:\\Program Files";
-                                                           })},
+        {"player line breaks", editor, LineBreak::Cr,
+         With(editorMenu,
+              [](MenuDefinition &m) {
+                  m.defText = u"Welcome\rHave fun";
+                  m.buttons[0].description = u"Installs the program\rinto C:\\Program Files";
+              })},
         {"LF line ends", replaceAll(editor, "\r\n", "\n"), crLf, editorMenu},
         {"CR line ends", replaceAll(editor, "\r\n", "\r"), crLf, editorMenu},
         {"comma decimal mark", Joined(Replaced(lines, {{8, "8,466667"}, {9, "9,75"}, {14, "8,25"}})), crLf,
          editorMenu},
         {"values that do not convert",
-         Joined(Replaced(lines, {{4, "centre"}, {6, "99999999999"}, {8, "1e309"}, {9, "40000"}, {11, ""},
-                                 {14, "nan"}, {15, "maybe"}, {18, "5x"}, {25, "-32769"}, {28, "yes"}})),
+         Joined(Replaced(lines, {{4, "centre"},
+                                 {6, "99999999999"},
+                                 {8, "1e309"},
+                                 {9, "40000"},
+                                 {11, ""},
+                                 {14, "nan"},
+                                 {15, "maybe"},
+                                 {18, "5x"},
+                                 {25, "-32769"},
+                                 {28, "yes"}})),
          crLf, kept},
         {"ends after line 25", Joined(Slice(lines, 0, 25)), crLf, noButtons},
         {"ends in line 25", Joined(Slice(lines, 0, 25), ""), crLf, noButtons},
@@ -166,10 +174,14 @@ TEST_CASE("a menu file is read line by line, keeping what does not convert")
         {"empty caption ends the list", Joined(Slice(lines, 0, 30) + Lines{""} + Slice(lines, 35)), crLf,
          With(editorMenu, [](MenuDefinition &m) { m.buttons.resize(1); })},
         {"record cut short", Joined(Slice(lines, 0, 25) + Lines{"Half", "half.exe"}, ""), crLf,
-         With(noButtons, [](MenuDefinition &m) { m.buttons = {{u"Half", u"half.exe", 0, u"", u""}}; })},
+         With(noButtons,
+              [](MenuDefinition &m) {
+                  m.buttons = {{u"Half", u"half.exe", 0, u"", u""}};
+              })},
         {"no line end after the last record", Joined(lines, ""), crLf, editorMenu},
         {"nul and control bytes", Joined(Replaced(lines, {{2, std::string("A\0B\x81\x80\x01", 6)}})), crLf,
-         With(editorMenu, [](MenuDefinition &m) { m.caption = std::u16string(u"A\u0000B\u0081€\u0001", 6); })},
+         With(editorMenu,
+              [](MenuDefinition &m) { m.caption = std::u16string(u"A\u0000B\u0081€\u0001", 6); })},
     };
     for (const auto &c : cases) {
         CAPTURE(c.name);
@@ -215,8 +227,8 @@ TEST_CASE("what either writer composes reads back as it was")
         menu.buttons.clear();
         for (int i = 0; i < MaxButtons; ++i) {
             const std::u16string n = DecodeWindows1252(std::to_string(i));
-            menu.buttons.push_back({u"B&&" + n + u" ž", u"lumo_" + n + u".ini", i % 2, u"%CD%",
-                                    u"line one\r\nline “two”"});
+            menu.buttons.push_back(
+                {u"B&&" + n + u" ž", u"lumo_" + n + u".ini", i % 2, u"%CD%", u"line one\r\nline “two”"});
         }
 
         ReadReport report;

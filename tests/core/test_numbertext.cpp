@@ -72,8 +72,8 @@ TEST_CASE("a boolean line is a word or a number")
         std::u16string text;
         std::optional<bool> expected;
     } cases[] = {
-        {u"True", true},   {u"False", false}, {u"TRUE", true}, {u"false", false},
-        {u" True ", true}, {u"-1", true},     {u"0", false},   {u"0,5", true},
+        {u"True", true},   {u"False", false}, {u"TRUE", true},   {u"false", false},
+        {u" True ", true}, {u"-1", true},     {u"0", false},     {u"0,5", true},
         {u"yes", none},    {u"", none},       {u"Truely", none},
     };
     for (const auto &c : cases) {

@@ -23,7 +23,8 @@ struct Step {
 
 const std::u16string Default = u"Welcome";
 
-Step Over(int button, const std::u16string &description, const std::u16string &shown, bool over, int timer = -1)
+Step Over(int button, const std::u16string &description, const std::u16string &shown, bool over,
+          int timer = -1)
 {
     return {Event::OverButton, button, description, shown, over, timer};
 }

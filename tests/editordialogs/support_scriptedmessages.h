@@ -10,7 +10,7 @@ namespace lumora::test {
 // Answers message boxes from a script and keeps every message it was shown.
 // An exhausted script answers Ok to an Ok box and No to a question.
 class ScriptedMessages : public MessageService {
-public:
+  public:
     explicit ScriptedMessages(QList<MessageAnswer> answers = {}) : m_answers(answers) {}
 
     MessageAnswer show(const Message &message) override;
@@ -21,7 +21,7 @@ public:
 
     QList<Message> shown;
 
-private:
+  private:
     QList<MessageAnswer> m_answers;
 };
 

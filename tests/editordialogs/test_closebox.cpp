@@ -19,14 +19,14 @@ using namespace lumora::test;
 class TestCloseBox : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void closesAtOnceWhenSaved();
     void asksWithUnsavedChanges();
     void thePreviewDoesNotCloseOnItsOwn();
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedMessages m_messages;
     std::unique_ptr<Editor> m_editor;

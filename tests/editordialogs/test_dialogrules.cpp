@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(lumora::ColourAnswer)
 class TestDialogRules : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void okChecks_data();
     void okChecks();
     void okQuestionTexts();
@@ -46,36 +46,46 @@ void TestDialogRules::okChecks_data()
     const QString noCommand = QStringLiteral("No Command Information");
     using A = MessageAnswer;
     QTest::newRow("empty caption: one message, nothing replaced")
-        << "" << "a/b" << QList<A>{} << QStringList{editor} << false << "a/b" << OkFocus::None;
-    QTest::newRow("slashes replaced without a question")
-        << "Setup" << "\\setup/setup.exe" << QList<A>{} << QStringList{} << true << "\\setup\\setup.exe"
-        << OkFocus::None;
+        << ""
+        << "a/b" << QList<A>{} << QStringList{editor} << false << "a/b" << OkFocus::None;
+    QTest::newRow("slashes replaced without a question") << "Setup"
+                                                         << "\\setup/setup.exe" << QList<A>{} << QStringList{}
+                                                         << true << "\\setup\\setup.exe" << OkFocus::None;
     QTest::newRow("forward slash first becomes a leading backslash")
-        << "Setup" << "/setup/setup.exe" << QList<A>{} << QStringList{} << true << "\\setup\\setup.exe"
-        << OkFocus::None;
+        << "Setup"
+        << "/setup/setup.exe" << QList<A>{} << QStringList{} << true << "\\setup\\setup.exe" << OkFocus::None;
     QTest::newRow("http keeps its slashes, Yes stores")
-        << "Web" << "http://example.org/a.html" << QList<A>{A::Yes} << QStringList{noPath} << true
+        << "Web"
+        << "http://example.org/a.html" << QList<A>{A::Yes} << QStringList{noPath} << true
         << "http://example.org/a.html" << OkFocus::None;
     QTest::newRow("HTTPS in capitals keeps its slashes")
-        << "Web" << "HTTPS://example.org/" << QList<A>{A::Yes} << QStringList{noPath} << true
-        << "HTTPS://example.org/" << OkFocus::None;
+        << "Web"
+        << "HTTPS://example.org/" << QList<A>{A::Yes} << QStringList{noPath} << true << "HTTPS://example.org/"
+        << OkFocus::None;
     QTest::newRow("ftp keeps its slashes, No stays")
-        << "Files" << "ftp://example.org/pub" << QList<A>{A::No} << QStringList{noPath} << false
+        << "Files"
+        << "ftp://example.org/pub" << QList<A>{A::No} << QStringList{noPath} << false
         << "ftp://example.org/pub" << OkFocus::CommandSelected;
-    QTest::newRow("sub-menu, Yes stores") << "More" << "lumo_02.ini" << QList<A>{A::Yes}
-                                          << QStringList{noPath} << true << "lumo_02.ini" << OkFocus::None;
+    QTest::newRow("sub-menu, Yes stores")
+        << "More"
+        << "lumo_02.ini" << QList<A>{A::Yes} << QStringList{noPath} << true << "lumo_02.ini" << OkFocus::None;
     QTest::newRow("sub-menu, No selects the command")
-        << "More" << "lumo_02.ini" << QList<A>{A::No} << QStringList{noPath} << false << "lumo_02.ini"
+        << "More"
+        << "lumo_02.ini" << QList<A>{A::No} << QStringList{noPath} << false << "lumo_02.ini"
         << OkFocus::CommandSelected;
     QTest::newRow("replaced even when the question is answered No")
-        << "Doc" << "docs/a.txt" << QList<A>{A::No} << QStringList{noPath} << false << "docs\\a.txt"
+        << "Doc"
+        << "docs/a.txt" << QList<A>{A::No} << QStringList{noPath} << false << "docs\\a.txt"
         << OkFocus::CommandSelected;
     QTest::newRow("empty command, Yes makes an exit button")
-        << "Exit" << "" << QList<A>{A::Yes} << QStringList{noCommand} << true << "" << OkFocus::None;
+        << "Exit"
+        << "" << QList<A>{A::Yes} << QStringList{noCommand} << true << "" << OkFocus::None;
     QTest::newRow("empty command, No focuses the command")
-        << "Exit" << "" << QList<A>{A::No} << QStringList{noCommand} << false << "" << OkFocus::Command;
+        << "Exit"
+        << "" << QList<A>{A::No} << QStringList{noCommand} << false << "" << OkFocus::Command;
     QTest::newRow("short command that is no address")
-        << "X" << "h/" << QList<A>{A::Yes} << QStringList{noPath} << true << "h\\" << OkFocus::None;
+        << "X"
+        << "h/" << QList<A>{A::Yes} << QStringList{noPath} << true << "h\\" << OkFocus::None;
 }
 
 void TestDialogRules::okChecks()
@@ -145,8 +155,8 @@ void TestDialogRules::matchingNames_data()
     QTest::newRow("bitmaps in any case, sorted")
         << QStringList{"splash.bmp", "readme.txt", "Logo.BMP", "a.bmp.txt", "zz.bmp"} << "*.bmp"
         << QStringList{"Logo.BMP", "splash.bmp", "zz.bmp"};
-    QTest::newRow("case only breaks ties") << QStringList{"b.bmp", "A.bmp", "a.bmp"} << "*.bmp"
-                                           << QStringList{"A.bmp", "a.bmp", "b.bmp"};
+    QTest::newRow("case only breaks ties")
+        << QStringList{"b.bmp", "A.bmp", "a.bmp"} << "*.bmp" << QStringList{"A.bmp", "a.bmp", "b.bmp"};
     QTest::newRow("menus") << QStringList{"lumorun.ini", "LUMO_02.INI", "other.ini", "lumo.ini", "xlumo1.ini"}
                            << "lumo*.ini" << QStringList{"lumo.ini", "LUMO_02.INI", "lumorun.ini"};
     QTest::newRow("none") << QStringList{"readme.txt"} << "*.bmp" << QStringList{};

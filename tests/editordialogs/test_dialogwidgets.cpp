@@ -27,7 +27,7 @@ namespace {
 
 // Answers the colour input box from a list and remembers what it proposed.
 class ScriptedInput : public TextInput {
-public:
+  public:
     QString ask(const QString &title, const QString &prompt, const QString &proposed) override
     {
         asked.append({title, prompt, proposed});
@@ -61,7 +61,7 @@ const ButtonFields Filled{"&Setup", "\\setup.exe", "/s", "Installs it.\r\nNow.",
 class TestDialogWidgets : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void buttonDialogShowsTheFields();
     void buttonDialogOkReplacesSlashesAndStores();
     void buttonDialogNoSelectsTheCommand();
@@ -359,10 +359,18 @@ void TestDialogWidgets::openDialogSelection_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("button"); // "" for a double click on the second entry
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("current selected, Open") << "lumo_02.ini" << "Command1" << "lumo_02.ini";
-    QTest::newRow("other case selects nothing") << "LUMO_02.INI" << "Command1" << "";
-    QTest::newRow("Cancel") << "lumo_02.ini" << "Command2" << "";
-    QTest::newRow("double click") << "lumo_02.ini" << "" << "lumorun.ini";
+    QTest::newRow("current selected, Open") << "lumo_02.ini"
+                                            << "Command1"
+                                            << "lumo_02.ini";
+    QTest::newRow("other case selects nothing") << "LUMO_02.INI"
+                                                << "Command1"
+                                                << "";
+    QTest::newRow("Cancel") << "lumo_02.ini"
+                            << "Command2"
+                            << "";
+    QTest::newRow("double click") << "lumo_02.ini"
+                                  << ""
+                                  << "lumorun.ini";
 }
 
 void TestDialogWidgets::openDialogSelection()

@@ -39,7 +39,7 @@ const ButtonEntry Setup{u"&Setup", u"\\setup.exe", 0, u"/s", u"Installs it.\r\nN
 class TestEditorDialogs : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void okStoresTheFieldsWithoutMarkingTheMenu();
     void cancelStoresNothing();
@@ -48,7 +48,7 @@ private slots:
     void textFormatOkAppliesAndMarksTheMenu();
     void textFormatCancelChangesNothing();
 
-private:
+  private:
     QTemporaryDir m_dir;
     ScriptedMessages m_messages;
     ProgramLocation m_location;

@@ -74,7 +74,7 @@ QImage PlayerRendering(const QString &menuPath, const QString &output)
 class TestEditorToPlayer : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void aMenuMadeInTheEditorIsPlayedAsMade();
 };
 

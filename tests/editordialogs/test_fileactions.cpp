@@ -83,7 +83,7 @@ void ChooseInOpenDialog(const QString &name, QStringList *listed = nullptr, QStr
 class TestFileActions : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void openWithUnsavedChangesAnsweredYesSavesFirst();
@@ -100,7 +100,7 @@ private slots:
     void exitAsksOnlyWithUnsavedChanges_data();
     void exitAsksOnlyWithUnsavedChanges();
 
-private:
+  private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
     void useDirectory(const QString &directory);
 
@@ -288,9 +288,9 @@ void TestFileActions::saveOntoAFullDisk()
 void TestFileActions::saveUnderANameWithPathCharacters()
 {
     QDir(m_dir->path()).mkdir("sub");
-    for (const std::u16string &name : {std::u16string(u"../x.ini"), std::u16string(u"sub/x.ini"),
-                                       std::u16string(u"sub\\x.ini"), std::u16string(u""),
-                                       std::u16string(u"..")}) {
+    for (const std::u16string &name :
+         {std::u16string(u"../x.ini"), std::u16string(u"sub/x.ini"), std::u16string(u"sub\\x.ini"),
+          std::u16string(u""), std::u16string(u"..")}) {
         m_messages = ScriptedMessages();
         m_document->setFileName(name);
         m_document->markDirty();
@@ -359,9 +359,9 @@ void TestFileActions::exitAsksOnlyWithUnsavedChanges()
     QTEST(actions.confirmExit(), "mayEnd");
     QTEST(int(m_messages.shown.size()), "questions");
     if (!m_messages.shown.isEmpty()) {
-        QCOMPARE(m_messages.shown[0], (Message{"Confirm Scrap Modifications",
-                                               "Are you sure you want to exit without Writing INI?",
-                                               MessageIcon::Question, MessageButtons::YesNo}));
+        QCOMPARE(m_messages.shown[0],
+                 (Message{"Confirm Scrap Modifications", "Are you sure you want to exit without Writing INI?",
+                          MessageIcon::Question, MessageButtons::YesNo}));
     }
 }
 

@@ -12,7 +12,7 @@ namespace lumora::test {
 // A program directory in memory: files by name, and the pixel size of the ones that decode as
 // pictures. Counts the pictures loaded.
 class MemoryFolder : public ProgramFolder {
-public:
+  public:
     std::map<std::u16string, std::string> files;
     std::map<std::u16string, Size> pictures;
     int loads = 0;
@@ -53,9 +53,30 @@ inline std::string MenuBytes(const QStringList &lines)
 inline QStringList SettingLines()
 {
     return {"Lumora Programmer Menu Definition File. Version: 4.0.0",
-            "Main Menu", "back.bmp", "2", "10", "120", "30", "8.466667", "9.75", "1", "610", "4",
-            "Welcome¶Have fun", "8.25", "True", "False", "True", "255", "128", "0",
-            "200", "60", "620", "400", "13"};
+            "Main Menu",
+            "back.bmp",
+            "2",
+            "10",
+            "120",
+            "30",
+            "8.466667",
+            "9.75",
+            "1",
+            "610",
+            "4",
+            "Welcome¶Have fun",
+            "8.25",
+            "True",
+            "False",
+            "True",
+            "255",
+            "128",
+            "0",
+            "200",
+            "60",
+            "620",
+            "400",
+            "13"};
 }
 
 inline QStringList Record(const QString &caption, const QString &command = QString(),

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(lumora::Point)
 class TestEditorLayout : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void columnOrRowFromTheFirstButton_data();
     void columnOrRowFromTheFirstButton();
     void pictureSteps_data();
@@ -154,8 +154,10 @@ void TestEditorLayout::theWindowTakesItsPlaceOnTheScreen()
     EditorDocument doc(15);
     doc.setFolder(&folder);
     doc.setScreen({1024 * 15, 768 * 15});
-    const std::pair<int, Point> places[] = {{0, {(15360 - 4800) / 2, (11520 - 3000) / 2}}, {1, {0, 0}},
-                                            {2, {15360 - 4800, 0}}, {3, {0, 11520 - 3000}},
+    const std::pair<int, Point> places[] = {{0, {(15360 - 4800) / 2, (11520 - 3000) / 2}},
+                                            {1, {0, 0}},
+                                            {2, {15360 - 4800, 0}},
+                                            {3, {0, 11520 - 3000}},
                                             {4, {15360 - 4800, 11520 - 3000}}};
     for (const auto &[option, place] : places) {
         doc.setDisplayPos(option);
@@ -233,7 +235,8 @@ void TestEditorLayout::menuNameFromCommandLine_data()
     QTest::addColumn<std::u16string>("line");
     QTest::addColumn<std::u16string>("name");
     QTest::newRow("empty") << std::u16string() << std::u16string(u"lumorun.ini");
-    QTest::newRow("a DOS path") << std::u16string(u"D:\\menus\\lumo_02.ini") << std::u16string(u"lumo_02.ini");
+    QTest::newRow("a DOS path") << std::u16string(u"D:\\menus\\lumo_02.ini")
+                                << std::u16string(u"lumo_02.ini");
     QTest::newRow("a drive only") << std::u16string(u"D:lumo_02.ini") << std::u16string(u"lumo_02.ini");
     QTest::newRow("a name") << std::u16string(u"lumo_02.ini") << std::u16string(u"lumo_02.ini");
     QTest::newRow("a POSIX path") << std::u16string(u"/media/cd/menu/lumo_03.ini")

@@ -55,7 +55,7 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 class TestEditorSave : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void savingRightAfterAStartWithoutAMenuFile();
     void aMenuOfEveryFeatureComesBackAsItWas();
     void positionsAreWrittenAsTheFileHoldsThem();
@@ -133,7 +133,7 @@ void TestEditorSave::whatTheAuthorChoseIsWritten()
     doc.setFileName(u"lumo_05.ini");
     const QByteArray bytes = Bytes(doc);
     QVERIFY(bytes.startsWith("Lumora Programmer Menu Definition File. Version: 4.0.0\r\n? Tick \x80\r\n"));
-    QVERIFY(bytes.contains("\r\n4\r\n5\r\n100\r\n"));  // place option, gap, width
+    QVERIFY(bytes.contains("\r\n4\r\n5\r\n100\r\n"));         // place option, gap, width
     QVERIFY(bytes.contains("\r\n8\r\n8\r\n5\r\n0\r\n0\r\n")); // BTop, BLeft, AlignVal as held, MNX1, MNY1
     QVERIFY(bytes.contains("\r\n128\r\n13\r\nBlank Button\r\n"));
     QVERIFY(bytes.contains("Two\r\ntwo.exe\r\n1\r\n%CD%\r\nLine one\xb6Line twothree\r\n"));
@@ -164,11 +164,21 @@ void TestEditorSave::valuesTheFileCannotCarryAreNotComposed()
     EditorDocument doc(15);
     const std::u16string longText(70000, u'x');
     switch (which) {
-    case 0: doc.setMinExit({40000 * 15, 0}); break;
-    case 1: doc.setTextArea({0, 0, 32768 * 15, 10}); break;
-    case 2: doc.setButtonPlace(0, {0, 32768 * 15}); break;
-    case 3: doc.setButton(0, {u"Long", u"", 0, u"", longText}); break;
-    case 4: doc.setDefaultText(longText); break;
+    case 0:
+        doc.setMinExit({40000 * 15, 0});
+        break;
+    case 1:
+        doc.setTextArea({0, 0, 32768 * 15, 10});
+        break;
+    case 2:
+        doc.setButtonPlace(0, {0, 32768 * 15});
+        break;
+    case 3:
+        doc.setButton(0, {u"Long", u"", 0, u"", longText});
+        break;
+    case 4:
+        doc.setDefaultText(longText);
+        break;
     }
     const ComposedMenu composed = ComposeEditorMenu(doc);
     QVERIFY(composed.error);
@@ -211,11 +221,16 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("folder"); // below the temporary directory
     QTest::addColumn<bool>("composable");
-    QTest::newRow("the name is a directory") << "menus" << "" << true;
-    QTest::newRow("no such folder") << "lumorun.ini" << "gone" << true;
-    QTest::newRow("a path in the name") << "../lumorun.ini" << "sub" << true;
-    QTest::newRow("an empty name") << "" << "" << true;
-    QTest::newRow("not composable") << "lumorun.ini" << "" << false;
+    QTest::newRow("the name is a directory") << "menus"
+                                             << "" << true;
+    QTest::newRow("no such folder") << "lumorun.ini"
+                                    << "gone" << true;
+    QTest::newRow("a path in the name") << "../lumorun.ini"
+                                        << "sub" << true;
+    QTest::newRow("an empty name") << ""
+                                   << "" << true;
+    QTest::newRow("not composable") << "lumorun.ini"
+                                    << "" << false;
 }
 
 void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
@@ -227,7 +242,8 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
     QDir(dir.path()).mkdir("menus");
     QDir(dir.path()).mkdir("sub");
     WriteFile(dir.filePath("lumorun.ini"), "old menu");
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     EditorDocument doc(15);
     doc.setFileName(name.toStdU16String());
@@ -251,7 +267,8 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
 void TestEditorSave::aFullDiskLeavesTheOldFile()
 {
     QTemporaryDir dir;
-    if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir.path()}) != 0)
+    if (geteuid() != 0 ||
+        QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir.path()}) != 0)
         QSKIP("a tiny file system needs root");
     WriteFile(dir.filePath("lumorun.ini"), "old menu");
     EditorDocument doc(15);
@@ -275,10 +292,37 @@ void TestEditorSave::aFullDiskLeavesTheOldFile()
 // same bytes. Files drawn from values that sit on the edges of each line's notation.
 void TestEditorSave::aSavedMenuSavesAgainUnchanged()
 {
-    const QList<QByteArray> values = {"", "0", "-1", "1", "4", "5", "14", "15", "20", "100", "150", "500",
-                                      "501", "8.466667", "9.75", "-0.5", "0.5", "2.5", "1e3", "32767",
-                                      "-32768", "32768", "True", "False", "x", "\xb6", "a\xb6" "b\xb6",
-                                      "\x80\x9f\xff", " 7 ", "7,5"};
+    const QList<QByteArray> values = {"",
+                                      "0",
+                                      "-1",
+                                      "1",
+                                      "4",
+                                      "5",
+                                      "14",
+                                      "15",
+                                      "20",
+                                      "100",
+                                      "150",
+                                      "500",
+                                      "501",
+                                      "8.466667",
+                                      "9.75",
+                                      "-0.5",
+                                      "0.5",
+                                      "2.5",
+                                      "1e3",
+                                      "32767",
+                                      "-32768",
+                                      "32768",
+                                      "True",
+                                      "False",
+                                      "x",
+                                      "\xb6",
+                                      "a\xb6"
+                                      "b\xb6",
+                                      "\x80\x9f\xff",
+                                      " 7 ",
+                                      "7,5"};
     std::mt19937 random(20261220);
     auto pick = [&] { return values[int(random() % values.size())]; };
     for (int round = 0; round < 400; ++round) {

@@ -10,7 +10,7 @@ using namespace lumora;
 class TestFolderFiles : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void namesAreLookedUpWithoutRegardToCase();
     void aNameWithAPathNamesNoFile();
     void pictures();
@@ -30,7 +30,7 @@ void TestFolderFiles::namesAreLookedUpWithoutRegardToCase()
     QCOMPARE(folder.pathOf(u"lumo_02.ini"), dir.filePath("Lumo_02.INI"));
     QCOMPARE(folder.read(u"LUMO_02.ini"), std::optional<std::string>("menu"));
     QCOMPARE(folder.pathOf(u"new.ini"), dir.filePath("new.ini")); // a file to be made
-    QVERIFY(!folder.exists(u"logo.bmp"));                           // a directory is no file
+    QVERIFY(!folder.exists(u"logo.bmp"));                         // a directory is no file
     QVERIFY(!folder.exists(u""));
     QVERIFY(!folder.read(u"missing.ini"));
 }

@@ -22,8 +22,9 @@ QString Play(ButtonDrag &drag, const QString &script)
     QString out;
     for (const QString &token : script.split(u' ', Qt::SkipEmptyParts)) {
         if (token == "L" || token == "R" || token == "W") {
-            drag.press(token == "L" ? PressedButton::Left
-                                    : token == "R" ? PressedButton::Right : PressedButton::Middle,
+            drag.press(token == "L"   ? PressedButton::Left
+                       : token == "R" ? PressedButton::Right
+                                      : PressedButton::Middle,
                        {10, 10});
         } else if (token == "r") {
             drag.release();
@@ -45,7 +46,7 @@ QString Play(ButtonDrag &drag, const QString &script)
 class TestGestures : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void buttonDrag_data();
     void buttonDrag();
     void aDragMovesByTheOffsetFromThePressAndRepaintsNowAndThen();
@@ -65,18 +66,28 @@ void TestGestures::buttonDrag_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("result");
-    QTest::newRow("right drag: from the seventh move on") << "R m11,10x7 m14,12 r" << "......MM";
-    QTest::newRow("left press, 10 pixels: no drag, the dialog") << "L m20,10x8 r c" << "........D";
-    QTest::newRow("left press, 16 pixels is not yet a drag") << "L m26,10x8 r c" << "........D";
-    QTest::newRow("left press, 17 pixels: a drag, no dialog") << "L m27,10x7 r c" << "......M-";
-    QTest::newRow("upwards counts too") << "L m10,-7x7 r c" << "......M-";
-    QTest::newRow("a left drag that ends before the seventh move") << "L m27,10x3 r c" << "...D";
-    QTest::newRow("a right drag leaves MovedIt: the next click clears it")
-        << "R m12,10x7 r L r c L r c" << "......M-D";
-    QTest::newRow("a right press alone sets MovedIt") << "R r L r c L r c" << "-D";
-    QTest::newRow("moves without a press count") << "m10,10x6 R m11,10 r" << "......M";
-    QTest::newRow("the release starts the count again") << "m10,10x6 r R m11,10x6 r" << "............";
-    QTest::newRow("a middle press never drags") << "W m40,40x9 r" << ".........";
+    QTest::newRow("right drag: from the seventh move on") << "R m11,10x7 m14,12 r"
+                                                          << "......MM";
+    QTest::newRow("left press, 10 pixels: no drag, the dialog") << "L m20,10x8 r c"
+                                                                << "........D";
+    QTest::newRow("left press, 16 pixels is not yet a drag") << "L m26,10x8 r c"
+                                                             << "........D";
+    QTest::newRow("left press, 17 pixels: a drag, no dialog") << "L m27,10x7 r c"
+                                                              << "......M-";
+    QTest::newRow("upwards counts too") << "L m10,-7x7 r c"
+                                        << "......M-";
+    QTest::newRow("a left drag that ends before the seventh move") << "L m27,10x3 r c"
+                                                                   << "...D";
+    QTest::newRow("a right drag leaves MovedIt: the next click clears it") << "R m12,10x7 r L r c L r c"
+                                                                           << "......M-D";
+    QTest::newRow("a right press alone sets MovedIt") << "R r L r c L r c"
+                                                      << "-D";
+    QTest::newRow("moves without a press count") << "m10,10x6 R m11,10 r"
+                                                 << "......M";
+    QTest::newRow("the release starts the count again") << "m10,10x6 r R m11,10x6 r"
+                                                        << "............";
+    QTest::newRow("a middle press never drags") << "W m40,40x9 r"
+                                                << ".........";
 }
 
 void TestGestures::buttonDrag()
@@ -116,10 +127,10 @@ void TestGestures::handlePlacesAndPointers()
     QCOMPARE(HandlePlaces({0, 0, 45, 45}, 15)[1].x, -8);
     QCOMPARE(HandlePlaces({0, 0, 45, 45}, 15)[7].y, -8);
 
-    const HandlePointer pointers[HandleCount] = {
-        HandlePointer::FallingDiagonal, HandlePointer::Vertical,   HandlePointer::RisingDiagonal,
-        HandlePointer::Horizontal,      HandlePointer::FallingDiagonal, HandlePointer::Vertical,
-        HandlePointer::RisingDiagonal,  HandlePointer::Horizontal};
+    const HandlePointer pointers[HandleCount] = {HandlePointer::FallingDiagonal, HandlePointer::Vertical,
+                                                 HandlePointer::RisingDiagonal,  HandlePointer::Horizontal,
+                                                 HandlePointer::FallingDiagonal, HandlePointer::Vertical,
+                                                 HandlePointer::RisingDiagonal,  HandlePointer::Horizontal};
     for (int k = 0; k < HandleCount; ++k)
         QCOMPARE(PointerOfHandle(k), pointers[k]);
 }
@@ -186,7 +197,7 @@ void TestGestures::textAreaDrag()
 
     drag.press(PressedButton::Right, {5, 5});
     QVERIFY(!drag.move({15, 25}, edges, {})); // the text area shows the default text
-    QVERIFY(drag.release());                 // the format dialog opens
+    QVERIFY(drag.release());                  // the format dialog opens
     QVERIFY(!drag.release());
 }
 

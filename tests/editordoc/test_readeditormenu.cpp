@@ -29,8 +29,8 @@ QString Snapshot(const EditorDocument &d)
           << QString::fromStdU16String(d.fileName());
     for (int i = 0; i < MaxButtons; ++i) {
         const ButtonEntry &b = d.button(i);
-        parts << QString::fromStdU16String(b.caption + u"|" + b.command + u"|" + b.argument + u"|"
-                                           + b.description)
+        parts << QString::fromStdU16String(b.caption + u"|" + b.command + u"|" + b.argument + u"|" +
+                                           b.description)
               << QString::number(b.exitFlag);
     }
     return parts.join(u'\n');
@@ -49,7 +49,7 @@ QStringList Records(int count)
 class TestReadEditorMenu : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void readsEveryLineIntoItsPlace();
     void aValueAControlCannotTakeKeepsItsValue_data();
     void aValueAControlCannotTakeKeepsItsValue();
@@ -66,8 +66,9 @@ void TestReadEditorMenu::readsEveryLineIntoItsPlace()
 {
     MemoryFolder folder;
     folder.put(u"lumo_02.ini",
-               MenuBytes(SettingLines() + Record("&Install", "setup.exe", "5", "/s %CD%:\\log.txt", "One¶Two")
-                         + QStringList{""}));
+               MenuBytes(SettingLines() +
+                         Record("&Install", "setup.exe", "5", "/s %CD%:\\log.txt", "One¶Two") +
+                         QStringList{""}));
     EditorDocument doc(15);
     doc.setFolder(&folder);
     doc.setMenuFile(u"lumo_02.ini");
@@ -132,9 +133,9 @@ void TestReadEditorMenu::aValueAControlCannotTakeKeepsItsValue()
     const EditorDocument fresh(15);
     QStringList start = SettingLines();
     // The start values, in the file's notation.
-    const QStringList held = {"", "", "logo.bmp", "0", "5", "100", "25", "8", "8", "0", "0", "0",
-                              "", "9", "False", "False", "False", "0", "0", "0",
-                              "160", "8", "400", "128", "0"};
+    const QStringList held = {"",  "",  "logo.bmp", "0", "5",   "100",   "25",    "8",     "8",
+                              "0", "0", "0",        "",  "9",   "False", "False", "False", "0",
+                              "0", "0", "160",      "8", "400", "128",   "0"};
     start[line - 1] = held[line - 1];
     QStringList bad = SettingLines();
     bad[line - 1] = text;
@@ -255,7 +256,8 @@ void TestReadEditorMenu::brokenFilesReadWithoutHarm_data()
         garbage += char((i * 7919) % 256);
     QTest::newRow("binary garbage") << garbage;
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("a header only") << QByteArray("Lumora Programmer Menu Definition File. Version: 4.0.1\r\n");
+    QTest::newRow("a header only") << QByteArray(
+        "Lumora Programmer Menu Definition File. Version: 4.0.1\r\n");
     QTest::newRow("one long line") << QByteArray(3 * 1024 * 1024, 'x');
     QTest::newRow("impossible numbers")
         << QByteArray("h\r\nc\r\nb\r\n1e400\r\n-0\r\nnan\r\ninf\r\n99999999999\r\n-1e9\r\n3.5\r\n"

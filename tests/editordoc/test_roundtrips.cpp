@@ -33,7 +33,7 @@ namespace {
 
 // Ok to every Ok box, Yes to every question; keeps the texts.
 class AgreeingMessages : public MessageService {
-public:
+  public:
     MessageAnswer show(const Message &message) override
     {
         texts.append(message.text);
@@ -43,7 +43,7 @@ public:
 };
 
 class NoShell : public Shell {
-public:
+  public:
     int execute(const QString &, const QString &, const QString &) override { return ShellSuccess; }
 };
 
@@ -98,7 +98,7 @@ Run Lumotool(const QStringList &arguments)
 class TestRoundTrips : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void aMenuMadeInTheEditorIsWhatThePlayerShows();
 };
 

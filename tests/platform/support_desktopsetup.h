@@ -8,7 +8,7 @@
 // process points at a temporary folder whose only application is a script that logs its working
 // directory and arguments. Programs written with writeRecorder() log the same way.
 class DesktopSetup {
-public:
+  public:
     // Registers the logging handler for each MIME type (x-scheme-handler/... for addresses).
     bool create(const QStringList &handledTypes);
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
@@ -18,7 +18,7 @@ public:
     QStringList loggedArguments() const;
     QString loggedWorkingDirectory() const;
 
-private:
+  private:
     QStringList loggedLines(const QString &prefix) const;
     QString logPath() const { return path(QStringLiteral("handler.log")); }
 

@@ -77,11 +77,11 @@ bool PulseNullSink::start()
     qunsetenv("PULSE_SERVER");
     qunsetenv("PULSE_RUNTIME_PATH");
     // Without norewinds a short sound takes seconds to come out and the monitor stays silent.
-    const int code = RunQuietly(
-        QStringLiteral("pulseaudio"),
-        {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
-         QStringLiteral("--load=module-native-protocol-unix"),
-         QStringLiteral("--load=module-null-sink sink_name=ci norewinds=1")});
+    const int code =
+        RunQuietly(QStringLiteral("pulseaudio"),
+                   {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
+                    QStringLiteral("--load=module-native-protocol-unix"),
+                    QStringLiteral("--load=module-null-sink sink_name=ci norewinds=1")});
     if (code != 0) {
         return false;
     }
@@ -99,8 +99,8 @@ bool PulseNullSink::startRecording(const QString &wavPath)
 {
     m_recording = wavPath;
     m_recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_recorder.start(QStringLiteral("parecord"), {QStringLiteral("--device=ci.monitor"),
-                                                   QStringLiteral("--file-format=wav"), wavPath});
+    m_recorder.start(QStringLiteral("parecord"),
+                     {QStringLiteral("--device=ci.monitor"), QStringLiteral("--file-format=wav"), wavPath});
     if (!m_recorder.waitForStarted(5000)) {
         return false;
     }

@@ -8,7 +8,7 @@
 // It runs in a private runtime and home folder, set in this process's environment, and is
 // stopped with the object.
 class PulseNullSink {
-public:
+  public:
     struct Heard {
         double maxAmplitude = 0.0; // 0..1
         double seconds = 0.0;      // from the first to the last sample that is not silence
@@ -22,7 +22,7 @@ public:
     // Ends the recording after the sink's latency has passed and measures what was heard.
     Heard stopRecording();
 
-private:
+  private:
     QTemporaryDir m_dir;
     QProcess m_recorder;
     QString m_recording;

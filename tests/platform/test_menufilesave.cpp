@@ -28,7 +28,7 @@ QByteArray Fixture(const QString &name)
 #ifdef Q_OS_LINUX
 // Makes a folder refuse new entries even to root, who ignores the permission bits.
 class ReadOnlyFolder {
-public:
+  public:
     explicit ReadOnlyFolder(const QString &path) : m_path(path)
     {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
@@ -49,7 +49,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void setImmutable(bool on)
     {
         const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
@@ -71,7 +71,7 @@ private:
 class TestMenuFileSave : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void saveReplacesTheFile();
     void saveFailureKeepsTheOldFile_data();
     void saveFailureKeepsTheOldFile();

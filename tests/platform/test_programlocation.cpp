@@ -15,7 +15,7 @@ using namespace lumora;
 class TestProgramLocation : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void mediumRootAndDosDirectory_data();
     void mediumRootAndDosDirectory();
@@ -27,7 +27,7 @@ private slots:
     void findCaseInsensitive();
     void environmentOverridesDirectoryAndDrive();
 
-private:
+  private:
     QString medium(const QString &relative = QString()) const;
     QTemporaryDir m_dir;
 };
@@ -65,10 +65,14 @@ void TestProgramLocation::mediumRootAndDosDirectory_data()
 {
     QTest::addColumn<QString>("programDir");
     QTest::addColumn<QString>("dos");
-    QTest::newRow("subdirectory") << "menu" << "D:\\menu";
-    QTest::newRow("two levels down") << "menu/sub" << "D:\\menu\\sub";
-    QTest::newRow("the root itself") << "" << "D:\\";
-    QTest::newRow("spelled with dots") << "menu/sub/../." << "D:\\menu";
+    QTest::newRow("subdirectory") << "menu"
+                                  << "D:\\menu";
+    QTest::newRow("two levels down") << "menu/sub"
+                                     << "D:\\menu\\sub";
+    QTest::newRow("the root itself") << ""
+                                     << "D:\\";
+    QTest::newRow("spelled with dots") << "menu/sub/../."
+                                       << "D:\\menu";
 }
 
 void TestProgramLocation::mediumRootAndDosDirectory()
@@ -98,22 +102,38 @@ void TestProgramLocation::nativePath_data()
 {
     QTest::addColumn<QString>("dosPath");
     QTest::addColumn<QString>("expected"); // below the medium; "/..." is absolute; "-" is empty
-    QTest::newRow("other letter case") << "\\setup.exe" << "Setup.EXE";
-    QTest::newRow("drive in front") << "D:\\SETUP.exe" << "Setup.EXE";
-    QTest::newRow("lower-case drive, space in name") << "d:\\docs\\read me.TXT" << "Docs/Read Me.txt";
-    QTest::newRow("forward slashes") << "D:/DOCS/Read Me.txt" << "Docs/Read Me.txt";
-    QTest::newRow("doubled separators") << "D:\\\\Docs\\\\Read Me.txt" << "Docs/Read Me.txt";
-    QTest::newRow("drive root") << "D:\\" << "";
-    QTest::newRow("missing parts keep their spelling") << "D:\\docs\\Gone\\File.TXT" << "Docs/Gone/File.TXT";
-    QTest::newRow("relative to the program directory") << "SUB" << "menu/sub";
-    QTest::newRow("relative, up to the medium") << "..\\setup.exe" << "Setup.EXE";
-    QTest::newRow("relative cannot climb above the root") << "..\\..\\..\\setup.exe" << "Setup.EXE";
-    QTest::newRow("absolute cannot climb above the root") << "D:\\..\\..\\etc\\passwd" << "etc/passwd";
-    QTest::newRow("dots inside") << "D:\\menu\\.\\sub\\..\\..\\Setup.exe" << "Setup.EXE";
-    QTest::newRow("system drive") << "C:\\" << "/";
-    QTest::newRow("system drive, other case") << "c:\\TMP" << "/tmp";
-    QTest::newRow("system drive cannot climb either") << "C:\\..\\tmp" << "/tmp";
-    QTest::newRow("another drive") << "E:\\setup.exe" << "-";
+    QTest::newRow("other letter case") << "\\setup.exe"
+                                       << "Setup.EXE";
+    QTest::newRow("drive in front") << "D:\\SETUP.exe"
+                                    << "Setup.EXE";
+    QTest::newRow("lower-case drive, space in name") << "d:\\docs\\read me.TXT"
+                                                     << "Docs/Read Me.txt";
+    QTest::newRow("forward slashes") << "D:/DOCS/Read Me.txt"
+                                     << "Docs/Read Me.txt";
+    QTest::newRow("doubled separators") << "D:\\\\Docs\\\\Read Me.txt"
+                                        << "Docs/Read Me.txt";
+    QTest::newRow("drive root") << "D:\\"
+                                << "";
+    QTest::newRow("missing parts keep their spelling") << "D:\\docs\\Gone\\File.TXT"
+                                                       << "Docs/Gone/File.TXT";
+    QTest::newRow("relative to the program directory") << "SUB"
+                                                       << "menu/sub";
+    QTest::newRow("relative, up to the medium") << "..\\setup.exe"
+                                                << "Setup.EXE";
+    QTest::newRow("relative cannot climb above the root") << "..\\..\\..\\setup.exe"
+                                                          << "Setup.EXE";
+    QTest::newRow("absolute cannot climb above the root") << "D:\\..\\..\\etc\\passwd"
+                                                          << "etc/passwd";
+    QTest::newRow("dots inside") << "D:\\menu\\.\\sub\\..\\..\\Setup.exe"
+                                 << "Setup.EXE";
+    QTest::newRow("system drive") << "C:\\"
+                                  << "/";
+    QTest::newRow("system drive, other case") << "c:\\TMP"
+                                              << "/tmp";
+    QTest::newRow("system drive cannot climb either") << "C:\\..\\tmp"
+                                                      << "/tmp";
+    QTest::newRow("another drive") << "E:\\setup.exe"
+                                   << "-";
 }
 
 void TestProgramLocation::nativePath()

@@ -15,7 +15,7 @@ using namespace lumora;
 class TestPosixShell : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void openHandsTheNativePathToTheHandler_data();
@@ -31,7 +31,7 @@ private slots:
     void hostileCommandIsOnlyAFileName_data();
     void hostileCommandIsOnlyAFileName();
 
-private:
+  private:
     QString medium(const QString &relative) const { return m_setup.path("medium/" + relative); }
     int execute(const QString &file, const QString &parameters = {}, const QString &directory = {});
     bool markerExists() const;
@@ -99,9 +99,12 @@ void TestPosixShell::openHandsTheNativePathToTheHandler_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("opened"); // below the medium
-    QTest::newRow("document, other letter case") << "D:\\docs\\guide.txt" << "Docs/Guide.TXT";
-    QTest::newRow("directory") << "D:\\DOCS" << "Docs";
-    QTest::newRow("directory with trailing backslash") << "D:\\docs\\" << "Docs";
+    QTest::newRow("document, other letter case") << "D:\\docs\\guide.txt"
+                                                 << "Docs/Guide.TXT";
+    QTest::newRow("directory") << "D:\\DOCS"
+                               << "Docs";
+    QTest::newRow("directory with trailing backslash") << "D:\\docs\\"
+                                                       << "Docs";
     for (const QString &name : HostileNames) {
         QTest::addRow("document named %s", qPrintable(name)) << "D:\\docs\\" + name << "Docs/" + name;
     }
@@ -121,10 +124,10 @@ void TestPosixShell::webAddress_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("opened"); // what the handler receives
-    QTest::newRow("http with a handler") << "http://example.com/a?b=c&d=$(id)" << ShellSuccess
-                                         << "http://example.com/a?b=c&d=$(id)";
-    QTest::newRow("upper-case scheme") << "HTTP://example.com/Path" << ShellSuccess
-                                       << "http://example.com/Path";
+    QTest::newRow("http with a handler")
+        << "http://example.com/a?b=c&d=$(id)" << ShellSuccess << "http://example.com/a?b=c&d=$(id)";
+    QTest::newRow("upper-case scheme")
+        << "HTTP://example.com/Path" << ShellSuccess << "http://example.com/Path";
     QTest::newRow("ftp without a handler") << "ftp://example.com/pub/" << ShellNoAssociation << "";
     QTest::newRow("mailto without a handler") << "mailto:someone@example.com" << ShellNoAssociation << "";
 }
@@ -172,17 +175,22 @@ void TestPosixShell::programStartsWithItsArgumentsAndDirectory_data()
     QTest::addColumn<QString>("workingDirectory");
     const QString tools = medium("Tools");
     QTest::newRow("on the medium, quoted arguments")
-        << "D:\\TOOLS\\record.sh" << R"(/s "two words" a\\\"b)" << "D:\\tools\\"
-        << QStringList{"/s", "two words", R"(a\"b)"} << tools;
-    QTest::newRow("no directory: its own") << "D:\\tools\\record.sh" << "" << "" << QStringList() << tools;
-    QTest::newRow("another directory") << "D:\\tools\\record.sh" << "x" << "D:\\Docs\\" << QStringList{"x"}
-                                       << medium("Docs");
-    QTest::newRow("shell syntax in the arguments") << "D:\\tools\\record.sh" << "; touch pwned $(touch pwned)"
-                                                   << "D:\\tools\\"
-                                                   << QStringList{";", "touch", "pwned", "$(touch", "pwned)"}
-                                                   << tools;
-    QTest::newRow("found on the path") << "lumora-recorder" << "-v" << "" << QStringList{"-v"}
-                                       << m_setup.path("bin");
+        << "D:\\TOOLS\\record.sh"
+        << R"(/s "two words" a\\\"b)"
+        << "D:\\tools\\" << QStringList{"/s", "two words", R"(a\"b)"} << tools;
+    QTest::newRow("no directory: its own") << "D:\\tools\\record.sh"
+                                           << ""
+                                           << "" << QStringList() << tools;
+    QTest::newRow("another directory") << "D:\\tools\\record.sh"
+                                       << "x"
+                                       << "D:\\Docs\\" << QStringList{"x"} << medium("Docs");
+    QTest::newRow("shell syntax in the arguments")
+        << "D:\\tools\\record.sh"
+        << "; touch pwned $(touch pwned)"
+        << "D:\\tools\\" << QStringList{";", "touch", "pwned", "$(touch", "pwned)"} << tools;
+    QTest::newRow("found on the path") << "lumora-recorder"
+                                       << "-v"
+                                       << "" << QStringList{"-v"} << m_setup.path("bin");
 }
 
 void TestPosixShell::programStartsWithItsArgumentsAndDirectory()

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 
@@ -30,12 +30,12 @@ int HoldLock(const QString &directory)
 class TestSingleInstance : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void secondInstanceForTheSameDirectoryIsRefused();
     void lockOfAnotherProcessHoldsUntilItDies();
 
-private:
+  private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_programs;
 };

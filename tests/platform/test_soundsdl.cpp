@@ -61,7 +61,7 @@ int ReportLoading(const QString &path)
 class TestSdlSound : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void waitingPlayLastsTheSoundAndIsHeard_data();
     void waitingPlayLastsTheSoundAndIsHeard();
@@ -74,7 +74,7 @@ private slots:
     void withoutSoundServerAWaitingPlayReturnsAtOnce();
     void sdlIsLoadedWithTheFirstSound();
 
-private:
+  private:
     QString file(const QString &name) const { return m_dir.filePath(name); }
     void requireSink();
 

@@ -33,8 +33,8 @@ QByteArray Chunk(const QByteArray &id, const QByteArray &body, quint32 declared)
 QByteArray FormatChunk(const Format &f)
 {
     const quint16 align = f.blockAlign >= 0 ? quint16(f.blockAlign) : quint16(f.channels * f.bits / 8);
-    const QByteArray body = Le(f.tag, 2) + Le(f.channels, 2) + Le(f.rate, 4) + Le(f.rate * align, 4)
-        + Le(align, 2) + Le(f.bits, 2);
+    const QByteArray body = Le(f.tag, 2) + Le(f.channels, 2) + Le(f.rate, 4) + Le(f.rate * align, 4) +
+                            Le(align, 2) + Le(f.bits, 2);
     return Chunk("fmt ", body, body.size());
 }
 
@@ -58,7 +58,7 @@ std::optional<WavHeader> HeaderOf(QByteArray bytes)
 class WavHeaderTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void refusesWhatNoSoundIs_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -85,7 +85,8 @@ private slots:
         row("not RIFF", "RIFX" + Wav({}, 100, 100).mid(4), false);
         row("cut inside the header", Wav({}, 100, 100).left(30), false);
         row("an unknown chunk first", Wav({}, 100, 100, Chunk("LIST", "INFOabc", 7)), true);
-        row("a chunk that claims more than the file", Wav({}, 100, 100, Chunk("junk", "x", 0x7fffffff)), false);
+        row("a chunk that claims more than the file", Wav({}, 100, 100, Chunk("junk", "x", 0x7fffffff)),
+            false);
         QByteArray manyChunks;
         for (int i = 0; i < 100; ++i)
             manyChunks += Chunk("pad ", "", 0);

@@ -13,7 +13,7 @@ using namespace lumora;
 class TestWindowStacking : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void topmostWindowStaysAboveAndInPlace();
     void topmostBeforeTheFirstShow();

@@ -21,7 +21,7 @@ struct Played {
 };
 
 class RecordingMessages : public MessageService {
-public:
+  public:
     MessageAnswer show(const Message &message) override
     {
         shown.append(message);
@@ -31,7 +31,7 @@ public:
 };
 
 class RecordingSound : public SoundPlayer {
-public:
+  public:
     void play(const QString &nativePath, bool wait) override;
     QList<Played> played;
     QStringList names() const;
@@ -45,7 +45,7 @@ struct ShellCall {
 };
 
 class RecordingShell : public Shell {
-public:
+  public:
     int execute(const QString &file, const QString &parameters, const QString &directory) override
     {
         calls.append({file, parameters, directory});
@@ -56,14 +56,14 @@ public:
 };
 
 class RecordingStacking : public WindowStacking {
-public:
+  public:
     void setTopmost(QWidget *, bool topmost) override { changes.append(topmost); }
     QList<bool> changes;
 };
 
 // A medium in a temporary folder: autorun.inf at its root, the player's folder "menu" below it.
 class Medium {
-public:
+  public:
     Medium();
     QString programDirectory() const;
     QString root() const { return m_dir.path(); }
@@ -73,7 +73,7 @@ public:
     void copyData(const QString &relativeDataPath, const QString &name);
     ProgramLocation location() const;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

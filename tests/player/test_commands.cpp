@@ -14,7 +14,7 @@ using namespace lumora::test;
 class CommandsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         m_medium = std::make_unique<Medium>();
@@ -58,10 +58,14 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("parameters");
         QTest::addColumn<QString>("directory");
-        QTest::newRow("on the medium") << 2 << "D:\\setup\\setup.exe" << "/s --from D" << "D:\\setup\\";
-        QTest::newRow("% is the program directory, not a sub-menu")
-            << 3 << "D:\\menu\\lumo_02.ini" << "" << "D:\\menu\\";
-        QTest::newRow("a web address") << 7 << "https://example.org/dir/page.html" << ""
+        QTest::newRow("on the medium") << 2 << "D:\\setup\\setup.exe"
+                                       << "/s --from D"
+                                       << "D:\\setup\\";
+        QTest::newRow("% is the program directory, not a sub-menu") << 3 << "D:\\menu\\lumo_02.ini"
+                                                                    << ""
+                                                                    << "D:\\menu\\";
+        QTest::newRow("a web address") << 7 << "https://example.org/dir/page.html"
+                                       << ""
                                        << "https://example.org/dir/";
     }
     void handsTargetsToTheShellWithTheDriveInFront()
@@ -177,7 +181,8 @@ private slots:
         m_rig->player->runButtonCommand(1);
         QCOMPARE(m_rig->messages.shown.size(), 1);
         QCOMPARE(m_rig->messages.shown[0].text,
-                 QStringLiteral("Logo image: \r\nD:\\menu\\gone.bmp\r\n is missing, background image cannot be set..."));
+                 QStringLiteral(
+                     "Logo image: \r\nD:\\menu\\gone.bmp\r\n is missing, background image cannot be set..."));
         QVERIFY(!m_rig->player->hasEnded());
         QCOMPARE(m_rig->player->window()->size(), QSize(640, 480));
     }
@@ -191,7 +196,7 @@ private slots:
         QVERIFY(m_rig->player->hasEnded());
     }
 
-private:
+  private:
     std::unique_ptr<Medium> m_medium;
     std::unique_ptr<PlayerRig> m_rig;
 };

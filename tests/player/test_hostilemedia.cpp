@@ -29,8 +29,8 @@ QByteArray Le(quint32 value, int bytes)
 QByteArray PcmHeader(quint32 rate, quint16 bits, quint16 channels, quint32 dataBytes)
 {
     const quint16 align = quint16(channels * bits / 8);
-    return "RIFF" + Le(36 + dataBytes, 4) + "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(channels, 2) + Le(rate, 4)
-        + Le(rate * align, 4) + Le(align, 2) + Le(bits, 2) + "data" + Le(dataBytes, 4);
+    return "RIFF" + Le(36 + dataBytes, 4) + "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(channels, 2) +
+           Le(rate, 4) + Le(rate * align, 4) + Le(align, 2) + Le(bits, 2) + "data" + Le(dataBytes, 4);
 }
 
 qint64 ResidentKilobytes()
@@ -51,18 +51,23 @@ constexpr qint64 TwoGigabytes = qint64(2) << 30;
 class HostileMediaTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { qputenv("SDL_AUDIODRIVER", "dummy"); }
 
     void holdsUp_data()
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("gesture"); // "hover" two described buttons, or "exit" by the control
-        QTest::newRow("over.wav of 2 GB, no header") << "huge over" << "hover";
-        QTest::newRow("over.wav of 2 GB behind a valid header") << "huge over with header" << "hover";
-        QTest::newRow("exit.wav at 1 Hz, 100 samples") << "1 Hz exit" << "exit";
-        QTest::newRow("exit.wav declaring 2 GB at 8 kHz") << "huge exit" << "exit";
-        QTest::newRow("buttons of 32767 x 32767 pixels") << "huge buttons" << "hover";
+        QTest::newRow("over.wav of 2 GB, no header") << "huge over"
+                                                     << "hover";
+        QTest::newRow("over.wav of 2 GB behind a valid header") << "huge over with header"
+                                                                << "hover";
+        QTest::newRow("exit.wav at 1 Hz, 100 samples") << "1 Hz exit"
+                                                       << "exit";
+        QTest::newRow("exit.wav declaring 2 GB at 8 kHz") << "huge exit"
+                                                          << "exit";
+        QTest::newRow("buttons of 32767 x 32767 pixels") << "huge buttons"
+                                                         << "hover";
     }
     void holdsUp()
     {
@@ -94,7 +99,8 @@ private slots:
         RecordingShell shell;
         RecordingStacking stacking;
         SdlSoundPlayer sound;
-        Player player({medium.location(), &messages, &shell, &sound, &stacking, 15, QSize(1024 * 15, 768 * 15)});
+        Player player(
+            {medium.location(), &messages, &shell, &sound, &stacking, 15, QSize(1024 * 15, 768 * 15)});
         QVERIFY(player.start(QString()));
         player.animation()->finish();
         MenuView *view = player.window();

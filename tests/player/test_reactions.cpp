@@ -2,8 +2,8 @@
 // rule, dragging, the minimise/exit control, maximising and closing.
 #include "support_playerfixture.h"
 
-#include "view/coreconvert.h"
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 #include "view/minexitwidget.h"
 
@@ -23,7 +23,7 @@ const QString Default = QStringLiteral("Welcome\rHave fun");
 class ReactionsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         m_medium = std::make_unique<Medium>();
@@ -115,7 +115,8 @@ private slots:
         QTest::addColumn<bool>("ended");
         QTest::newRow("minimise") << 5 << 6 << QStringList{"click.wav"} << true << false;
         QTest::newRow("exit") << 25 << 24 << QStringList{"exit.wav"} << false << true;
-        QTest::newRow("exit pressed, minimise released") << 25 << 5 << QStringList{"click.wav"} << false << false;
+        QTest::newRow("exit pressed, minimise released")
+            << 25 << 5 << QStringList{"click.wav"} << false << false;
         QTest::newRow("minimise pressed, exit released") << 5 << 25 << QStringList{} << false << false;
         QTest::newRow("released outside") << 5 << 40 << QStringList{} << false << false;
     }
@@ -151,7 +152,9 @@ private slots:
         const QStringList exit{"exit.wav"};
         const QStringList click{"click.wav"};
         const auto row = [](const char *name, QPoint press, QPoint release, QStringList sounds, bool ended,
-                            bool dragging) { QTest::newRow(name) << press << release << sounds << ended << dragging; };
+                            bool dragging) {
+            QTest::newRow(name) << press << release << sounds << ended << dragging;
+        };
         row("last row of the exit half", {624, 21}, {624, 21}, exit, true, false);
         row("last column", {631, 12}, {631, 12}, exit, true, false);
         row("row below, exit half", {624, 22}, {624, 22}, none, false, true);
@@ -326,7 +329,7 @@ private slots:
         QCOMPARE(m_rig->sound.played, (QList<Played>{{QStringLiteral("exit.wav"), true}}));
     }
 
-private:
+  private:
     std::unique_ptr<PlayerRig> StartedRig(const MenuDefinition &menu)
     {
         m_rig.reset(); // one player for each program directory

@@ -3,8 +3,8 @@
 #include "support_playerfixture.h"
 
 #include "core/menuwriter.h"
-#include "view/coreconvert.h"
 #include "view/animationdriver.h"
+#include "view/coreconvert.h"
 #include "view/menuview.h"
 
 #include <QDir>
@@ -23,7 +23,8 @@ const QString WrongVersion = QStringLiteral("Incorrect INI Version. Exiting...")
 
 QString MissingBitmap(const QString &path)
 {
-    return QStringLiteral("Logo image: \r\n") + path + QStringLiteral("\r\n is missing, background image cannot be set...");
+    return QStringLiteral("Logo image: \r\n") + path +
+           QStringLiteral("\r\n is missing, background image cannot be set...");
 }
 
 QStringList Texts(const QList<Message> &messages)
@@ -39,7 +40,7 @@ QStringList Texts(const QList<Message> &messages)
 class StartupTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         m_medium = std::make_unique<Medium>();
@@ -105,8 +106,9 @@ private slots:
         QCOMPARE(rig.messages.shown.size(), 1);
         const Message &m = rig.messages.shown.first();
         QCOMPARE(m.title, QStringLiteral("Current Directory Sensed as: C:\\"));
-        QCOMPARE(m.text, QStringLiteral("This Software is not designed to run from the Root Directory\r"
-                                        "Please place the program and its files in a subdirectory and try again"));
+        QCOMPARE(m.text,
+                 QStringLiteral("This Software is not designed to run from the Root Directory\r"
+                                "Please place the program and its files in a subdirectory and try again"));
         QCOMPARE(m.icon, MessageIcon::Stop);
         QVERIFY(rig.player->hasEnded());
     }
@@ -118,9 +120,12 @@ private slots:
         QTest::addColumn<QString>("mediumRoot"); // below the temporary folder
         QTest::addColumn<QString>("folder");     // the program folder, below the medium root
         QTest::addColumn<bool>("refused");
-        QTest::newRow("in the program folder's name") << "cd" << "menu\\old" << true;
-        QTest::newRow("in a folder above it") << "cd" << "a\\b/menu" << true;
-        QTest::newRow("in the medium root's name") << "my\\cd" << "menu" << false;
+        QTest::newRow("in the program folder's name") << "cd"
+                                                      << "menu\\old" << true;
+        QTest::newRow("in a folder above it") << "cd"
+                                              << "a\\b/menu" << true;
+        QTest::newRow("in the medium root's name") << "my\\cd"
+                                                   << "menu" << false;
     }
     void refusesAFolderThatNoDosPathNames()
     {
@@ -142,9 +147,11 @@ private slots:
         QCOMPARE(rig.messages.shown.size(), 1);
         const Message &m = rig.messages.shown.first();
         QCOMPARE(m.title, QStringLiteral("Lumora"));
-        QCOMPARE(m.text, QStringLiteral("This Software cannot run from a folder whose name holds a backslash:\r\n")
-                             + QDir::cleanPath(directory)
-                             + QStringLiteral("\r\nPlease place the program and its files in another folder and try again"));
+        QCOMPARE(
+            m.text,
+            QStringLiteral("This Software cannot run from a folder whose name holds a backslash:\r\n") +
+                QDir::cleanPath(directory) +
+                QStringLiteral("\r\nPlease place the program and its files in another folder and try again"));
         QCOMPARE(m.icon, MessageIcon::Stop);
     }
 
@@ -154,9 +161,10 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("editor") << ToQt(HeaderLine(Writer::Programmer)) << true;
         QTest::newRow("wizard") << ToQt(HeaderLine(Writer::SetupWizard)) << true;
-        QTest::newRow("other version") << QStringLiteral("Lumora Programmer Menu Definition File. Version: 4.0.1")
-                                       << false;
-        QTest::newRow("letter case") << QStringLiteral("lumora programmer menu definition file. version: 4.0.0")
+        QTest::newRow("other version")
+            << QStringLiteral("Lumora Programmer Menu Definition File. Version: 4.0.1") << false;
+        QTest::newRow("letter case") << QStringLiteral(
+                                            "lumora programmer menu definition file. version: 4.0.0")
                                      << false;
         QTest::newRow("empty") << QString() << false;
     }
@@ -189,7 +197,8 @@ private slots:
         QTest::newRow("binary garbage") << "garbage" << WrongVersion;
         QTest::newRow("missing bitmap") << "no bitmap" << MissingBitmap(QStringLiteral("D:\\menu\\back.bmp"));
         QTest::newRow("21 buttons")
-            << "21 buttons" << QStringLiteral("No more than 20 buttons allowed. Please define fewer and restart");
+            << "21 buttons"
+            << QStringLiteral("No more than 20 buttons allowed. Please define fewer and restart");
     }
     void endsWithTheMessagesOfABrokenMedium()
     {
@@ -201,7 +210,8 @@ private slots:
         if (damage == "empty menu")
             m_medium->writeRaw(QStringLiteral("lumorun.ini"), QByteArray());
         if (damage == "garbage")
-            m_medium->writeRaw(QStringLiteral("lumorun.ini"), QByteArray("\x00\xff\xfe\x01\r\n\x80\x81", 9).repeated(500));
+            m_medium->writeRaw(QStringLiteral("lumorun.ini"),
+                               QByteArray("\x00\xff\xfe\x01\r\n\x80\x81", 9).repeated(500));
         if (damage == "no bitmap")
             QFile::remove(m_medium->programDirectory() + "/back.bmp");
         PlayerRig rig(m_medium->location());
@@ -282,9 +292,10 @@ private slots:
 
     void keepsValuesThatDoNotConvert()
     {
-        QByteArray bytes = QByteArray::fromStdString(ComposeMenuDefinition(SampleMenu(1), Writer::Programmer));
+        QByteArray bytes =
+            QByteArray::fromStdString(ComposeMenuDefinition(SampleMenu(1), Writer::Programmer));
         QList<QByteArray> lines = bytes.split('\n');
-        lines[5] = "wide\r"; // ButtonWide
+        lines[5] = "wide\r";  // ButtonWide
         lines[3] = "1e309\r"; // DisplayPos
         m_medium->writeRaw(QStringLiteral("lumorun.ini"), lines.join('\n'));
         PlayerRig rig(m_medium->location());
@@ -303,13 +314,14 @@ private slots:
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
         QCOMPARE(ToQtColour(rig.player->loader().menu().look), QColor(255, 0, 128));
-        QCOMPARE(rig.player->window()->textArea()->palette().color(QPalette::WindowText), QColor(255, 0, 128));
+        QCOMPARE(rig.player->window()->textArea()->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 128));
     }
 
     // The sample's text area is (200, 50) to (600, 300) pixels; a sub-menu changes it.
     void setsTheTextAreaSideBySide_data()
     {
-        QTest::addColumn<QRect>("ltrb"); // FTX1, FTY1, FTX2, FTY2 as left, top, right, bottom
+        QTest::addColumn<QRect>("ltrb");  // FTX1, FTY1, FTX2, FTY2 as left, top, right, bottom
         QTest::addColumn<QRect>("shown"); // pixels
         const auto row = [](const char *name, int l, int t, int r, int b, QRect shown) {
             QTest::newRow(name) << QRect(QPoint(l, t), QSize(r, b)) << shown;
@@ -371,7 +383,7 @@ private slots:
         QCOMPARE(ToQt(rig.player->loader().menu().buttons[0].target), QPoint(twips, twips));
     }
 
-private:
+  private:
     std::unique_ptr<Medium> m_medium;
 };
 

@@ -68,9 +68,31 @@ QByteArray Lines(const QStringList &lines)
 
 QStringList Settings(const QString &bTop = "8", const QString &bLeft = "8")
 {
-    return {"Lumora Programmer Menu Definition File. Version: 4.0.0", "Test", "none.bmp", "0", "5", "100",
-            "25", bTop, bLeft, "0", "0", "0", "", "9", "False", "False", "False", "0", "0", "0",
-            "160", "8", "400", "128", "0"};
+    return {"Lumora Programmer Menu Definition File. Version: 4.0.0",
+            "Test",
+            "none.bmp",
+            "0",
+            "5",
+            "100",
+            "25",
+            bTop,
+            bLeft,
+            "0",
+            "0",
+            "0",
+            "",
+            "9",
+            "False",
+            "False",
+            "False",
+            "0",
+            "0",
+            "0",
+            "160",
+            "8",
+            "400",
+            "128",
+            "0"};
 }
 
 } // namespace
@@ -78,7 +100,7 @@ QStringList Settings(const QString &bTop = "8", const QString &bLeft = "8")
 class TestEditorCommands : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void dumpShowsWhatTheEditorHoldsAfterStartUp();
     void dumpAtAnotherDensity();
     void dumpMessages_data();
@@ -136,7 +158,8 @@ void TestEditorCommands::dumpShowsWhatTheEditorHoldsAfterStartUp()
 
 void TestEditorCommands::dumpAtAnotherDensity()
 {
-    const QJsonObject dump = Json(Lumotool({"dump", "--as", "editor", Fixture("everything.ini"), "--twipp", "12"}));
+    const QJsonObject dump =
+        Json(Lumotool({"dump", "--as", "editor", Fixture("everything.ini"), "--twipp", "12"}));
     const QJsonObject first = dump["buttons"].toArray()[0].toObject();
     QCOMPARE(first["left"].toInt(), 12 * 12);
     QCOMPARE(first["width"].toInt(), 150 * 12);
@@ -167,7 +190,8 @@ void TestEditorCommands::dumpMessages_data()
                                 << 20;
     QTest::newRow("a first button off the window")
         << Lines(Settings("2000", "10") + QStringList{"One", "", "0", "", ""}) << QStringList{} << 0
-        << "The Buttons appeared to be placed off the form,\rand so have been readjusted to appear on the form"
+        << "The Buttons appeared to be placed off the form,\rand so have been readjusted to appear on the "
+           "form"
         << 1;
 }
 
@@ -201,7 +225,8 @@ void TestEditorCommands::usageErrors_data()
     QTest::newRow("render as the editor") << QStringList{"render", "--as", "editor", "x.ini", "-o", "y.png"};
     QTest::newRow("dump with an output") << QStringList{"dump", "--as", "editor", "x.ini", "-o", "y"};
     QTest::newRow("no menu") << QStringList{"dump", "--as", "editor"};
-    QTest::newRow("a bad density") << QStringList{"resave", "--as", "editor", "x.ini", "-o", "y", "--twipp", "0"};
+    QTest::newRow("a bad density") << QStringList{"resave", "--as", "editor",  "x.ini",
+                                                  "-o",     "y",    "--twipp", "0"};
 }
 
 void TestEditorCommands::usageErrors()
@@ -234,12 +259,14 @@ void TestEditorCommands::resaveFailures()
 {
     QTemporaryDir dir;
     WriteFile(dir.filePath("old.ini"), "old");
-    Run run = Lumotool({"resave", "--as", "editor", dir.filePath("missing.ini"), "-o", dir.filePath("old.ini")});
+    Run run =
+        Lumotool({"resave", "--as", "editor", dir.filePath("missing.ini"), "-o", dir.filePath("old.ini")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("INI File not found."));
     QCOMPARE(FileBytes(dir.filePath("old.ini")), QByteArray("old"));
 
-    run = Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", dir.filePath("no/such/out.ini")});
+    run = Lumotool(
+        {"resave", "--as", "editor", Fixture("everything.ini"), "-o", dir.filePath("no/such/out.ini")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("Unable to write, please check filename entered and try again"));
 
@@ -256,12 +283,35 @@ void TestEditorCommands::aMenuMadeInTheEditorIsWhatThePlayerReads()
 {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(QStringLiteral(LUMORA_TEST_DATA "/bitmaps/true24.bmp"), dir.filePath("back.bmp")));
-    QStringList lines = {"Lumora Programmer Menu Definition File. Version: 4.0.0", "My CD", "back.bmp", "1", "3",
-                         "80", "20", "2.4", "3", "1", "5", "6", "Hello¶World", "12", "True", "False", "True",
-                         "10", "20", "30", "4", "5", "60", "40", "9"};
+    QStringList lines = {"Lumora Programmer Menu Definition File. Version: 4.0.0",
+                         "My CD",
+                         "back.bmp",
+                         "1",
+                         "3",
+                         "80",
+                         "20",
+                         "2.4",
+                         "3",
+                         "1",
+                         "5",
+                         "6",
+                         "Hello¶World",
+                         "12",
+                         "True",
+                         "False",
+                         "True",
+                         "10",
+                         "20",
+                         "30",
+                         "4",
+                         "5",
+                         "60",
+                         "40",
+                         "9"};
     lines += QStringList{"&Setup", "setup.exe", "1", "/q %CD%", "Installs¶now", "E&xit", "", "0", "", ""};
     WriteFile(dir.filePath("source.ini"), Lines(lines));
-    QCOMPARE(Lumotool({"resave", "--as", "editor", dir.filePath("source.ini"), "-o", dir.filePath("lumo_made.ini")})
+    QCOMPARE(Lumotool({"resave", "--as", "editor", dir.filePath("source.ini"), "-o",
+                       dir.filePath("lumo_made.ini")})
                  .exitCode,
              0);
 
@@ -299,7 +349,8 @@ void TestEditorCommands::demoMenusRenderTheSameAfterTheEditorSavedThem()
         const QString before = dir.filePath(menu + ".before.png");
         const QString after = dir.filePath(menu + ".after.png");
         QCOMPARE(Lumotool({"render", dir.filePath(menu), "-o", before}).exitCode, 0);
-        QCOMPARE(Lumotool({"resave", "--as", "editor", dir.filePath(menu), "-o", dir.filePath(menu)}).exitCode, 0);
+        QCOMPARE(
+            Lumotool({"resave", "--as", "editor", dir.filePath(menu), "-o", dir.filePath(menu)}).exitCode, 0);
         QCOMPARE(Lumotool({"render", dir.filePath(menu), "-o", after}).exitCode, 0);
         const QImage a(before);
         const QImage b(after);

@@ -62,7 +62,7 @@ MenuDefinition FixtureMenu()
 class LumotoolTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -83,8 +83,9 @@ private slots:
         QCOMPARE(file[QStringLiteral("caption")].toString(), QStringLiteral("Fixture"));
         QCOMPARE(file[QStringLiteral("bTop")].toDouble(), 8.466667);
         QCOMPARE(file[QStringLiteral("buttons")].toArray().size(), 3);
-        QCOMPARE(file[QStringLiteral("buttons")].toArray()[0].toObject()[QStringLiteral("argument")].toString(),
-                 QStringLiteral("%CD%"));
+        QCOMPARE(
+            file[QStringLiteral("buttons")].toArray()[0].toObject()[QStringLiteral("argument")].toString(),
+            QStringLiteral("%CD%"));
         QCOMPARE(player[QStringLiteral("twipp")].toInt(), 15);
         QCOMPARE(player[QStringLiteral("animr")].toInt(), 6);
         QCOMPARE(player[QStringLiteral("loadOrd")].toInt(), 1);
@@ -100,8 +101,8 @@ private slots:
         QCOMPARE(player[QStringLiteral("minExit")].toObject()[QStringLiteral("left")].toInt(), 280 * 15);
         QVERIFY(player[QStringLiteral("message")].isNull());
 
-        const Run other = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini")), "--twipp", "12",
-                                    "--screen", "800x600"});
+        const Run other = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini")), "--twipp",
+                                    "12", "--screen", "800x600"});
         const QJsonObject otherWindow =
             QJsonDocument::fromJson(other.out).object()["player"].toObject()["window"].toObject();
         QCOMPARE(otherWindow["left"].toInt(), (800 - 320) / 2 * 12);
@@ -113,10 +114,10 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         const QString menu = QStringLiteral("MENU");
-        QTest::newRow("missing file") << QStringList{"dump", "gone.ini"} << 1
-                                      << QStringLiteral("That INI File does not exist...");
-        QTest::newRow("wrong header") << QStringList{"dump", "old.ini"} << 1
-                                      << QStringLiteral("Incorrect INI Version. Exiting...");
+        QTest::newRow("missing file")
+            << QStringList{"dump", "gone.ini"} << 1 << QStringLiteral("That INI File does not exist...");
+        QTest::newRow("wrong header")
+            << QStringList{"dump", "old.ini"} << 1 << QStringLiteral("Incorrect INI Version. Exiting...");
         QTest::newRow("no command") << QStringList{} << 2 << QString();
         QTest::newRow("unknown command") << QStringList{"show", menu} << 2 << QString();
         QTest::newRow("bad twipp") << QStringList{"dump", menu, "--twipp", "zero"} << 2 << QString();
@@ -140,7 +141,8 @@ private slots:
         const Run run = Lumotool(arguments);
         QCOMPARE(run.exitCode, exitCode);
         if (!message.isEmpty())
-            QCOMPARE(QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString(), message);
+            QCOMPARE(QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString(),
+                     message);
     }
 
     void rendersTheMenuAsThePlayerShowsIt()
@@ -150,8 +152,8 @@ private slots:
         const QImage image(png);
         QCOMPARE(image.size(), QSize(320, 200));
         QCOMPARE(image.pixelColor(300, 190).rgb(), QColor(Qt::darkCyan).rgb()); // background
-        QVERIFY(image.pixelColor(60, 18) != QColor(Qt::darkCyan));             // a button at its target
-        QVERIFY(image.pixelColor(288, 8) != QColor(Qt::darkCyan));             // the control
+        QVERIFY(image.pixelColor(60, 18) != QColor(Qt::darkCyan));              // a button at its target
+        QVERIFY(image.pixelColor(288, 8) != QColor(Qt::darkCyan));              // the control
     }
 
     // A disk that fills up while the image is written: the file size limit stands in for it.
@@ -184,13 +186,15 @@ private slots:
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
-        QVERIFY(process.readAllStandardError().contains("lumotool: cannot write " + png.toLocal8Bit() + ": "));
+        QVERIFY(
+            process.readAllStandardError().contains("lumotool: cannot write " + png.toLocal8Bit() + ": "));
         if (QFile::exists(png)) {
             QFile kept(png);
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), QByteArray("the old image"));
         }
-        QCOMPARE(QDir(QFileInfo(png).path()).entryList(QDir::Files | QDir::Hidden).size(), QFile::exists(png) ? 1 : 0);
+        QCOMPARE(QDir(QFileInfo(png).path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 QFile::exists(png) ? 1 : 0);
     }
 
     void refusesAProgramFolderThatNoDosPathNames()
@@ -200,8 +204,10 @@ private slots:
         QVERIFY(QFile::copy(path(QStringLiteral("lumorun.ini")), folder + QStringLiteral("/lumorun.ini")));
         const Run run = Lumotool({"dump", folder + QStringLiteral("/lumorun.ini")});
         QCOMPARE(run.exitCode, 1);
-        const QString message = QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString();
-        QVERIFY2(message.startsWith(QStringLiteral("This Software cannot run from a folder whose name holds a backslash")),
+        const QString message =
+            QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString();
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("This Software cannot run from a folder whose name holds a backslash")),
                  qPrintable(message));
     }
 
@@ -225,7 +231,7 @@ private slots:
         QCOMPARE(last["left"].toInt(), 150);
     }
 
-private:
+  private:
     QString path(const QString &name) const { return m_dir->filePath(QStringLiteral("menu/") + name); }
     void write(const MenuDefinition &menu)
     {

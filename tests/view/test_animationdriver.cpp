@@ -51,7 +51,7 @@ QHash<int, QPoint> Targets(const AnimationInput &input)
 class TestAnimationDriver : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void movesWidgetsOntoTheirTargets();
     void secondStartEndsTheFirstOnItsTargets();
     void finishAndStop();
@@ -71,8 +71,9 @@ void TestAnimationDriver::movesWidgetsOntoTheirTargets()
     const AnimationInput input = Column(4, 7); // glide in & spill out
     AnimationDriver driver;
     QSignalSpy finished(&driver, &AnimationDriver::finished);
-    driver.start(EntryAnimationSteps(input),
-                 [&](int button, QPoint topLeft) { buttons[button]->move(topLeft / Twipp); }, 1);
+    driver.start(
+        EntryAnimationSteps(input),
+        [&](int button, QPoint topLeft) { buttons[button]->move(topLeft / Twipp); }, 1);
     QVERIFY(driver.isRunning());
     QCOMPARE(buttons[3]->pos(), QPoint(640, -30)); // parked at once
 

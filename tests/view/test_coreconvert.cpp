@@ -7,7 +7,7 @@ using namespace lumora;
 class TestCoreConvert : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Text crosses as it is: a leading byte-order mark, a NUL, a pair and a lone surrogate.
     void textIsCopiedUnchanged()
     {

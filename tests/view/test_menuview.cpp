@@ -1,7 +1,7 @@
 // The menu window's drawing: the minimise/exit control pixel by pixel, the text area over the
 // background.
-#include "view/menuview.h"
 #include "view/menubuttonwidget.h"
+#include "view/menuview.h"
 #include "view/minexitwidget.h"
 
 #include <QLabel>
@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(ControlColour)
 class MenuViewTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void drawsTheControlLineForLine_data()
     {
         QTest::addColumn<Look>("look");
@@ -103,7 +103,8 @@ private slots:
         view.setBackground(background);
         view.setTextAreaRectTwips(QRect(20 * 15, 10 * 15, 100 * 15, 40 * 15));
         view.setTextAreaColour(Qt::yellow);
-        view.setTextAreaText(QStringLiteral("Several words that cannot fit on one line of a narrow area & more"));
+        view.setTextAreaText(
+            QStringLiteral("Several words that cannot fit on one line of a narrow area & more"));
         const QImage image = view.grab().toImage();
         int yellow = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -172,11 +173,13 @@ private slots:
         int white = 0;
         for (int y = 0; y < focused.height(); ++y) {
             for (int x = 0; x < focused.width(); ++x) {
-                const bool onMark = (x == mark.left() || x == mark.right()) && y >= mark.top() && y <= mark.bottom()
-                    || (y == mark.top() || y == mark.bottom()) && x >= mark.left() && x <= mark.right();
+                const bool onMark =
+                    (x == mark.left() || x == mark.right()) && y >= mark.top() && y <= mark.bottom() ||
+                    (y == mark.top() || y == mark.bottom()) && x >= mark.left() && x <= mark.right();
                 const QRgb pixel = focused.pixel(x, y);
                 if (!onMark) {
-                    QVERIFY2(pixel == unfocused.pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                    QVERIFY2(pixel == unfocused.pixel(x, y),
+                             qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
                     continue;
                 }
                 black += pixel == qRgb(0, 0, 0);
@@ -184,7 +187,8 @@ private slots:
             }
         }
         const int perimeter = 2 * (mark.width() + mark.height());
-        QVERIFY2(black > perimeter / 8 && white > perimeter / 8, qPrintable(QStringLiteral("%1 %2").arg(black).arg(white)));
+        QVERIFY2(black > perimeter / 8 && white > perimeter / 8,
+                 qPrintable(QStringLiteral("%1 %2").arg(black).arg(white)));
     }
 
     // A button far larger than the window is drawn as far as the window shows it: its edges lie
