@@ -122,6 +122,19 @@ end_to_end() {
     fi
 }
 
+# Every C++ file git knows follows the house format.
+format_check() {
+    local off
+    off=$(git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror 2>&1 | grep -c 'error:' || true)
+    if [[ $off -eq 0 ]]; then
+        tally 1 0 "house format"
+    else
+        git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror 2>&1 | grep 'error:' | head -n 20
+        tally 0 1 "house format ($off places off it)"
+    fi
+}
+
+format_check
 unit_tests
 sanitized_tests
 fuzzing
