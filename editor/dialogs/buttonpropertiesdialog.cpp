@@ -2,7 +2,7 @@
 
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/quickcommandcard.h"
-#include "editor/dialogs/textboxbreaks.h"
+#include "authoring/textboxbreaks.h"
 #include "editor/dialogs/windowplacement.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "editor/dialogs/textboxbreaks.h"
+#include "authoring/textboxbreaks.h"
 
 namespace lumora {
 
