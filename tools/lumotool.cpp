@@ -2,18 +2,17 @@
 
 #include "editor/document/editorsave.h"
 #include "editor/document/readeditormenu.h"
+#include "platform/atomicfile.h"
 #include "player/menupresenter.h"
 #include "tools/editorinspection.h"
 #include "tools/menujson.h"
 #include "tools/menurender.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QTextStream>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace lumora {
 
@@ -31,22 +30,13 @@ const char *const Usage = "usage: lumotool dump MENU [--twipp N] [--screen WxH]\
 // The image is written whole or not at all: a full disk leaves the old file, or none, behind.
 QString WritePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    errno = 0;
-    // The last bytes wait in the file's buffer; a failure to write them out is a failure too
-    // (commit() alone has been seen to keep such a file).
-    if (!image.save(&file, "PNG") || !file.flush() || file.error() != QFileDevice::NoError) {
-        // The encoder reports no reason of its own: the system's, such as a full disk, says more.
-        const int reason = errno;
-        file.cancelWriting();
-        return reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
-                           : QStringLiteral("the image was not wholly written");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QStringLiteral("the image could not be encoded");
+    const WriteResult written = WriteFileAtomically(path, png);
+    return written.ok ? QString() : written.error;
 }
 
 void Print(const QJsonObject &object)

@@ -1,5 +1,6 @@
 #include "editor/document/folderfiles.h"
 
+#include "authoring/menufilewrite.h"
 #include "core/menufilegatherer.h"
 
 #include <QDir>
@@ -10,12 +11,6 @@ namespace lumora {
 
 namespace {
 
-bool HoldsPath(const QString &name)
-{
-    return name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == QLatin1String(".") ||
-           name == QLatin1String("..");
-}
-
 QString ToQString(const std::u16string &text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
@@ -25,21 +20,7 @@ QString ToQString(const std::u16string &text)
 
 QString FolderFiles::pathOf(const std::u16string &name) const
 {
-    const QString wanted = ToQString(name);
-    if (wanted.isEmpty() || HoldsPath(wanted)) {
-        return {};
-    }
-    const QDir dir(m_directory);
-    if (QFileInfo(dir.filePath(wanted)).isFile()) {
-        return dir.filePath(wanted);
-    }
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
-            return dir.filePath(entry);
-        }
-    }
-    return dir.filePath(wanted);
+    return PlainFilePath(m_directory, ToQString(name));
 }
 
 bool FolderFiles::exists(const std::u16string &name) const
