@@ -1,6 +1,8 @@
 // lumotool's editor commands as authors and scripts use them, and the round trips between the
 // editor and the player through the files they exchange: the real executable, its output, its
 // exit codes, and the player's own reading and drawing of what the editor wrote.
+#include "tests/platform/support_tinydisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -109,6 +111,8 @@ class TestEditorCommands : public QObject {
     void usageErrors();
     void resaveWritesWhatSaveWould();
     void resaveFailures();
+    void resaveOnAFullDiskKeepsTheOldFile_data();
+    void resaveOnAFullDiskKeepsTheOldFile();
     void aMenuMadeInTheEditorIsWhatThePlayerReads();
     void demoMenusRenderTheSameAfterTheEditorSavedThem();
 };
@@ -275,6 +279,48 @@ void TestEditorCommands::resaveFailures()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{"old.ini", "taken.ini"}));
+}
+
+void TestEditorCommands::resaveOnAFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("descriptionLength"); // of each of 20 buttons; 0: one button
+    QTest::addColumn<int>("oldSize");           // 0: the menu resaved onto itself
+    QTest::addColumn<int>("room");
+    QTest::newRow("small menu onto itself, full to the byte") << 0 << 0 << 0;
+    QTest::newRow("large menu over 8 KB, full to the byte") << 400 << 8192 << 0;
+    QTest::newRow("large menu over 8 KB, room for part of it") << 400 << 8192 << 4096;
+}
+
+// A full disk makes the tool fail and keeps the old file whole, however few bytes the menu has.
+void TestEditorCommands::resaveOnAFullDiskKeepsTheOldFile()
+{
+    QFETCH(int, descriptionLength);
+    QFETCH(int, oldSize);
+    QFETCH(int, room);
+    lumora::test::TinyDisk disk;
+    if (!disk.mounted())
+        QSKIP("mounting a small file system is not permitted here");
+    QTemporaryDir source;
+    QStringList lines = Settings();
+    const int buttons = descriptionLength > 0 ? 20 : 1;
+    for (int i = 0; i < buttons; ++i)
+        lines << QStringLiteral("Button %1").arg(i) << "run.exe"
+              << "0"
+              << "" << QString(descriptionLength, 'd');
+    lines << "";
+    const QString out = disk.filePath("lumorun.ini");
+    const QString menu = oldSize == 0 ? out : source.filePath("lumorun.ini");
+    WriteFile(menu, Lines(lines));
+    if (oldSize > 0)
+        WriteFile(out, QByteArray(oldSize, 'o'));
+    const QByteArray old = FileBytes(out);
+    QVERIFY(disk.leaveRoom(room));
+
+    const Run run = Lumotool({"resave", "--as", "editor", menu, "-o", out});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Unable to write, please check filename entered and try again"), run.err);
+    QCOMPARE(FileBytes(out), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "lumorun.ini"}));
 }
 
 // A menu as an author would set it up in the editor (written here in the editor's own words),
