@@ -64,7 +64,7 @@ bool RecordingDialogs::confirmExit(EditorDocument &, QWidget *)
 int RecordingShell::execute(const QString &file, const QString &, const QString &)
 {
     files.append(file);
-    return ShellSuccess;
+    return result;
 }
 
 QByteArray MenuLines::bytes() const

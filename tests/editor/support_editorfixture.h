@@ -47,6 +47,7 @@ class RecordingShell : public Shell {
   public:
     int execute(const QString &file, const QString &parameters, const QString &directory) override;
     QStringList files;
+    int result = ShellSuccess; // what every call answers
 };
 
 // A menu file's lines as the editor writes them, with `buttons` records after them.
