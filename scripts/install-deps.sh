@@ -8,7 +8,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox
-    xdg-utils file shared-mime-info time
+    xdg-utils file shared-mime-info time strace
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
 )
 

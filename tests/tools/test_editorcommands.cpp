@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +114,8 @@ class TestEditorCommands : public QObject {
     void resaveFailures();
     void resaveOnAFullDiskKeepsTheOldFile_data();
     void resaveOnAFullDiskKeepsTheOldFile();
+    void resaveKilledAtEachStep_data();
+    void resaveKilledAtEachStep();
     void aMenuMadeInTheEditorIsWhatThePlayerReads();
     void demoMenusRenderTheSameAfterTheEditorSavedThem();
 };
@@ -321,6 +324,51 @@ void TestEditorCommands::resaveOnAFullDiskKeepsTheOldFile()
     QVERIFY2(run.err.contains("Unable to write, please check filename entered and try again"), run.err);
     QCOMPARE(FileBytes(out), old);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "lumorun.ini"}));
+}
+
+void TestEditorCommands::resaveKilledAtEachStep_data()
+{
+    QTest::addColumn<QString>("injection"); // strace's: the call at which the tool is killed
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("after the temporary file was made") << "fchmod" << false;
+    QTest::newRow("written, before it went to the disk") << "fsync:when=1" << false;
+    QTest::newRow("on the disk, before the rename") << "rename" << false;
+    QTest::newRow("after the rename") << "fsync:when=2" << true;
+}
+
+// The real tool killed at each step of its save: the old file or the new one, whole, and at most
+// one stray of the save's own name, which the next resave removes.
+void TestEditorCommands::resaveKilledAtEachStep()
+{
+    QFETCH(QString, injection);
+    QFETCH(bool, replaced);
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    QTemporaryDir dir;
+    const QString out = dir.filePath("lumorun.ini");
+    WriteFile(out, "old menu");
+    const QString call = injection.section(':', 0, 0);
+    QProcess killed;
+    killed.start(strace, {"-f", "-o", "/dev/null", "-e", "trace=" + call, "-e",
+                          "inject=" + injection + ":signal=SIGKILL",
+                          QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), "resave", "--as", "editor",
+                          Fixture("everything.ini"), "-o", out});
+    QVERIFY(killed.waitForFinished(60000));
+    // strace ends as its program did, by the same signal.
+    if (killed.exitStatus() != QProcess::CrashExit && killed.exitCode() != 128 + 9)
+        QSKIP("strace cannot stop a program here");
+
+    QByteArray expected = FileBytes(Fixture("everything.ini"));
+    expected.replace("\r\n8.466667\r\n", "\r\n8\r\n");
+    QCOMPARE(FileBytes(out), replaced ? expected : QByteArray("old menu"));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), replaced ? 1 : 2);
+    QVERIFY(files.contains("lumorun.ini"));
+
+    QCOMPARE(Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", out}).exitCode, 0);
+    QCOMPARE(FileBytes(out), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"lumorun.ini"});
 }
 
 // A menu as an author would set it up in the editor (written here in the editor's own words),
