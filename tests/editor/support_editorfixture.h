@@ -31,7 +31,7 @@ class ScriptedMessages : public MessageService {
     QList<MessageAnswer> m_answers;
 };
 
-// Keeps which dialog was asked for; changes nothing.
+// Keeps which dialog was asked for; changes nothing, but for Open when it is told a menu to read.
 class RecordingDialogs : public EditorDialogsPort {
   public:
     bool editButton(EditorDocument &, int index, QWidget *) override;
@@ -41,6 +41,7 @@ class RecordingDialogs : public EditorDialogsPort {
     bool confirmExit(EditorDocument &, QWidget *) override;
     QStringList calls;
     bool exitAllowed = true;
+    std::u16string opens; // not empty: Open reads this menu, as when it is chosen in the list
 };
 
 class RecordingShell : public Shell {

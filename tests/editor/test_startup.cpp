@@ -29,6 +29,7 @@ class StartupTest : public QObject {
     void settingsWindowStandsAtTheLeftEdgeCentred();
     void offFormButtonsArePulledBackWithTheirMessage();
     void startRemovesWhatACutSaveOfItsMenuLeft();
+    void theTitleFollowsTheMenuOpened();
 };
 
 void StartupTest::readsTheNamedMenuOfTheProgramDirectory_data()
@@ -222,6 +223,20 @@ void StartupTest::startRemovesWhatACutSaveOfItsMenuLeft()
     QStringList expected = kept;
     expected.sort();
     QCOMPARE(files, expected);
+}
+
+void StartupTest::theTitleFollowsTheMenuOpened()
+{
+    EditorFixture f;
+    f.markUsed();
+    f.write(QStringLiteral("lumorun.ini"), MenuLines().bytes());
+    f.write(QStringLiteral("lumo_02.ini"), MenuLines().bytes());
+    auto editor = f.start();
+    QVERIFY(editor);
+    f.dialogs.opens = u"lumo_02.ini";
+    editor->settings()->openButton()->click();
+    QCOMPARE(editor->settings()->windowTitle(),
+             QStringLiteral("Menu Editor - Lumora - lumo_02.ini in ") + f.programDir());
 }
 
 QTEST_MAIN(StartupTest)
