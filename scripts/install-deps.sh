@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox
