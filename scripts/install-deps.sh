@@ -9,6 +9,7 @@ packages=(
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox
     xdg-utils file shared-mime-info time
+    libisofs-dev xorriso genisoimage
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
 )
 
