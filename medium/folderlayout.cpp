@@ -32,7 +32,7 @@ QString WriteWhole(const QString &destination, QIODevice &from, qint64 &bytes)
     while (!from.atEnd()) {
         const QByteArray chunk = from.read(CopyChunk);
         if (chunk.isEmpty())
-            return QStringLiteral("cannot read %1").arg(destination);
+            return QStringLiteral("the file to copy could not be read whole");
         if (to.write(chunk) != chunk.size()) {
             const QString error = to.errorString();
             to.cancelWriting();

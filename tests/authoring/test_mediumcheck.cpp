@@ -227,7 +227,11 @@ class MediumCheckTest : public QObject {
         const std::optional<MediumPlace> place = LocateMedium(demo);
         QVERIFY(place);
         const MediumReport report = CheckMedium(*place);
-        QCOMPARE(Described(report, demo), QStringList());
+        // Built without mingw-w64, the demo lacks the Windows player that its autorun.inf names.
+        const QStringList allowed = QFile::exists(demo + "/lumorun/lumorun.exe")
+                                        ? QStringList()
+                                        : QStringList{"warning autorun-missing autorun.inf:2"};
+        QCOMPARE(Described(report, demo), allowed);
         QCOMPARE(report.menus, QStringList({"lumorun.ini", "lumo_02.ini", "SH.INI"}));
     }
 
