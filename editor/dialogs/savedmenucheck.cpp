@@ -4,6 +4,7 @@
 #include "editor/dialogs/dialogtexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace lumora {
 
