@@ -16,8 +16,9 @@ std::optional<Message> SavedMenuProblemsMessage(const QString &savedPath)
                                       [](const Problem &p) { return p.severity == Severity::Error; });
     if (!anyError)
         return std::nullopt;
-    QStringList lines{QStringLiteral("The menu is saved, but the player will not get on with it:"),
-                      QString()};
+    QStringList lines{
+        QStringLiteral("The menu is saved, but on the medium the player will find these problems:"),
+        QString()};
     for (Problem problem : problems) {
         problem.file = saved.fileName(); // the menu the author has in front of them
         lines.append(ProblemLine(problem));

@@ -29,7 +29,7 @@ const QString UnableToWrite = QStringLiteral("Unable to write, please check file
 // The menus these tests save have no background: after "Menu Saved" the editor says so.
 bool IsNoBackgroundNote(const QString &text)
 {
-    return text.startsWith("The menu is saved, but the player will not get on with it:") &&
+    return text.startsWith("The menu is saved, but on the medium the player will find these problems:") &&
            text.contains("[missing-bitmap]");
 }
 
