@@ -4,6 +4,7 @@
 #include "authoring/windowsbitmap.h"
 #include "core/buttoncommand.h"
 #include "core/menuloader.h"
+#include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
 #include "platform/backgroundimage.h"
@@ -77,6 +78,13 @@ bool Said(const CheckingHost &host, const MessageText &message)
     return std::find(host.messages.begin(), host.messages.end(), message) != host.messages.end();
 }
 
+bool HasTooManyButtons(LoaderHost &host, const std::u16string &path)
+{
+    std::string bytes;
+    MenuDefinition menu;
+    return host.readFile(path, bytes) && ReadMenuDefinition(bytes, menu, LineBreak::Cr).tooManyButtons;
+}
+
 QString Quoted(const QString &text)
 {
     return u'"' + text + u'"';
@@ -130,7 +138,10 @@ MenuFindings MenuChecker::run(const QString &name, bool first)
     }
     m_found.shown = outcome == LoadOutcome::Loaded;
     const MenuDefinition &file = loader.file();
-    if (Said(host, ButtonLimitMessage()))
+    // The limit is told after the background: a menu the player ends on for its background
+    // first still has too many buttons.
+    if (Said(host, ButtonLimitMessage()) ||
+        HasTooManyButtons(host, loader.programPath(name.toStdU16String())))
         add(Severity::Error, "too-many-buttons", CaptionLine(MaxButtons),
             QStringLiteral("more than %1 buttons: the player ends with \"%2\"")
                 .arg(MaxButtons)

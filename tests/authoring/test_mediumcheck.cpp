@@ -153,6 +153,13 @@ class MediumCheckTest : public QObject {
                     Sub(m).buttons.push_back(Button(u"More", u"lumorun.ini"));
             },
             {"error too-many-buttons menu/lumo_02.ini:126"});
+        row("too-many-buttons in a first menu whose background is missing as well",
+            [](FixtureMedium &m) {
+                Main(m).bitmap = u"gone.bmp";
+                while (Main(m).buttons.size() < 21)
+                    Main(m).buttons.push_back(Button(u"More", u"lumo_02.ini"));
+            },
+            {"error missing-bitmap menu/lumorun.ini:3", "error too-many-buttons menu/lumorun.ini:126"});
         row("duplicate-shortcut, letter case ignored; && is no shortcut",
             [](FixtureMedium &m) {
                 Main(m).buttons[1].caption = u"&read more";
