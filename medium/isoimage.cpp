@@ -202,7 +202,7 @@ ImageResult WriteIsoImage(const QString &root, const PackPlan &plan, const QStri
     iso_tree_set_ignore_hidden(image.get(), 0);
     iso_tree_set_ignore_special(image.get(), 0x0F); // fifos, sockets and devices have no place on a disc
     iso_image_set_ignore_aclea(image.get(), 3);
-    iso_image_set_application_id(image.get(), const_cast<char *>("LUMORA"));
+    iso_image_set_application_id(image.get(), "LUMORA");
     if (const int code = iso_tree_add_dir_rec(image.get(), iso_image_get_root(image.get()),
                                               QFile::encodeName(root).constData());
         code < 0)
