@@ -10,6 +10,7 @@ packages=(
     pulseaudio pulseaudio-utils sox
     xdg-utils file shared-mime-info time strace
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    libisofs-dev xorriso genisoimage
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
 )
 

@@ -5,6 +5,7 @@
 #include "platform/atomicfile.h"
 #include "player/menupresenter.h"
 #include "tools/editorinspection.h"
+#include "tools/mediumverbs.h"
 #include "tools/menujson.h"
 #include "tools/menurender.h"
 
@@ -21,11 +22,14 @@ namespace {
 constexpr int Refused = 1;
 constexpr int UsageError = 2;
 
-const char *const Usage = "usage: lumotool dump MENU [--twipp N] [--screen WxH]\n"
-                          "       lumotool dump --as editor MENU [--twipp N] [--screen WxH]\n"
-                          "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
-                          "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
-                          "       lumotool resave --as editor MENU -o OUT [--twipp N]\n";
+const char *const Usage =
+    "usage: lumotool dump MENU [--twipp N] [--screen WxH]\n"
+    "       lumotool dump --as editor MENU [--twipp N] [--screen WxH]\n"
+    "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
+    "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
+    "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
+    "       lumotool check MEDIUM [--json]\n"
+    "       lumotool pack MEDIUM (-o IMAGE.iso | --into FOLDER) [--label NAME] [--force] [--json]\n";
 
 // The image is written whole or not at all: a full disk leaves the old file, or none, behind.
 QString WritePng(const QImage &image, const QString &path)
@@ -145,6 +149,10 @@ int RunAsEditor(const QString &command, const QStringList &rest)
 int RunLumotool(const QStringList &arguments)
 {
     const QString command = arguments.value(0);
+    if (command == QLatin1String("check"))
+        return RunCheck(arguments.mid(1));
+    if (command == QLatin1String("pack"))
+        return RunPack(arguments.mid(1));
     QStringList rest = arguments.mid(1);
     const std::optional<bool> asEditor = TakeEditorOption(rest);
     if (!asEditor) {

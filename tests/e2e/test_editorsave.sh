@@ -122,6 +122,15 @@ check "answered No, the editor stays" editor_running
 
 xdotool windowactivate --sync "$SETTINGS" key --clearmodifiers alt+s
 check "Save answers with a message" wait_until 50 window_shown '^Lumora Programmer$'
+SAVED_BOX=$(visible_window '^Lumora Programmer$')
+answer_box '^Lumora Programmer$' || true
+saved_box_gone() {
+    ! xdotool search --onlyvisible --name '^Lumora Programmer$' 2>/dev/null | grep -qx "$SAVED_BOX"
+}
+# \readme\first.txt is on no medium: after "Menu Saved" the editor says so in a message of its own.
+wait_until 50 saved_box_gone || true
+check "then a second message names the missing target" wait_until 50 window_shown '^Lumora Programmer$'
+import -window root "$WORK/savecheck.png"
 answer_box '^Lumora Programmer$' || true
 check "the menu file is written" test -f "$MENU"
 expect_eq "the header names the editor" "$(line_of_menu 1)" \
