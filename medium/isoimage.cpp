@@ -173,8 +173,8 @@ QString WriteStream(burn_source *source, AtomicFile &file, qint64 total, const I
             }
             gathered += got;
         }
-        if (gathered > 0 &&
-            !file.write(std::string_view(reinterpret_cast<const char *>(buffer.get()), std::size_t(gathered))))
+        if (gathered > 0 && !file.write(std::string_view(reinterpret_cast<const char *>(buffer.get()),
+                                                         std::size_t(gathered))))
             return file.errorString();
         written += gathered;
         if (progress)
@@ -226,7 +226,8 @@ ImageResult WriteIsoImage(const QString &root, const PackPlan &plan, const QStri
     // Written beside the target and put in its place only when whole and on the disk: a full disk
     // or a kill leaves no half image under the target's name.
     AtomicFile file(target);
-    QString error = file.begin() ? WriteStream(source.get(), file, result.bytes, progress) : file.errorString();
+    QString error =
+        file.begin() ? WriteStream(source.get(), file, result.bytes, progress) : file.errorString();
     if (error.isEmpty() && !file.commit())
         error = file.errorString();
     if (!error.isEmpty()) {
