@@ -1,7 +1,7 @@
 #include "editor/dialogs/textformatdialog.h"
 
-#include "editor/dialogs/dialogtexts.h"
 #include "authoring/textboxbreaks.h"
+#include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/textinput.h"
 #include "editor/dialogs/windowplacement.h"
 
