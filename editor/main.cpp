@@ -1,6 +1,8 @@
 #include "core/layout.h"
 #include "editor/editor.h"
+#include "platform/displayplatform.h"
 #include "platform/messages.h"
+#include "platform/programinformation.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"
 #include "platform/singleinstance.h"
@@ -10,8 +12,19 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+namespace {
+
+const lumora::ProgramInformation Information{
+    "lumopad", "usage: lumopad [MENUFILE]\n"
+               "Edits the menu lumorun.ini of the program directory, or the menu file named.\n"};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = lumora::AnswerInformationRequest(argc, argv, Information))
+        return *answered;
+    lumora::ChooseDisplayPlatform("lumopad");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumopad"));
     const lumora::ProgramLocation location = lumora::ProgramLocation::FromEnvironment();

@@ -10,6 +10,8 @@ packages=(
     pulseaudio pulseaudio-utils sox
     xdg-utils file shared-mime-info time
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
+    weston xwayland qt6-wayland
+    scdoc dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db
 )
 
 missing_packages() {
