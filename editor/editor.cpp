@@ -12,6 +12,7 @@
 #include "editor/realeditordialogs.h"
 #include "editor/settingsbinding.h"
 #include "editor/settingswindow.h"
+#include "platform/installedfiles.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/windowstacking.h"
@@ -224,13 +225,25 @@ void Editor::playAnimation()
     m_preview->playAnimation(animation);
 }
 
-void Editor::openHelp()
+namespace {
+
+// The help in the program directory, else the one the editor was installed with.
+QString HelpFile(const ProgramLocation &location)
 {
-    QString directory = m_environment.location.dosDirectory();
+    QString directory = location.dosDirectory();
     if (!directory.endsWith(QLatin1Char('\\')))
         directory += QLatin1Char('\\');
-    const QString help = directory + HelpFileName;
-    if (!m_environment.location.fileExists(help) || !m_environment.shell) {
+    if (location.fileExists(directory + HelpFileName))
+        return directory + HelpFileName;
+    return FindInstalledFile(QStringLiteral("help/") + HelpFileName);
+}
+
+} // namespace
+
+void Editor::openHelp()
+{
+    const QString help = HelpFile(m_environment.location);
+    if (help.isEmpty() || !m_environment.shell) {
         say(QLatin1String(HelpMissingMessage), MessageButtons::Ok, MessageIcon::None);
         return;
     }
