@@ -1,6 +1,7 @@
 #include "platform/displayplatform.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -30,8 +31,11 @@ void ChooseDisplayPlatform(const char *programName)
             platform = "xcb";
         else if (IsSet("WAYLAND_DISPLAY"))
             platform = "wayland";
-        if (!platform.isEmpty())
+        if (!platform.isEmpty()) {
             qputenv("QT_QPA_PLATFORM", platform);
+            // Once the application has its platform, the programs it starts choose their own.
+            qAddPreRoutine([] { qunsetenv("QT_QPA_PLATFORM"); });
+        }
     }
     if (IsWayland(platform))
         std::fprintf(stderr,

@@ -72,7 +72,7 @@ validate_sources() {
 
 lintian_verdict() {
     local deb=$1 log="$E2E_LOGS/lintian.log" tag unexplained=()
-    lintian --no-tag-display-limit "$deb" >"$log" 2>&1 || true
+    lintian --tag-display-limit 0 "$deb" >"$log" 2>&1 || true
     cat "$log"
     expect_eq "lintian finds no error in the package" "$(grep -c '^E: ' "$log" || true)" 0
     for tag in $(sed -n 's/^W: [^ ]* \([a-z0-9-]*\).*/\1/p' "$log" | sort -u); do
