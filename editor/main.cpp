@@ -1,5 +1,6 @@
 #include "core/layout.h"
 #include "editor/editor.h"
+#include "platform/authorstart.h"
 #include "platform/displayplatform.h"
 #include "platform/messages.h"
 #include "platform/programinformation.h"
@@ -27,7 +28,9 @@ int main(int argc, char *argv[])
     lumora::ChooseDisplayPlatform("lumopad");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumopad"));
-    const lumora::ProgramLocation location = lumora::ProgramLocation::FromEnvironment();
+    const lumora::AuthorStart start =
+        lumora::AuthorStartFor(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    const lumora::ProgramLocation &location = start.location;
     const lumora::SingleInstance instance(QStringLiteral("lumopad"), location.nativeDirectory());
     if (!instance.isFirst())
         return 0; // another editor runs: this one ends silently
@@ -50,7 +53,7 @@ int main(int argc, char *argv[])
     // exit(), not quit(): quit() would close the windows first, and the close box asks again.
     QObject::connect(
         &editor, &lumora::Editor::ended, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    if (!editor.start(QApplication::arguments().mid(1).join(QLatin1Char(' '))))
+    if (!editor.start(start.commandLine))
         return 0;
     return QApplication::exec();
 }

@@ -130,9 +130,9 @@ QChar DriveFromEnvironment(QChar fallback)
 
 } // namespace
 
-ProgramLocation ProgramLocation::FromEnvironment()
+ProgramLocation ProgramLocation::FromEnvironment(const QString &given)
 {
-    QString directory = qEnvironmentVariable("LUMORA_PROGRAM_DIR");
+    QString directory = given.isEmpty() ? qEnvironmentVariable("LUMORA_PROGRAM_DIR") : given;
     if (directory.isEmpty()) {
         directory = QCoreApplication::applicationDirPath();
     }

@@ -10,8 +10,9 @@ namespace lumora {
 // its root is the nearest ancestor holding autorun.inf, else the root of the mounted volume.
 class ProgramLocation {
   public:
-    // The executable's directory, or LUMORA_PROGRAM_DIR when set.
-    static ProgramLocation FromEnvironment();
+    // The executable's directory, or LUMORA_PROGRAM_DIR when set; or the directory given. The
+    // drive is LUMORA_DRIVE's when set.
+    static ProgramLocation FromEnvironment(const QString &directory = QString());
     // A given native directory (tests, lumotool); the medium root and drive are found as above.
     static ProgramLocation ForDirectory(const QString &nativeDirectory);
     static ProgramLocation ForDirectory(const QString &nativeDirectory, const QString &mediumRoot,

@@ -89,6 +89,8 @@ versions_answer() {
     for program in "${programs[@]}"; do
         out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version 2>&1) || true
         check "$program --version ($LABEL)" grep -Eqx "$program \\(Lumora\\) [0-9]+\\.[0-9]+\\.[0-9]+" <<<"$out"
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --help 2>&1) || true
+        check "$program --help ($LABEL)" grep -q "^usage: $program " <<<"$out"
     done
 }
 
@@ -158,7 +160,8 @@ check_installation() {
 # dpkg takes no turn while another dpkg or apt runs: it is tried again for up to a minute.
 dpkg_with_retries() {
     local tries=60 log="$E2E_LOGS/dpkg.log"
-    until as_root dpkg "$@" >"$log" 2>&1; do
+    # A clean environment: the triggers dpkg runs are the system's, not this test's desktop.
+    until as_root env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin dpkg "$@" >"$log" 2>&1; do
         if ! grep -q 'lock' "$log" || ((--tries == 0)); then
             cat "$log"
             return 1
