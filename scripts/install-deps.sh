@@ -10,8 +10,8 @@ packages=(
     pulseaudio pulseaudio-utils sox
     xdg-utils file shared-mime-info time
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
-    weston xwayland qt6-wayland
-    scdoc dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db
+    weston xwayland qt6-wayland                 # the programs on a Wayland desktop
+    scdoc dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db libglib2.0-bin  # the package
 )
 
 missing_packages() {
