@@ -147,12 +147,30 @@ editor_finds_installed_help() {
     wait "$pid" 2>/dev/null || true
 }
 
+# A menu file opened as a GNOME file manager opens it: the editor starts on that menu, in its folder.
+menu_file_opens_in_the_editor() {
+    local prefix=$1 menu="$E2E_SCRATCH/medium-$LABEL/lumorun/lumo_02.ini" wid=""
+    PATH="$prefix/bin:$PATH" XDG_CURRENT_DESKTOP=GNOME gio open "$menu" >>"$E2E_LOGS/editor.log" 2>&1 || true
+    for _ in $(seq 100); do
+        wid=$(xdotool search --onlyvisible --name '^Lumora Demo - More to see$' 2>/dev/null | head -n 1) &&
+            [[ -n "$wid" ]] && break
+        sleep 0.1
+    done
+    if [[ -n "$wid" ]]; then
+        pass "opening lumo_02.ini starts the editor on it ($LABEL)"
+        kill "$(xdotool getwindowpid "$wid")" 2>/dev/null || true
+    else
+        fail "opening lumo_02.ini starts the editor on it ($LABEL)"
+    fi
+}
+
 check_installation() {
     local prefix=$1
     versions_answer "$prefix"
     demo_is_there "$prefix"
     menu_type_and_handler
     editor_finds_installed_help "$prefix"
+    menu_file_opens_in_the_editor "$prefix"
 }
 
 # --- the package --------------------------------------------------------------------------
