@@ -12,7 +12,7 @@ class ProgramLocation {
   public:
     // The executable's directory, or LUMORA_PROGRAM_DIR when set; or the directory given. The
     // drive is LUMORA_DRIVE's when set.
-    static ProgramLocation FromEnvironment(const QString &directory = QString());
+    static ProgramLocation FromEnvironment(const QString &given = QString());
     // A given native directory (tests, lumotool); the medium root and drive are found as above.
     static ProgramLocation ForDirectory(const QString &nativeDirectory);
     static ProgramLocation ForDirectory(const QString &nativeDirectory, const QString &mediumRoot,
