@@ -1,7 +1,9 @@
 #include "core/layout.h"
 #include "editor/editor.h"
 #include "platform/authoringdirectory.h"
+#include "platform/displayplatform.h"
 #include "platform/messages.h"
+#include "platform/programinformation.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"
 #include "platform/singleinstance.h"
@@ -14,8 +16,19 @@
 
 #include <cstdio>
 
+namespace {
+
+const lumora::ProgramInformation Information{
+    "lumopad", "usage: lumopad [MENUFILE]\n"
+               "Edits the menu lumorun.ini of the program directory, or the menu file named.\n"};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = lumora::AnswerInformationRequest(argc, argv, Information))
+        return *answered;
+    lumora::ChooseDisplayPlatform("lumopad");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumopad"));
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
@@ -45,9 +58,10 @@ int main(int argc, char *argv[])
         environment.screenPixels = screen->geometry().size();
     }
     environment.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // Beside the program (the build tree, a copied program), then where it was installed with it.
     const QString programFolder = QApplication::applicationDirPath();
     environment.helpFolders = {programFolder,
-                               QDir(programFolder).filePath(QStringLiteral("../share/lumora"))};
+                               QDir(programFolder).filePath(QStringLiteral("../share/lumora/help"))};
 
     lumora::Editor editor(environment);
     // exit(), not quit(): quit() would close the windows first, and the close box asks again.

@@ -1,4 +1,6 @@
+#include "platform/displayplatform.h"
 #include "platform/messages.h"
+#include "platform/programinformation.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"
 #include "platform/singleinstance.h"
@@ -9,8 +11,19 @@
 
 #include <QApplication>
 
+namespace {
+
+const lumora::ProgramInformation Information{
+    "lumorun", "usage: lumorun [MENUFILE]\n"
+               "Shows the menu lumorun.ini of the program directory, or the menu file named.\n"};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = lumora::AnswerInformationRequest(argc, argv, Information))
+        return *answered;
+    lumora::ChooseDisplayPlatform("lumorun");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumorun"));
     const lumora::ProgramLocation location = lumora::ProgramLocation::FromEnvironment();

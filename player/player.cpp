@@ -2,6 +2,7 @@
 
 #include "core/buttoncommand.h"
 #include "core/layout.h"
+#include "platform/displayplatform.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -17,6 +18,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace lumora {
 
@@ -310,6 +312,12 @@ void Player::onButtonFocused(int index, Qt::FocusReason reason)
 
 void Player::onBackgroundPressed(Qt::MouseButton button, QPoint globalPos)
 {
+    // Where the compositor alone places windows it moves ours too; the window learns no place.
+    if (button == Qt::LeftButton && !WindowsTakeTheirPosition() && m_view->windowHandle() != nullptr) {
+        m_dragButton = Qt::NoButton;
+        m_view->windowHandle()->startSystemMove();
+        return;
+    }
     m_dragButton = button;
     m_dragStartGlobal = globalPos;
     m_dragStartWindow = m_view->pos();

@@ -12,6 +12,8 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     libisofs-dev xorriso genisoimage
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
+    weston xwayland qt6-wayland                 # the programs on a Wayland desktop
+    scdoc dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db libglib2.0-bin  # the package
 )
 
 missing_packages() {

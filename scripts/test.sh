@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, a minute of
-# fuzzing of the menu reader, the end-to-end tests in a private X server, and the Windows build's
-# tests under Wine. The last line sums them up as "N passed, N failed"; the exit status is non-zero
-# when anything failed.
+# fuzzing of the menu reader, the end-to-end tests in a private X server, the Debian package and
+# the installation, and the Windows build's tests under Wine. The last line sums them up as
+# "N passed, N failed"; the exit status is non-zero when anything failed.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -122,6 +122,24 @@ end_to_end() {
     fi
 }
 
+# The Debian package built into build/, then installed, checked and removed again; the same
+# checks on `cmake --install` into a temporary prefix.
+package_tests() {
+    local log="$scratch/package.log" summary
+    if ! bash scripts/package.sh build >"$scratch/package-build.log" 2>&1; then
+        tail -n 40 "$scratch/package-build.log"
+        tally 0 1 "Debian package build"
+        return
+    fi
+    bash tests/package/run.sh build 2>&1 | tee "$log" || true
+    summary=$(tail -n 1 "$log")
+    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "installation and package"
+    else
+        tally 0 1 "installation and package (no summary)"
+    fi
+}
+
 # Every C++ file git knows follows the house format.
 format_check() {
     local off
@@ -139,6 +157,7 @@ unit_tests
 sanitized_tests
 fuzzing
 end_to_end
+package_tests
 windows_tests
 
 echo "$passed passed, $failed failed"

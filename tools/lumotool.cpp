@@ -146,6 +146,11 @@ int RunAsEditor(const QString &command, const QStringList &rest)
 
 } // namespace
 
+const char *LumotoolUsage()
+{
+    return Usage;
+}
+
 int RunLumotool(const QStringList &arguments)
 {
     const QString command = arguments.value(0);

@@ -9,4 +9,7 @@ namespace lumora {
 // 1 when it is not found (or resave cannot write), 2 a usage error. check and pack: mediumverbs.h.
 int RunLumotool(const QStringList &arguments);
 
+// The usage lines lumotool prints on a usage error and for --help.
+const char *LumotoolUsage();
+
 } // namespace lumora

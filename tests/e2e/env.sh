@@ -90,6 +90,27 @@ e2e_start_x() {
         { echo "e2e: openbox did not start" >&2; return 1; }
 }
 
+# A weston compositor on the Wayland socket NAME below XDG_RUNTIME_DIR, with the further options
+# given (the backend first); sets WESTON_PID, and with --xwayland WESTON_X_DISPLAY, the X display
+# weston announces in its log ("xserver listening on display :N"; Xwayland itself starts on the
+# first X client). --debug lets weston-screenshooter take pictures of the output.
+#   e2e_start_weston NAME --backend=... [OPTIONS...]
+e2e_start_weston() {
+    local name=$1 log="$E2E_LOGS/weston-$1.log"
+    shift
+    # Xwayland's sockets lie in the system's X folder, which exists once some X server made it.
+    mkdir -p -m 1777 /tmp/.X11-unix 2>/dev/null || true
+    weston --socket="$name" --log="$log" --debug --width=1024 --height=768 --use-pixman "$@" \
+        >"$log.out" 2>&1 &
+    WESTON_PID=$!
+    e2e_wait_for 100 test -S "$XDG_RUNTIME_DIR/$name" || { echo "e2e: weston did not start" >&2; return 1; }
+    if [[ " $* " == *" --xwayland "* ]]; then
+        e2e_wait_for 100 grep -q 'xserver listening on display' "$log" ||
+            { echo "e2e: weston announced no X display" >&2; return 1; }
+        WESTON_X_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | tail -n 1)
+    fi
+}
+
 e2e_start_sound() {
     # norewinds=1: without it a short sound takes seconds and the monitor records silence.
     pulseaudio -D -n --exit-idle-time=-1 --load=module-native-protocol-unix \
