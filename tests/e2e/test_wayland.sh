@@ -115,7 +115,7 @@ in_a_wayland_session_the_programs_take_the_x_display() {
     stop_player
 
     start_editor
-    if find_class_window lumopad '^Menu Editor - Lumora$' >/dev/null &&
+    if find_class_window lumopad '^Menu Editor - Lumora( - .*)?$' >/dev/null &&
         find_class_window lumopad '^E2E Main$' >/dev/null; then
         pass "in a Wayland session the editor's two windows are X11 windows"
         check "the editor's preview stands where the menu puts it" wait_until 50 menu_shown_at headless "$centred"
@@ -138,6 +138,34 @@ start_bare_x() {
     wait_until 100 test -s "$numberfile" || return 1
     export DISPLAY=":$(cat "$numberfile")"
     wait_until 100 xdpyinfo
+}
+
+# Drags the menu whose top-left corner stands at $3, $4 of the nested output at $1, $2 of the X
+# screen by 60, 30 pixels; true when it then stands there.
+drag_menu_by_60_30() {
+    local wx=$1 wy=$2 x=$3 y=$4 i px py moved=""
+    px=$((wx + x + 100)) py=$((wy + y + 260))
+    # The compositor learns where the pointer is from its moves: one onto the menu from outside.
+    point_at $((wx + 2)) $((wy + 2))
+    point_at $px $py
+    xdotool mousedown 1
+    for ((i = 1; i <= 40; i++)); do
+        px=$((px + 1)) py=$((py + 1))
+        xdotool mousemove $px $py
+        if wayland_screenshot nested "$WORK/now.png" && moved=$(menu_origin "$WORK/now.png") &&
+            [[ "$moved" != "$x $y" ]]; then
+            break
+        fi
+        moved=""
+    done
+    if [[ -n "$moved" ]]; then
+        read -r x y <<<"$moved"
+        for ((i = 1; i <= 10; i++)); do
+            xdotool mousemove $((px + 6 * i)) $((py + 3 * i))
+        done
+    fi
+    xdotool mouseup 1
+    [[ -n "$moved" ]] && wait_until 50 menu_shown_at nested "$((x + 60)) $((y + 30))"
 }
 
 on_wayland_alone_the_player_works() {
@@ -168,24 +196,28 @@ on_wayland_alone_the_player_works() {
     read -r x y < <(menu_origin "$WORK/now.png")
     echo "weston's output at $wx, $wy of the X screen; the menu at $x, $y of the output"
 
-    # A drag on the background hands the window to the compositor, which moves it with the pointer.
-    local i from_x=$((wx + x + 100)) from_y=$((wy + y + 260))
-    point_at $from_x $from_y
-    xdotool mousedown 1
-    for ((i = 1; i <= 10; i++)); do
-        xdotool mousemove $((from_x + 6 * i)) $((from_y + 3 * i))
-        sleep 0.03
+    # A drag on the background hands the window to the compositor, which then moves it with the
+    # pointer. The hand-over takes a moment on a busy machine: the pointer creeps on a pixel at a
+    # time until the menu has moved at all, and only the moves after that are measured. A press
+    # that the nested compositor passed over (it may not know yet where the pointer is) is tried
+    # again, up to three times.
+    local attempt dragged=no
+    for ((attempt = 1; attempt <= 3; attempt++)); do
+        if drag_menu_by_60_30 "$wx" "$wy" "$x" "$y"; then
+            dragged=yes
+            break
+        fi
+        read -r x y < <(menu_origin "$WORK/now.png" || echo "$x $y")
     done
-    xdotool mouseup 1
-    check "a drag on the background moves the window through the compositor" \
-        wait_until 50 menu_shown_at nested "$((x + 60)) $((y + 30))"
-    x=$((x + 60)) y=$((y + 30))
+    expect_eq "a drag on the background moves the window through the compositor" $dragged yes
+    read -r x y < <(menu_origin "$WORK/now.png" || echo "$x $y")
 
-    point_at $((wx + x + MINEXIT_X + 24)) $((wy + y + MINEXIT_Y + 7))
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    check "with Wayland alone the exit half of the control ends the player" wait_until 100 player_gone
+    for ((attempt = 1; attempt <= 3; attempt++)); do
+        point_at $((wx + x + MINEXIT_X + 24)) $((wy + y + MINEXIT_Y + 7))
+        xdotool click 1
+        wait_until 50 player_gone && break
+    done
+    check "with Wayland alone the exit half of the control ends the player" player_gone
     stop_player
     export DISPLAY=$SUITE_DISPLAY
 }

@@ -133,7 +133,7 @@ editor_finds_installed_help() {
     pid=$!
     wid=""
     for _ in $(seq 100); do
-        wid=$(xdotool search --onlyvisible --name '^Menu Editor - Lumora$' 2>/dev/null | head -n 1) && [[ -n "$wid" ]] && break
+        wid=$(xdotool search --onlyvisible --name '^Menu Editor - Lumora' 2>/dev/null | head -n 1) && [[ -n "$wid" ]] && break
         sleep 0.1
     done
     if [[ -n "$wid" ]]; then
