@@ -199,7 +199,7 @@ left_behind() {
 
 package_round_trip() {
     local deb
-    deb=$(ls "$build_dir"/lumora_*.deb 2>/dev/null | tail -n 1)
+    deb=$(ls "$build_dir"/lumora_*.deb 2>/dev/null | tail -n 1 || true)
     if [[ -z "$deb" ]]; then
         fail "a package in $build_dir (scripts/package.sh builds it)"
         return
