@@ -8,6 +8,7 @@
 #include "editor/document/textareahandles.h"
 #include "editor/editordialogsport.h"
 #include "editor/nudgecontrol.h"
+#include "editor/previewplacement.h"
 #include "editor/previewwindow.h"
 #include "editor/realeditordialogs.h"
 #include "editor/settingsbinding.h"
@@ -171,7 +172,7 @@ void Editor::presentPreview()
     PreviewState state;
     state.caption = QString::fromStdU16String(d.caption());
     state.picture = m_folder.picture();
-    state.windowPlaceTwips = ToQPoint(d.windowPlace());
+    state.windowPlaceTwips = previewPlaceTwips();
     state.windowSizeTwips = QSize(d.windowSize().width, d.windowSize().height);
     state.shownButtons = d.shownButtons();
     state.buttonSizeTwips = QSize(d.buttonSize().width, d.buttonSize().height);
@@ -194,6 +195,21 @@ void Editor::presentPreview()
     m_preview->present(state);
     if (m_preview->text().isEmpty() && !d.defaultText().empty())
         showDefaultText();
+}
+
+// The preview stands where the player will show the menu, unless the settings window would
+// cover it there; then it moves aside on the screen, and the menu's own place stays as it is.
+QPoint Editor::previewPlaceTwips() const
+{
+    const int twipp = std::max(1, m_environment.twipp);
+    const auto pixels = [twipp](int twips) { return qRound(double(twips) / twipp); };
+    const Point place = m_document->windowPlace();
+    const Size size = m_document->windowSize();
+    const QRect menu(pixels(place.x), pixels(place.y), pixels(size.width), pixels(size.height));
+    const QRect screen(QPoint(0, 0), m_environment.screenPixels);
+    const QPoint shown =
+        m_settings ? PreviewPlaceClearOf(screen, m_settings->frameGeometry(), menu) : menu.topLeft();
+    return shown * twipp;
 }
 
 void Editor::showText(const std::u16string &text)
@@ -237,10 +253,12 @@ void Editor::openHelp()
     m_environment.shell->execute(help, QString(), QString());
 }
 
-// Open has laid the menu out through layOut() and cleared Dirty; the controls follow.
+// Open has laid the menu out through layOut() and cleared Dirty; the controls follow, and the
+// text area shows the opened menu's default text at once, not the last menu's until a move.
 void Editor::afterMenuRead()
 {
     present();
+    showDefaultText();
 }
 
 bool Editor::requestExit()

@@ -4,6 +4,7 @@
 #include "platform/programlocation.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -91,6 +92,7 @@ class Editor : public QObject {
     bool screenHighEnough();
     void firstUse();
     void placeSettingsWindow();
+    QPoint previewPlaceTwips() const;
     void endProgram();
 
     EditorEnvironment m_environment;

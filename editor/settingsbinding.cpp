@@ -163,6 +163,8 @@ void SettingsBinding::connectButtons()
     connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
     connect(w, &SettingsWindow::closeRequested, this,
             [this](bool *accept) { *accept = m_editor.hasEnded() || m_editor.requestExit(); });
+    // The preview keeps clear of the settings window wherever that one stands.
+    connect(w, &SettingsWindow::moved, &m_editor, &Editor::presentPreview);
     connect(w, &SettingsWindow::minimisedChanged, this,
             [this](bool minimised) { m_editor.preview()->widget()->setVisible(!minimised); });
 }
