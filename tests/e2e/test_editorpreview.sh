@@ -96,8 +96,9 @@ else
     xdotool click 3
     if wait_until 50 dialog_up "Format Text Area"; then
         pass "a right click inside it opens its format"
-        xdotool key --window "$(xdotool search --onlyvisible --name '^Format Text Area$' | head -1)" Escape || true
-        wait_until 30 dialog_gone "Format Text Area" || xdotool key Escape
+        xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Format Text Area$' | head -1)" \
+            key Escape 2>/dev/null || true
+        check "Escape closes the format" wait_until 30 dialog_gone "Format Text Area"
     else
         fail "a right click inside it opens its format"
     fi
