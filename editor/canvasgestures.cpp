@@ -62,10 +62,8 @@ void CanvasGestures::buttonMoved(int index, QPoint pixels)
     const ButtonEntry &entry = m_editor.document().button(index);
     m_editor.showText(entry.description.empty() ? m_editor.document().defaultText() : entry.description);
     const ButtonDrag::Move move = m_buttons.move(ToPoint(pixels));
-    if (move.moveButtons) {
+    if (move.moveButtons)
         m_editor.document().moveShownButtons(move.offset);
-        m_editor.presentPreview();
-    }
     if (move.repaint)
         m_editor.preview()->widget()->repaint();
 }
@@ -73,11 +71,9 @@ void CanvasGestures::buttonMoved(int index, QPoint pixels)
 void CanvasGestures::buttonClicked(int index)
 {
     m_curButt = index;
-    m_editor.document().markDirty();
-    if (!m_buttons.click())
-        return;
-    if (m_editor.dialogs().editButton(m_editor.document(), index, m_editor.preview()->widget()))
-        m_editor.presentPreview();
+    m_editor.document().noteButtonClick();
+    if (m_buttons.click())
+        m_editor.dialogs().editButton(m_editor.document(), index, m_editor.preview()->widget());
 }
 
 void CanvasGestures::connectTextArea()
@@ -98,7 +94,7 @@ void CanvasGestures::textAreaPressed(Qt::MouseButton button, QPoint pixels)
     m_textArea.press(PressedOf(button), ToPoint(pixels));
 }
 
-// Moving the text area changes what Save writes, so it marks the menu as changed.
+// Moving the text area changes what Save writes: the document marks the menu as changed.
 void CanvasGestures::textAreaMoved(QPoint pixels)
 {
     EditorDocument &d = m_editor.document();
@@ -108,11 +104,8 @@ void CanvasGestures::textAreaMoved(QPoint pixels)
         m_editor.showDefaultText();
         return;
     }
-    if (*edges == d.textArea())
-        return;
-    d.setTextArea(*edges);
-    d.markDirty();
-    m_editor.presentPreview();
+    if (!(*edges == d.textArea()))
+        d.setTextArea(*edges);
 }
 
 void CanvasGestures::editTextFormat()
@@ -122,7 +115,6 @@ void CanvasGestures::editTextFormat()
         return;
     // The dialog sets the text anew, so a new colour shows even on the same text.
     m_editor.showText(std::u16string());
-    m_editor.presentPreview();
     m_editor.showDefaultText();
 }
 
@@ -131,7 +123,7 @@ void CanvasGestures::connectHandles()
     PreviewWindow *p = m_editor.preview();
     connect(p, &PreviewWindow::handlePressed, this, [this](int index) {
         m_handles.press(index);
-        m_editor.document().markDirty();
+        m_editor.document().noteHandlePress();
     });
     connect(p, &PreviewWindow::handleMoved, this, [this](int, QPoint pixels) { handleMoved(pixels); });
     connect(p, &PreviewWindow::handleReleased, this, [this](int) { m_handles.release(); });
@@ -141,10 +133,8 @@ void CanvasGestures::handleMoved(QPoint pixels)
 {
     EditorDocument &d = m_editor.document();
     const std::optional<TextAreaEdges> edges = m_handles.move(ToPoint(pixels), d.textArea());
-    if (!edges || *edges == d.textArea())
-        return;
-    d.setTextArea(*edges);
-    m_editor.presentPreview();
+    if (edges && !(*edges == d.textArea()))
+        d.setTextArea(*edges);
 }
 
 void CanvasGestures::connectMinExit()
@@ -162,16 +152,13 @@ void CanvasGestures::minExitPressed(Qt::MouseButton button, QPoint pixels)
         m_editor.say(QString::fromStdU16String(MinExitExplanation), MessageButtons::Ok, MessageIcon::None);
 }
 
-// Moving the control changes what Save writes, so it marks the menu as changed.
+// Moving the control changes what Save writes: the document marks the menu as changed.
 void CanvasGestures::minExitMoved(QPoint pixels)
 {
     EditorDocument &d = m_editor.document();
     const std::optional<Point> place = m_minExit.move(ToPoint(pixels), d.minExit());
-    if (!place || *place == d.minExit())
-        return;
-    d.setMinExit(*place);
-    d.markDirty();
-    m_editor.presentPreview();
+    if (place && !(*place == d.minExit()))
+        d.setMinExit(*place);
 }
 
 void CanvasGestures::connectBackground()
@@ -190,7 +177,6 @@ void CanvasGestures::select(bool selected)
     if (selected)
         d.setTextArea(d.textArea()); // TextSize: the text area and its decoration in place
     d.setTextAreaSelected(selected);
-    m_editor.presentPreview();
 }
 
 } // namespace lumora

@@ -68,6 +68,7 @@ Editor::Editor(const EditorEnvironment &environment, QObject *parent)
       m_document(std::make_unique<EditorDocument>(environment.twipp))
 {
     m_document->setFolder(&m_folder);
+    connect(m_document.get(), &EditorDocument::changed, this, &Editor::documentChanged);
     m_document->setScreen(Size{environment.screenPixels.width() * environment.twipp,
                                environment.screenPixels.height() * environment.twipp});
     if (environment.dialogs) {
@@ -98,6 +99,8 @@ bool Editor::start(const QString &commandLine)
     m_binding = std::make_unique<SettingsBinding>(*this);
     m_gestures = std::make_unique<CanvasGestures>(*this);
     m_nudge = std::make_unique<NudgeControl>(*this);
+    // The preview keeps clear of the settings window wherever that one stands.
+    connect(m_settings.get(), &SettingsWindow::moved, this, &Editor::presentPreview);
     placeSettingsWindow();
     present();
 
@@ -112,6 +115,8 @@ bool Editor::start(const QString &commandLine)
     m_document->setLoadingMenu(false);
     QCoreApplication::processEvents();
     const std::vector<std::u16string> messages = FinishStartup(*m_document);
+    // From here on the views follow the document's changes; start-up shows them in its own order.
+    m_following = true;
     present();
     sayAll(messages);
     return !m_ended;
@@ -153,9 +158,28 @@ void Editor::firstUse()
 
 void Editor::layOut()
 {
-    const LayoutRun run = LayOut(*m_document);
-    if (run.ran)
+    LayOut(*m_document);
+}
+
+// The views follow the document: the settings window's controls its values, the preview all
+// it shows. A new default text (a menu opened, the format dialog) is shown at once, not only
+// once the pointer moves.
+void Editor::documentChanged(const DocumentChange &change)
+{
+    if (!m_following)
+        return;
+    if (m_binding && (change.has(DocumentChange::Settings) || change.has(DocumentChange::File)))
+        m_binding->showDocument();
+    if (change.kinds & ~unsigned(DocumentChange::File))
         presentPreview();
+    if (!m_preview || m_document->loadingMenu())
+        return;
+    const EditorDocument &d = *m_document;
+    if (d.defaultText() != m_presentedDefaultText || d.menuFile() != m_presentedMenuFile) {
+        m_presentedDefaultText = d.defaultText();
+        m_presentedMenuFile = d.menuFile();
+        showDefaultText();
+    }
 }
 
 void Editor::present()
@@ -251,14 +275,6 @@ void Editor::openHelp()
         return;
     }
     m_environment.shell->execute(help, QString(), QString());
-}
-
-// Open has laid the menu out through layOut() and cleared Dirty; the controls follow, and the
-// text area shows the opened menu's default text at once, not the last menu's until a move.
-void Editor::afterMenuRead()
-{
-    present();
-    showDefaultText();
 }
 
 bool Editor::requestExit()

@@ -14,6 +14,7 @@
 namespace lumora {
 
 class CanvasGestures;
+struct DocumentChange;
 class EditorDialogsPort;
 class EditorDocument;
 class MessageService;
@@ -66,18 +67,13 @@ class Editor : public QObject {
     const EditorEnvironment &environment() const { return m_environment; }
     bool hasEnded() const { return m_ended; }
 
-    // GoForIt3, then the preview follows the document.
+    // GoForIt3; the preview follows the document's change.
     void layOut();
-    // The settings window's controls and the preview from the document.
-    void present();
-    void presentPreview();
     // The text area's text, set only when it differs from the text shown.
     void showText(const std::u16string &text);
     void showDefaultText();
     void playAnimation();
     void openHelp();
-    // After Open read another menu: the settings window's controls follow it.
-    void afterMenuRead();
     // Exit and the close box: true when the program ends.
     bool requestExit();
 
@@ -89,6 +85,10 @@ class Editor : public QObject {
     void ended();
 
   private:
+    // The settings window's controls and the preview from the document.
+    void present();
+    void presentPreview();
+    void documentChanged(const DocumentChange &change);
     bool screenHighEnough();
     void firstUse();
     void placeSettingsWindow();
@@ -106,6 +106,9 @@ class Editor : public QObject {
     std::unique_ptr<CanvasGestures> m_gestures;
     std::unique_ptr<NudgeControl> m_nudge;
     bool m_ended = false;
+    bool m_following = false;              // the views follow the document's changes
+    std::u16string m_presentedDefaultText; // of the menu file last shown
+    std::u16string m_presentedMenuFile;
 };
 
 } // namespace lumora

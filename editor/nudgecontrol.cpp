@@ -44,16 +44,10 @@ void NudgeControl::askCentreQuestions()
         RetrieveButtons(d);
         m_editor.layOut();
     }
-    if (askYes(FindTextBoxQuestion)) {
+    if (askYes(FindTextBoxQuestion))
         ResetTextBox(d);
-        d.markDirty();
-        m_editor.presentPreview();
-    }
-    if (askYes(RetrieveMinExitQuestion)) {
+    if (askYes(RetrieveMinExitQuestion))
         RetrieveMinExit(d);
-        d.markDirty();
-        m_editor.presentPreview();
-    }
 }
 
 bool NudgeControl::askYes(const NudgeQuestion &question)
@@ -68,7 +62,6 @@ void NudgeControl::tick()
     if (!m_schedule.tick())
         return;
     NudgeFirstButton(m_editor.document(), m_schedule.index());
-    m_editor.presentPreview();
 }
 
 void NudgeControl::released(int index)

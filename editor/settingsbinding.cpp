@@ -80,10 +80,8 @@ void SettingsBinding::connectBoxes()
     connect(w->captionBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_showing)
             return;
-        // A new caption is what Save writes too: leaving without a question would lose it.
+        // A new caption is what Save writes too: the document marks the menu as changed.
         m_editor.document().setCaption(text.toStdU16String());
-        m_editor.document().markDirty();
-        m_editor.presentPreview();
         activateSettings();
     });
     connect(w->bitmapBox(), &QLineEdit::textChanged, this, &SettingsBinding::bitmapChanged);
@@ -106,8 +104,7 @@ void SettingsBinding::bitmapChanged(const QString &text)
         return;
     const std::u16string name = text.toStdU16String();
     m_editor.document().setBitmap(name);
-    if (BitmapNameChanged(m_editor.document(), name).ran)
-        m_editor.presentPreview();
+    BitmapNameChanged(m_editor.document(), name);
     activateSettings();
 }
 
@@ -154,17 +151,13 @@ void SettingsBinding::connectButtons()
     connect(w->viewHelpButton(), &QPushButton::clicked, &m_editor, &Editor::openHelp);
     connect(w, &SettingsWindow::helpRequested, &m_editor, &Editor::openHelp);
     connect(m_editor.preview(), &PreviewWindow::helpRequested, &m_editor, &Editor::openHelp);
-    connect(w->openButton(), &QPushButton::clicked, this, [this] {
-        if (m_editor.dialogs().open(m_editor.document(), m_editor.settings()))
-            m_editor.afterMenuRead();
-    });
+    connect(w->openButton(), &QPushButton::clicked, this,
+            [this] { m_editor.dialogs().open(m_editor.document(), m_editor.settings()); });
     connect(w->saveButton(), &QPushButton::clicked, this,
             [this] { m_editor.dialogs().save(m_editor.document(), m_editor.settings()); });
     connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
     connect(w, &SettingsWindow::closeRequested, this,
             [this](bool *accept) { *accept = m_editor.hasEnded() || m_editor.requestExit(); });
-    // The preview keeps clear of the settings window wherever that one stands.
-    connect(w, &SettingsWindow::moved, &m_editor, &Editor::presentPreview);
     connect(w, &SettingsWindow::minimisedChanged, this,
             [this](bool minimised) { m_editor.preview()->widget()->setVisible(!minimised); });
 }

@@ -6,6 +6,7 @@
 #include "editor/document/readeditormenu.h"
 #include "editor/nudgepad.h"
 #include "editor/previewwindow.h"
+#include "editor/selectiondecoration.h"
 #include "editor/settingswindow.h"
 #include "editor/wheremonitor.h"
 
@@ -79,6 +80,7 @@ class SettingsTest : public QObject {
     void fileButtonsCallTheDialogs();
     void openShowsTheOpenedMenusTextAtOnce_data();
     void openShowsTheOpenedMenusTextAtOnce();
+    void viewsFollowTheDocument();
 
   private:
     std::unique_ptr<EditorFixture> m_fixture;
@@ -345,6 +347,23 @@ void SettingsTest::openShowsTheOpenedMenusTextAtOnce()
     m_editor->settings()->openButton()->click();
     QCOMPARE(dialogs.calls, QStringList{QStringLiteral("open")});
     QCOMPARE(p->text(), opened);
+}
+
+// A change made to the document by anyone reaches the settings window and the preview: nobody
+// presents them by hand.
+void SettingsTest::viewsFollowTheDocument()
+{
+    EditorDocument &d = m_editor->document();
+    d.setCaption(u"Set elsewhere");
+    QCOMPARE(m_editor->settings()->captionBox()->text(), QStringLiteral("Set elsewhere"));
+    QCOMPARE(m_editor->preview()->widget()->windowTitle(), QStringLiteral("Set elsewhere"));
+    d.setMinExit({150, 300});
+    QCOMPARE(m_editor->preview()->widget()->findChild<QWidget *>(QStringLiteral("MinButt"))->pos(),
+             QPoint(10, 20));
+    d.setGap(40);
+    QCOMPARE(m_editor->settings()->bar(SettingsBar::Gap)->value(), 40);
+    d.setTextAreaSelected(true);
+    QVERIFY(m_editor->preview()->decoration()->isVisible());
 }
 
 QTEST_MAIN(SettingsTest)
