@@ -360,8 +360,12 @@ void SettingsTest::viewsFollowTheDocument()
     d.setMinExit({150, 300});
     QCOMPARE(m_editor->preview()->widget()->findChild<QWidget *>(QStringLiteral("MinButt"))->pos(),
              QPoint(10, 20));
+    // The bar takes the value without taking it for the author's: no layout runs, nothing is marked.
+    d.clearDirty();
     d.setGap(40);
     QCOMPARE(m_editor->settings()->bar(SettingsBar::Gap)->value(), 40);
+    QCOMPARE(m_editor->settings()->barLabel(SettingsBar::Gap)->text(), QStringLiteral("40"));
+    QVERIFY(!d.dirty());
     d.setTextAreaSelected(true);
     QVERIFY(m_editor->preview()->decoration()->isVisible());
 }
