@@ -8,6 +8,7 @@
 #include "editor/document/textareahandles.h"
 #include "editor/editordialogsport.h"
 #include "editor/nudgecontrol.h"
+#include "editor/nudgepad.h"
 #include "editor/previewplacement.h"
 #include "editor/previewwindow.h"
 #include "editor/realeditordialogs.h"
@@ -97,8 +98,10 @@ bool Editor::start(const QString &commandLine)
     m_document->setNoImage(true);
     m_preview = std::make_unique<PreviewWindow>(m_environment.twipp);
     m_binding = std::make_unique<SettingsBinding>(*this);
-    m_gestures = std::make_unique<CanvasGestures>(*this);
-    m_nudge = std::make_unique<NudgeControl>(*this);
+    const EditorSay say = [this](const QString &text, MessageButtons buttons, MessageIcon icon,
+                                 const QString &title) { return this->say(text, buttons, icon, title); };
+    m_gestures = std::make_unique<CanvasGestures>(*m_document, *m_preview, *m_dialogs, say);
+    m_nudge = std::make_unique<NudgeControl>(*m_document, *m_settings->nudgePad(), say);
     // The preview keeps clear of the settings window wherever that one stands.
     connect(m_settings.get(), &SettingsWindow::moved, this, &Editor::presentPreview);
     placeSettingsWindow();
