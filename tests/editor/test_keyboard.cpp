@@ -2,6 +2,7 @@
 // controls that are not text boxes or buttons, offscreen.
 #include "support_editorfixture.h"
 
+#include "editor/document/editordocument.h"
 #include "editor/nudgepad.h"
 #include "editor/previewwindow.h"
 #include "editor/settingswindow.h"
@@ -149,6 +150,14 @@ void KeyboardTest::keysActOnTheFocusedControl()
     QCOMPARE(count->value(), 5);
     QTest::keyClick(count, Qt::Key_Home);
     QCOMPARE(count->value(), 1);
+
+    // The "Where?" monitor: an arrow moves the selection, the focus and its ring with it.
+    WhereMonitor *where = w->where();
+    where->option(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(where->option(0), Qt::Key_Up);
+    QVERIFY(where->selected() == 1 || where->selected() == 2);
+    QCOMPARE(QApplication::focusWidget(), where->option(where->selected()));
+    QCOMPARE(m_editor->document().displayPos(), where->selected());
 
     // The nudge pad: a held arrow moves the first button as a held image does, a release lays out.
     NudgePad *pad = w->nudgePad();
