@@ -1,7 +1,7 @@
 #include "editor/canvasgestures.h"
 
 #include "editor/document/editordocument.h"
-#include "editor/editor.h"
+#include "editor/document/editorlayout.h"
 #include "editor/editordialogsport.h"
 #include "editor/previewwindow.h"
 #include "platform/messages.h"
@@ -31,10 +31,11 @@ Point ToPoint(QPoint p)
 
 } // namespace
 
-CanvasGestures::CanvasGestures(Editor &editor)
-    : QObject(editor.preview()), m_editor(editor), m_buttons(editor.environment().twipp),
-      m_textArea(editor.environment().twipp), m_handles(editor.environment().twipp),
-      m_minExit(editor.environment().twipp)
+CanvasGestures::CanvasGestures(EditorDocument &document, PreviewWindow &preview, EditorDialogsPort &dialogs,
+                               EditorSay say)
+    : QObject(&preview), m_document(document), m_preview(preview), m_dialogs(dialogs), m_say(std::move(say)),
+      m_buttons(document.twipp()), m_textArea(document.twipp()), m_handles(document.twipp()),
+      m_minExit(document.twipp())
 {
     connectButtons();
     connectTextArea();
@@ -45,44 +46,40 @@ CanvasGestures::CanvasGestures(Editor &editor)
 
 void CanvasGestures::connectButtons()
 {
-    PreviewWindow *p = m_editor.preview();
+    PreviewWindow *p = &m_preview;
     connect(p, &PreviewWindow::buttonPressed, this, [this](int, Qt::MouseButton button, QPoint pixels) {
         m_buttons.press(PressedOf(button), ToPoint(pixels));
     });
     connect(p, &PreviewWindow::buttonMoved, this, &CanvasGestures::buttonMoved);
     connect(p, &PreviewWindow::buttonReleased, this, [this](int) {
         m_buttons.release();
-        m_editor.layOut();
+        LayOut(m_document);
     });
     connect(p, &PreviewWindow::buttonClicked, this, &CanvasGestures::buttonClicked);
 }
 
 void CanvasGestures::buttonMoved(int index, QPoint pixels)
 {
-    const ButtonEntry &entry = m_editor.document().button(index);
-    m_editor.showText(entry.description.empty() ? m_editor.document().defaultText() : entry.description);
+    const ButtonEntry &entry = m_document.button(index);
+    showText(entry.description.empty() ? m_document.defaultText() : entry.description);
     const ButtonDrag::Move move = m_buttons.move(ToPoint(pixels));
-    if (move.moveButtons) {
-        m_editor.document().moveShownButtons(move.offset);
-        m_editor.presentPreview();
-    }
+    if (move.moveButtons)
+        m_document.moveShownButtons(move.offset);
     if (move.repaint)
-        m_editor.preview()->widget()->repaint();
+        m_preview.widget()->repaint();
 }
 
 void CanvasGestures::buttonClicked(int index)
 {
     m_curButt = index;
-    m_editor.document().markDirty();
-    if (!m_buttons.click())
-        return;
-    if (m_editor.dialogs().editButton(m_editor.document(), index, m_editor.preview()->widget()))
-        m_editor.presentPreview();
+    m_document.noteButtonClick();
+    if (m_buttons.click())
+        m_dialogs.editButton(m_document, index, m_preview.widget());
 }
 
 void CanvasGestures::connectTextArea()
 {
-    PreviewWindow *p = m_editor.preview();
+    PreviewWindow *p = &m_preview;
     connect(p, &PreviewWindow::textAreaPressed, this, &CanvasGestures::textAreaPressed);
     connect(p, &PreviewWindow::textAreaMoved, this, &CanvasGestures::textAreaMoved);
     connect(p, &PreviewWindow::textAreaReleased, this, [this] {
@@ -98,40 +95,36 @@ void CanvasGestures::textAreaPressed(Qt::MouseButton button, QPoint pixels)
     m_textArea.press(PressedOf(button), ToPoint(pixels));
 }
 
-// Moving the text area changes what Save writes, so it marks the menu as changed.
+// Moving the text area changes what Save writes: the document marks the menu as changed.
 void CanvasGestures::textAreaMoved(QPoint pixels)
 {
-    EditorDocument &d = m_editor.document();
+    EditorDocument &d = m_document;
     const std::optional<TextAreaEdges> edges =
         m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
     if (!edges) {
-        m_editor.showDefaultText();
+        showDefaultText();
         return;
     }
-    if (*edges == d.textArea())
-        return;
-    d.setTextArea(*edges);
-    d.markDirty();
-    m_editor.presentPreview();
+    if (!(*edges == d.textArea()))
+        d.setTextArea(*edges);
 }
 
 void CanvasGestures::editTextFormat()
 {
-    PreviewWindow *p = m_editor.preview();
-    if (!m_editor.dialogs().editTextFormat(m_editor.document(), p->text(), p->widget()))
+    PreviewWindow *p = &m_preview;
+    if (!m_dialogs.editTextFormat(m_document, p->text(), p->widget()))
         return;
     // The dialog sets the text anew, so a new colour shows even on the same text.
-    m_editor.showText(std::u16string());
-    m_editor.presentPreview();
-    m_editor.showDefaultText();
+    showText(std::u16string());
+    showDefaultText();
 }
 
 void CanvasGestures::connectHandles()
 {
-    PreviewWindow *p = m_editor.preview();
+    PreviewWindow *p = &m_preview;
     connect(p, &PreviewWindow::handlePressed, this, [this](int index) {
         m_handles.press(index);
-        m_editor.document().markDirty();
+        m_document.noteHandlePress();
     });
     connect(p, &PreviewWindow::handleMoved, this, [this](int, QPoint pixels) { handleMoved(pixels); });
     connect(p, &PreviewWindow::handleReleased, this, [this](int) { m_handles.release(); });
@@ -139,17 +132,15 @@ void CanvasGestures::connectHandles()
 
 void CanvasGestures::handleMoved(QPoint pixels)
 {
-    EditorDocument &d = m_editor.document();
+    EditorDocument &d = m_document;
     const std::optional<TextAreaEdges> edges = m_handles.move(ToPoint(pixels), d.textArea());
-    if (!edges || *edges == d.textArea())
-        return;
-    d.setTextArea(*edges);
-    m_editor.presentPreview();
+    if (edges && !(*edges == d.textArea()))
+        d.setTextArea(*edges);
 }
 
 void CanvasGestures::connectMinExit()
 {
-    PreviewWindow *p = m_editor.preview();
+    PreviewWindow *p = &m_preview;
     connect(p, &PreviewWindow::minExitPressed, this, &CanvasGestures::minExitPressed);
     connect(p, &PreviewWindow::minExitMoved, this, &CanvasGestures::minExitMoved);
     connect(p, &PreviewWindow::minExitReleased, this, [this] { m_minExit.release(); });
@@ -159,38 +150,46 @@ void CanvasGestures::minExitPressed(Qt::MouseButton button, QPoint pixels)
 {
     select(false);
     if (m_minExit.press(PressedOf(button), ToPoint(pixels)))
-        m_editor.say(QString::fromStdU16String(MinExitExplanation), MessageButtons::Ok, MessageIcon::None);
+        m_say(QString::fromStdU16String(MinExitExplanation), MessageButtons::Ok, MessageIcon::None,
+              QString());
 }
 
-// Moving the control changes what Save writes, so it marks the menu as changed.
+// Moving the control changes what Save writes: the document marks the menu as changed.
 void CanvasGestures::minExitMoved(QPoint pixels)
 {
-    EditorDocument &d = m_editor.document();
+    EditorDocument &d = m_document;
     const std::optional<Point> place = m_minExit.move(ToPoint(pixels), d.minExit());
-    if (!place || *place == d.minExit())
-        return;
-    d.setMinExit(*place);
-    d.markDirty();
-    m_editor.presentPreview();
+    if (place && !(*place == d.minExit()))
+        d.setMinExit(*place);
 }
 
 void CanvasGestures::connectBackground()
 {
-    PreviewWindow *p = m_editor.preview();
+    PreviewWindow *p = &m_preview;
     connect(p, &PreviewWindow::backgroundClicked, this, [this] {
         select(false);
-        m_editor.showDefaultText();
+        showDefaultText();
     });
-    connect(p, &PreviewWindow::backgroundMoved, &m_editor, &Editor::showDefaultText);
+    connect(p, &PreviewWindow::backgroundMoved, this, &CanvasGestures::showDefaultText);
+}
+
+// The text area's text is set only when it differs from the text shown.
+void CanvasGestures::showText(const std::u16string &text)
+{
+    m_preview.setText(QString::fromStdU16String(text));
+}
+
+void CanvasGestures::showDefaultText()
+{
+    showText(m_document.defaultText());
 }
 
 void CanvasGestures::select(bool selected)
 {
-    EditorDocument &d = m_editor.document();
+    EditorDocument &d = m_document;
     if (selected)
         d.setTextArea(d.textArea()); // TextSize: the text area and its decoration in place
     d.setTextAreaSelected(selected);
-    m_editor.presentPreview();
 }
 
 } // namespace lumora

@@ -4,20 +4,25 @@
 #include "editor/document/minexitdrag.h"
 #include "editor/document/textareadrag.h"
 #include "editor/document/textareahandles.h"
+#include "editor/editorsay.h"
 
 #include <QObject>
 #include <QPoint>
 
 namespace lumora {
 
-class Editor;
+class EditorDialogsPort;
+class EditorDocument;
+class PreviewWindow;
 
 // The author's mouse on the preview: each element's events go to its gesture tool, and what the
-// tool says is done to the document and shown. CurButt is the button of the last click.
+// tool says is done to the document, which the preview follows by itself; the text area's text
+// is the gestures' own. CurButt is the button of the last click.
 class CanvasGestures : public QObject {
     Q_OBJECT
   public:
-    explicit CanvasGestures(Editor &editor);
+    CanvasGestures(EditorDocument &document, PreviewWindow &preview, EditorDialogsPort &dialogs,
+                   EditorSay say);
 
     int curButt() const { return m_curButt; }
     const ButtonDrag &buttonDrag() const { return m_buttons; }
@@ -38,8 +43,13 @@ class CanvasGestures : public QObject {
     void minExitPressed(Qt::MouseButton button, QPoint pixels);
     void minExitMoved(QPoint pixels);
     void select(bool selected);
+    void showText(const std::u16string &text);
+    void showDefaultText();
 
-    Editor &m_editor;
+    EditorDocument &m_document;
+    PreviewWindow &m_preview;
+    EditorDialogsPort &m_dialogs;
+    EditorSay m_say;
     ButtonDrag m_buttons;
     TextAreaDrag m_textArea;
     HandleDrag m_handles;

@@ -8,6 +8,8 @@
 #include "editor/document/textareahandles.h"
 #include "editor/editordialogsport.h"
 #include "editor/nudgecontrol.h"
+#include "editor/nudgepad.h"
+#include "editor/previewplacement.h"
 #include "editor/previewwindow.h"
 #include "editor/realeditordialogs.h"
 #include "editor/settingsbinding.h"
@@ -69,6 +71,7 @@ Editor::Editor(const EditorEnvironment &environment, QObject *parent)
       m_document(std::make_unique<EditorDocument>(environment.twipp))
 {
     m_document->setFolder(&m_folder);
+    connect(m_document.get(), &EditorDocument::changed, this, &Editor::documentChanged);
     m_document->setScreen(Size{environment.screenPixels.width() * environment.twipp,
                                environment.screenPixels.height() * environment.twipp});
     if (environment.dialogs) {
@@ -99,8 +102,12 @@ bool Editor::start(const QString &commandLine)
     m_document->setNoImage(true);
     m_preview = std::make_unique<PreviewWindow>(m_environment.twipp);
     m_binding = std::make_unique<SettingsBinding>(*this);
-    m_gestures = std::make_unique<CanvasGestures>(*this);
-    m_nudge = std::make_unique<NudgeControl>(*this);
+    const EditorSay say = [this](const QString &text, MessageButtons buttons, MessageIcon icon,
+                                 const QString &title) { return this->say(text, buttons, icon, title); };
+    m_gestures = std::make_unique<CanvasGestures>(*m_document, *m_preview, *m_dialogs, say);
+    m_nudge = std::make_unique<NudgeControl>(*m_document, *m_settings->nudgePad(), say);
+    // The preview keeps clear of the settings window wherever that one stands.
+    connect(m_settings.get(), &SettingsWindow::moved, this, &Editor::presentPreview);
     placeSettingsWindow();
     present();
 
@@ -115,6 +122,8 @@ bool Editor::start(const QString &commandLine)
     m_document->setLoadingMenu(false);
     QCoreApplication::processEvents();
     const std::vector<std::u16string> messages = FinishStartup(*m_document);
+    // From here on the views follow the document's changes; start-up shows them in its own order.
+    m_following = true;
     present();
     sayAll(messages);
     return !m_ended;
@@ -152,9 +161,30 @@ void Editor::firstUse()
 
 void Editor::layOut()
 {
-    const LayoutRun run = LayOut(*m_document);
-    if (run.ran)
+    LayOut(*m_document);
+}
+
+// The views follow the document: the settings window's controls its values, the preview all
+// it shows. A new default text (a menu opened, the format dialog) is shown at once, not only
+// once the pointer moves.
+void Editor::documentChanged(const DocumentChange &change)
+{
+    if (!m_following)
+        return;
+    if (m_binding && (change.has(DocumentChange::Settings) || change.has(DocumentChange::File)))
+        m_binding->showDocument();
+    if (m_settings && change.has(DocumentChange::File))
+        showWhereTheMenuIs();
+    if (change.kinds & ~unsigned(DocumentChange::File))
         presentPreview();
+    if (!m_preview || m_document->loadingMenu())
+        return;
+    const EditorDocument &d = *m_document;
+    if (d.defaultText() != m_presentedDefaultText || d.menuFile() != m_presentedMenuFile) {
+        m_presentedDefaultText = d.defaultText();
+        m_presentedMenuFile = d.menuFile();
+        showDefaultText();
+    }
 }
 
 void Editor::present()
@@ -185,7 +215,7 @@ void Editor::presentPreview()
     PreviewState state;
     state.caption = QString::fromStdU16String(d.caption());
     state.picture = m_folder.picture();
-    state.windowPlaceTwips = ToQPoint(d.windowPlace());
+    state.windowPlaceTwips = previewPlaceTwips();
     state.windowSizeTwips = QSize(d.windowSize().width, d.windowSize().height);
     state.shownButtons = d.shownButtons();
     state.buttonSizeTwips = QSize(d.buttonSize().width, d.buttonSize().height);
@@ -208,6 +238,21 @@ void Editor::presentPreview()
     m_preview->present(state);
     if (m_preview->text().isEmpty() && !d.defaultText().empty())
         showDefaultText();
+}
+
+// The preview stands where the player will show the menu, unless the settings window would
+// cover it there; then it moves aside on the screen, and the menu's own place stays as it is.
+QPoint Editor::previewPlaceTwips() const
+{
+    const int twipp = std::max(1, m_environment.twipp);
+    const auto pixels = [twipp](int twips) { return qRound(double(twips) / twipp); };
+    const Point place = m_document->windowPlace();
+    const Size size = m_document->windowSize();
+    const QRect menu(pixels(place.x), pixels(place.y), pixels(size.width), pixels(size.height));
+    const QRect screen(QPoint(0, 0), m_environment.screenPixels);
+    const QPoint shown =
+        m_settings ? PreviewPlaceClearOf(screen, m_settings->frameGeometry(), menu) : menu.topLeft();
+    return shown * twipp;
 }
 
 void Editor::showText(const std::u16string &text)
@@ -267,12 +312,6 @@ void Editor::openHelp()
             page.startsWith(QLatin1Char('/')) ? page : m_environment.location.nativePath(page);
         say(QLatin1String(HelpNotShownMessage) + native, MessageButtons::Ok, MessageIcon::Information);
     }
-}
-
-// Open has laid the menu out through layOut() and cleared Dirty; the controls follow.
-void Editor::afterMenuRead()
-{
-    present();
 }
 
 bool Editor::requestExit()

@@ -4,6 +4,7 @@
 #include "platform/programlocation.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 namespace lumora {
 
 class CanvasGestures;
+struct DocumentChange;
 class EditorDialogsPort;
 class EditorDocument;
 class MessageService;
@@ -71,18 +73,13 @@ class Editor : public QObject {
     const EditorEnvironment &environment() const { return m_environment; }
     bool hasEnded() const { return m_ended; }
 
-    // GoForIt3, then the preview follows the document.
+    // GoForIt3; the preview follows the document's change.
     void layOut();
-    // The settings window's controls and the preview from the document.
-    void present();
-    void presentPreview();
     // The text area's text, set only when it differs from the text shown.
     void showText(const std::u16string &text);
     void showDefaultText();
     void playAnimation();
     void openHelp();
-    // After Open read another menu: the settings window's controls follow it.
-    void afterMenuRead();
     // Exit and the close box: true when the program ends.
     bool requestExit();
 
@@ -94,11 +91,16 @@ class Editor : public QObject {
     void ended();
 
   private:
+    // The settings window's controls and the preview from the document.
+    void present();
+    void presentPreview();
+    void documentChanged(const DocumentChange &change);
     bool screenHighEnough();
     void showWhereTheMenuIs();
     QString helpPage() const;
     void firstUse();
     void placeSettingsWindow();
+    QPoint previewPlaceTwips() const;
     void endProgram();
 
     EditorEnvironment m_environment;
@@ -112,6 +114,9 @@ class Editor : public QObject {
     std::unique_ptr<CanvasGestures> m_gestures;
     std::unique_ptr<NudgeControl> m_nudge;
     bool m_ended = false;
+    bool m_following = false;              // the views follow the document's changes
+    std::u16string m_presentedDefaultText; // of the menu file last shown
+    std::u16string m_presentedMenuFile;
 };
 
 } // namespace lumora

@@ -1,36 +1,35 @@
 #include "editor/nudgecontrol.h"
 
 #include "editor/document/editordocument.h"
-#include "editor/editor.h"
+#include "editor/document/editorlayout.h"
 #include "editor/nudgepad.h"
-#include "editor/settingswindow.h"
 #include "platform/messages.h"
 
 #include <QGuiApplication>
 
 namespace lumora {
 
-NudgeControl::NudgeControl(Editor &editor) : QObject(editor.settings()), m_editor(editor)
+NudgeControl::NudgeControl(EditorDocument &document, NudgePad &pad, EditorSay say)
+    : QObject(&pad), m_document(document), m_pad(pad), m_say(std::move(say))
 {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setInterval(NudgeIntervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &NudgeControl::tick);
-    NudgePad *pad = editor.settings()->nudgePad();
-    connect(pad, &NudgePad::pressed, this, &NudgeControl::pressed);
-    connect(pad, &NudgePad::released, this, &NudgeControl::released);
+    connect(&pad, &NudgePad::pressed, this, &NudgeControl::pressed);
+    connect(&pad, &NudgePad::released, this, &NudgeControl::released);
 }
 
 void NudgeControl::pressed(int index)
 {
     m_held = true;
-    m_editor.settings()->nudgePad()->image(index)->setPressedLook(true);
+    m_pad.image(index)->setPressedLook(true);
     m_schedule.press(index);
     m_timer.start();
     if (index != NudgeCentre)
         return;
     askCentreQuestions();
-    m_editor.settings()->nudgePad()->image(index)->setPressedLook(false);
+    m_pad.image(index)->setPressedLook(false);
     // The questions took the mouse: a release that went to a message box never comes here.
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
         released(index);
@@ -39,36 +38,28 @@ void NudgeControl::pressed(int index)
 // Asked one after the other, whatever the earlier answers.
 void NudgeControl::askCentreQuestions()
 {
-    EditorDocument &d = m_editor.document();
+    EditorDocument &d = m_document;
     if (askYes(RetrieveButtonsQuestion)) {
         RetrieveButtons(d);
-        m_editor.layOut();
+        LayOut(d);
     }
-    if (askYes(FindTextBoxQuestion)) {
+    if (askYes(FindTextBoxQuestion))
         ResetTextBox(d);
-        d.markDirty();
-        m_editor.presentPreview();
-    }
-    if (askYes(RetrieveMinExitQuestion)) {
+    if (askYes(RetrieveMinExitQuestion))
         RetrieveMinExit(d);
-        d.markDirty();
-        m_editor.presentPreview();
-    }
 }
 
 bool NudgeControl::askYes(const NudgeQuestion &question)
 {
-    return m_editor.say(QString::fromStdU16String(question.text), MessageButtons::YesNo,
-                        MessageIcon::Question,
-                        QString::fromStdU16String(question.title)) == MessageAnswer::Yes;
+    return m_say(QString::fromStdU16String(question.text), MessageButtons::YesNo, MessageIcon::Question,
+                 QString::fromStdU16String(question.title)) == MessageAnswer::Yes;
 }
 
 void NudgeControl::tick()
 {
     if (!m_schedule.tick())
         return;
-    NudgeFirstButton(m_editor.document(), m_schedule.index());
-    m_editor.presentPreview();
+    NudgeFirstButton(m_document, m_schedule.index());
 }
 
 void NudgeControl::released(int index)
@@ -77,8 +68,8 @@ void NudgeControl::released(int index)
         return;
     m_held = false;
     m_timer.stop();
-    m_editor.settings()->nudgePad()->image(index)->setPressedLook(false);
-    m_editor.layOut();
+    m_pad.image(index)->setPressedLook(false);
+    LayOut(m_document);
     m_schedule.release();
 }
 

@@ -1,20 +1,23 @@
 #pragma once
 
 #include "editor/document/nudgepad.h"
+#include "editor/editorsay.h"
 
 #include <QObject>
 #include <QTimer>
 
 namespace lumora {
 
-class Editor;
+class EditorDocument;
+class NudgePad;
 
 // The settings window's nudge pad at work: the pressed look, the 40 ms repeat that moves the
 // first button while an image is held, the layout on release, and the centre's three questions.
+// It changes the document; the preview follows the document by itself.
 class NudgeControl : public QObject {
     Q_OBJECT
   public:
-    explicit NudgeControl(Editor &editor);
+    NudgeControl(EditorDocument &document, NudgePad &pad, EditorSay say);
 
     const NudgeSchedule &schedule() const { return m_schedule; }
     const QTimer &timer() const { return m_timer; }
@@ -26,7 +29,9 @@ class NudgeControl : public QObject {
     void askCentreQuestions();
     bool askYes(const NudgeQuestion &question);
 
-    Editor &m_editor;
+    EditorDocument &m_document;
+    NudgePad &m_pad;
+    EditorSay m_say;
     NudgeSchedule m_schedule;
     QTimer m_timer;
     bool m_held = false;

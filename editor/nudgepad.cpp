@@ -1,5 +1,8 @@
 #include "editor/nudgepad.h"
 
+#include "editor/focusmark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -87,17 +90,89 @@ NudgePad::NudgePad(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("NudgePad"));
     for (int i = 0; i < ImageCount; ++i) {
         auto *image = new NudgeImage(i, this);
-        image->move((i % 3) * ImageSize, (i / 3) * ImageSize);
+        image->move(FocusMargin + (i % 3) * ImageSize, FocusMargin + (i / 3) * ImageSize);
         connect(image, &NudgeImage::pressed, this, &NudgePad::pressed);
         connect(image, &NudgeImage::released, this, &NudgePad::released);
         m_images[i] = image;
     }
     setFixedSize(sizeHint());
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QSize NudgePad::sizeHint() const
 {
-    return {3 * ImageSize, 3 * ImageSize};
+    return {3 * ImageSize + 2 * FocusMargin, 3 * ImageSize + 2 * FocusMargin};
+}
+
+int NudgePad::ImageOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_PageUp:
+        return 2;
+    case Qt::Key_Left:
+        return 3;
+    case Qt::Key_Space:
+        return 4;
+    case Qt::Key_Right:
+        return 5;
+    case Qt::Key_End:
+        return 6;
+    case Qt::Key_Down:
+        return 7;
+    case Qt::Key_PageDown:
+        return 8;
+    default:
+        return -1;
+    }
+}
+
+// A held key repeats by itself; the pad's own timer repeats the nudge, so only the first press
+// and the last release count, as for the mouse. One key at a time.
+void NudgePad::keyPressEvent(QKeyEvent *event)
+{
+    const int index = ImageOfKey(event->key());
+    if (index < 0 || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || m_keyHeld >= 0)
+        return;
+    m_keyHeld = index;
+    emit pressed(index);
+}
+
+void NudgePad::keyReleaseEvent(QKeyEvent *event)
+{
+    const int index = ImageOfKey(event->key());
+    if (index < 0 || event->isAutoRepeat() || index != m_keyHeld) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    m_keyHeld = -1;
+    emit released(index);
+}
+
+// A message box or another window that takes the focus takes the key's release with it.
+void NudgePad::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_keyHeld < 0)
+        return;
+    const int index = m_keyHeld;
+    m_keyHeld = -1;
+    emit released(index);
+}
+
+void NudgePad::paintEvent(QPaintEvent *)
+{
+    if (hasFocus())
+        DrawFocusMark(this, rect());
 }
 
 } // namespace lumora

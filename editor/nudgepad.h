@@ -31,23 +31,36 @@ class NudgeImage : public QWidget {
     bool m_pressed = false;
 };
 
-// The orange 3 x 3 pad of the settings window: image index = 3 x row + column.
+// The orange 3 x 3 pad of the settings window: image index = 3 x row + column. Tab reaches it;
+// while it has the focus, the keys of the pad's directions hold its images as the mouse does: the
+// arrows the sides, Home, Page Up, End and Page Down the corners, Space the centre.
 class NudgePad : public QWidget {
     Q_OBJECT
   public:
     static constexpr int ImageCount = 9;
-    static constexpr int ImageSize = 20; // pixels
+    static constexpr int ImageSize = 20;  // pixels
+    static constexpr int FocusMargin = 2; // pixels round the images, where the focus mark lies
 
     explicit NudgePad(QWidget *parent = nullptr);
     NudgeImage *image(int index) const { return m_images.at(index); }
     QSize sizeHint() const override;
 
+    // The image a key holds, or -1.
+    static int ImageOfKey(int key);
+
   signals:
     void pressed(int index);
     void released(int index);
 
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
   private:
     std::array<NudgeImage *, ImageCount> m_images{};
+    int m_keyHeld = -1;
 };
 
 } // namespace lumora

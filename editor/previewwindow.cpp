@@ -3,6 +3,7 @@
 #include "core/entryanimation.h"
 #include "core/minexitcontrol.h"
 #include "editor/selectiondecoration.h"
+#include "editor/textareaframe.h"
 #include "view/animationdriver.h"
 #include "view/coreconvert.h"
 #include "view/menuview.h"
@@ -42,9 +43,14 @@ PreviewWindow::PreviewWindow(int twipp, QObject *parent)
     m_view->installEventFilter(this);
     m_view->textArea()->installEventFilter(this);
     m_view->minExit()->installEventFilter(this);
+    // The text area is a control over its whole rectangle, also while it holds no text: the
+    // author clicks, drags and right-clicks it as one with text. The player leaves it hidden.
+    m_view->textArea()->show();
 
     // Made after the view's own children, the decoration and the handles lie over all of them; the
     // buttons the view makes later go under its minimise/exit control, so under these too.
+    m_emptyFrame = new TextAreaFrame(m_view.get());
+    m_emptyFrame->hide();
     m_decoration = new SelectionDecoration(m_view.get());
     m_decoration->hide();
     for (int i = 0; i < 8; ++i) {
@@ -144,6 +150,7 @@ void PreviewWindow::present(const PreviewState &state)
     if (!m_presented)
         v->minExit()->setLines(MinExitLines());
     presentSelection(state);
+    presentEmptyFrame();
     m_presented = true;
     if (!v->isVisible())
         v->show();
@@ -174,10 +181,20 @@ void PreviewWindow::presentSelection(const PreviewState &state)
     m_decoration->setVisible(state.selected);
 }
 
+// Text of nothing but spaces and line breaks leaves the area as hard to find as no text.
+void PreviewWindow::presentEmptyFrame()
+{
+    const bool empty = m_view->textAreaText().trimmed().isEmpty();
+    m_emptyFrame->setGeometry(m_view->textArea()->geometry());
+    m_emptyFrame->setVisible(empty && !m_decoration->isVisible());
+}
+
 void PreviewWindow::setText(const QString &text)
 {
-    if (m_view->textAreaText() != text)
-        m_view->setTextAreaText(text);
+    if (m_view->textAreaText() == text)
+        return;
+    m_view->setTextAreaText(text);
+    presentEmptyFrame();
 }
 
 QString PreviewWindow::text() const
@@ -209,9 +226,12 @@ bool PreviewWindow::animating() const
 QImage PreviewWindow::grabWithoutDecoration()
 {
     const bool decorated = m_decoration->isVisible();
+    const bool framed = m_emptyFrame->isVisible();
     m_decoration->hide();
+    m_emptyFrame->hide();
     const QImage image = m_view->grab().toImage();
     m_decoration->setVisible(decorated);
+    m_emptyFrame->setVisible(framed);
     return image;
 }
 

@@ -16,6 +16,7 @@ class AnimationDriver;
 class MenuView;
 class SelectionDecoration;
 class SizingHandle;
+class TextAreaFrame;
 
 // The editor's live preview: the player's own menu window (view/) showing the menu being edited,
 // with the text area's selection drawn over it and eight invisible sizing handles. It tells the
@@ -29,6 +30,8 @@ class PreviewWindow : public QObject {
     MenuView *view() const { return m_view.get(); }
     QWidget *widget() const; // the view as a window, for code that needs no more of it
     SelectionDecoration *decoration() const { return m_decoration; }
+    // The dotted frame of a text area that holds no text, shown while it is not selected.
+    TextAreaFrame *emptyTextAreaFrame() const { return m_emptyFrame; }
     SizingHandle *handle(int index) const { return m_handles.at(index); }
     int twipp() const { return m_twipp; }
 
@@ -52,7 +55,7 @@ class PreviewWindow : public QObject {
     bool animating() const;
     AnimationDriver *animationDriver() const { return m_animation.get(); }
 
-    // The preview without the editor's decoration: what the player shows.
+    // The preview without the editor's decoration and frame: what the player shows.
     QImage grabWithoutDecoration();
 
   signals:
@@ -86,6 +89,7 @@ class PreviewWindow : public QObject {
     bool filterBackground(QEvent *event);
     void presentSelection(const PreviewState &state);
     void paintNow();
+    void presentEmptyFrame();
     int toPixels(int twips) const;
     QPoint toPixels(QPoint twips) const;
 
@@ -93,6 +97,7 @@ class PreviewWindow : public QObject {
     std::unique_ptr<MenuView> m_view;
     std::unique_ptr<AnimationDriver> m_animation;
     SelectionDecoration *m_decoration = nullptr;
+    TextAreaFrame *m_emptyFrame = nullptr;
     std::array<SizingHandle *, 8> m_handles{};
     int m_watchedButtons = 0;
     bool m_backgroundPressed = false;

@@ -55,20 +55,27 @@ SettingsBinding::SettingsBinding(Editor &editor) : QObject(editor.settings()), m
 void SettingsBinding::connectBars()
 {
     SettingsWindow *w = m_editor.settings();
+    using Getter = int (EditorDocument::*)() const;
     using Setter = bool (EditorDocument::*)(int);
-    const std::pair<SettingsBar, Setter> bars[] = {
-        {SettingsBar::Count, &EditorDocument::setButtonCount},
-        {SettingsBar::Gap, &EditorDocument::setGap},
-        {SettingsBar::Width, &EditorDocument::setButtonWidth},
-        {SettingsBar::Height, &EditorDocument::setButtonHeight},
+    struct Bar {
+        SettingsBar which;
+        Getter value;
+        Setter set;
     };
-    for (const auto &[which, setter] : bars) {
-        QLabel *label = w->barLabel(which);
-        connect(w->bar(which), &QScrollBar::valueChanged, this, [this, label, setter](int value) {
+    const Bar bars[] = {
+        {SettingsBar::Count, &EditorDocument::buttonCount, &EditorDocument::setButtonCount},
+        {SettingsBar::Gap, &EditorDocument::gap, &EditorDocument::setGap},
+        {SettingsBar::Width, &EditorDocument::buttonWidth, &EditorDocument::setButtonWidth},
+        {SettingsBar::Height, &EditorDocument::buttonHeight, &EditorDocument::setButtonHeight},
+    };
+    for (const Bar &bar : bars) {
+        QLabel *label = w->barLabel(bar.which);
+        connect(w->bar(bar.which), &QScrollBar::valueChanged, this, [this, label, bar](int value) {
             label->setText(QString::number(value));
-            if (m_showing)
-                return;
-            (m_editor.document().*setter)(value);
+            EditorDocument &d = m_editor.document();
+            if (value == (d.*bar.value)())
+                return; // the bar shows the document's value
+            (d.*bar.set)(value);
             m_editor.layOut();
         });
     }
@@ -78,23 +85,22 @@ void SettingsBinding::connectBoxes()
 {
     SettingsWindow *w = m_editor.settings();
     connect(w->captionBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_showing)
-            return;
-        // A new caption is what Save writes too: leaving without a question would lose it.
-        m_editor.document().setCaption(text.toStdU16String());
-        m_editor.document().markDirty();
-        m_editor.presentPreview();
+        const std::u16string caption = text.toStdU16String();
+        if (caption == m_editor.document().caption())
+            return; // the box shows the document's caption
+        // A new caption is what Save writes too: the document marks the menu as changed.
+        m_editor.document().setCaption(caption);
         activateSettings();
     });
     connect(w->bitmapBox(), &QLineEdit::textChanged, this, &SettingsBinding::bitmapChanged);
     connect(w->fileNameBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!m_showing)
+        if (text.toStdU16String() != m_editor.document().fileName())
             m_editor.document().setFileName(text.toStdU16String());
     });
     connect(w->bitmapGuard(), &PathCharacterGuard::refused, this, [this] { refusePathCharacter(true); });
     connect(w->fileNameGuard(), &PathCharacterGuard::refused, this, [this] { refusePathCharacter(false); });
     connect(w->defaultBox(), &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_showing)
+        if (on != m_editor.document().useDefault())
             m_editor.document().setUseDefault(on);
     });
 }
@@ -102,12 +108,11 @@ void SettingsBinding::connectBoxes()
 // A name that names no file changes nothing but the text, until it does.
 void SettingsBinding::bitmapChanged(const QString &text)
 {
-    if (m_showing)
-        return;
     const std::u16string name = text.toStdU16String();
+    if (name == m_editor.document().bitmap())
+        return; // the box shows the document's name
     m_editor.document().setBitmap(name);
-    if (BitmapNameChanged(m_editor.document(), name).ran)
-        m_editor.presentPreview();
+    BitmapNameChanged(m_editor.document(), name);
     activateSettings();
 }
 
@@ -154,10 +159,8 @@ void SettingsBinding::connectButtons()
     connect(w->viewHelpButton(), &QPushButton::clicked, &m_editor, &Editor::openHelp);
     connect(w, &SettingsWindow::helpRequested, &m_editor, &Editor::openHelp);
     connect(m_editor.preview(), &PreviewWindow::helpRequested, &m_editor, &Editor::openHelp);
-    connect(w->openButton(), &QPushButton::clicked, this, [this] {
-        if (m_editor.dialogs().open(m_editor.document(), m_editor.settings()))
-            m_editor.afterMenuRead();
-    });
+    connect(w->openButton(), &QPushButton::clicked, this,
+            [this] { m_editor.dialogs().open(m_editor.document(), m_editor.settings()); });
     connect(w->saveButton(), &QPushButton::clicked, this,
             [this] { m_editor.dialogs().save(m_editor.document(), m_editor.settings()); });
     connect(w->exitButton(), &QPushButton::clicked, &m_editor, &Editor::requestExit);
@@ -174,12 +177,12 @@ void SettingsBinding::activateSettings()
         w->activateWindow();
 }
 
-// The controls take the document's values; their own reactions stay quiet meanwhile.
+// The controls take the document's values. A control's reaction to a value that the document
+// already holds does nothing, so no flag keeps them quiet.
 void SettingsBinding::showDocument()
 {
     const EditorDocument &d = m_editor.document();
     SettingsWindow *w = m_editor.settings();
-    m_showing = true;
     w->bar(SettingsBar::Count)->setValue(d.buttonCount());
     w->bar(SettingsBar::Gap)->setValue(d.gap());
     w->bar(SettingsBar::Width)->setValue(d.buttonWidth());
@@ -191,7 +194,6 @@ void SettingsBinding::showDocument()
     w->selectOrientation(d.alignOption().value_or(-1));
     w->where()->select(d.displayPos());
     w->setAnimationIndex(d.animation().value_or(-1));
-    m_showing = false;
 }
 
 } // namespace lumora

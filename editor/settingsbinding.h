@@ -8,7 +8,7 @@ class Editor;
 
 // The settings window's controls and the menu being edited: each control's change goes to the
 // document and, where the window says so, through the layout to the preview; showDocument()
-// sets the controls from the document without setting off their reactions.
+// sets the controls from the document, which the editor runs on every change of the document.
 class SettingsBinding : public QObject {
     Q_OBJECT
   public:
@@ -27,7 +27,6 @@ class SettingsBinding : public QObject {
     void activateSettings();
 
     Editor &m_editor;
-    bool m_showing = false;
 };
 
 } // namespace lumora

@@ -1,7 +1,9 @@
 #include "editor/settingswindow.h"
 
 #include "core/entryanimation.h"
+#include "editor/focusmark.h"
 #include "editor/informationtext.h"
+#include "editor/linklabel.h"
 #include "editor/nudgepad.h"
 #include "editor/pathcharacterguard.h"
 #include "editor/wheremonitor.h"
@@ -78,6 +80,7 @@ SettingsWindow::SettingsWindow(int twipp, QWidget *parent)
     buildWhereAndNudge();
     buildSaveArea();
     buildInformationPanel();
+    orderTabStops();
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
@@ -99,7 +102,7 @@ void SettingsWindow::buildBars()
         const BarSpec &spec = Bars[i];
         const int top = 6 + i * BarPitch;
         QLabel *caption = addLabel(QLatin1String(spec.label), QRect(Margin, top, 150, 15));
-        auto *bar = new QScrollBar(Qt::Horizontal, this);
+        auto *bar = new FocusMarkedScrollBar(this);
         bar->setObjectName(QLatin1String(spec.barName));
         bar->setAccessibleName(QLatin1String(spec.label));
         bar->setRange(spec.minimum, spec.maximum);
@@ -119,17 +122,12 @@ void SettingsWindow::buildBars()
 void SettingsWindow::buildFileBoxes()
 {
     addLabel(QStringLiteral("Bitmap to be used*"), QRect(Margin, BitmapTop, 120, 15));
-    m_moreInfo = addLabel(QStringLiteral("More Info"), QRect(Margin + Inner - 52, BitmapTop, 52, 15),
-                          QStringLiteral("Label8"));
-    m_moreInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont underlined = m_moreInfo->font();
-    underlined.setUnderline(true);
-    m_moreInfo->setFont(underlined);
-    QPalette blue = m_moreInfo->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    m_moreInfo->setPalette(blue);
-    m_moreInfo->setCursor(Qt::PointingHandCursor);
-    m_moreInfo->installEventFilter(this);
+    auto *moreInfo = new LinkLabel(QStringLiteral("More Info"), this);
+    moreInfo->setObjectName(QStringLiteral("Label8"));
+    moreInfo->setGeometry(Margin + Inner - 52, BitmapTop, 52, 15);
+    moreInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(moreInfo, &LinkLabel::activated, this, &SettingsWindow::moreInfoClicked);
+    m_moreInfo = moreInfo;
 
     m_bitmap =
         MakeBox(this, "Text1", QStringLiteral("Bitmap to be used"), QRect(Margin, BitmapTop + 16, Inner, 21));
@@ -203,7 +201,8 @@ void SettingsWindow::buildWhereAndNudge()
     nudgeFrame->setObjectName(QStringLiteral("Frame3"));
     nudgeFrame->setGeometry(120, top, 85, 104);
     m_nudge = new NudgePad(nudgeFrame);
-    m_nudge->move((85 - m_nudge->width()) / 2, 28);
+    // The pad's images stand at (12, 28) of the frame; its focus mark lies round them.
+    m_nudge->move(12 - NudgePad::FocusMargin, 28 - NudgePad::FocusMargin);
 }
 
 void SettingsWindow::buildSaveArea()
@@ -245,6 +244,7 @@ void SettingsWindow::buildInformationPanel()
     m_informationText->setObjectName(QStringLiteral("Text4"));
     m_informationText->setAccessibleName(QStringLiteral("Information"));
     m_informationText->setReadOnly(true);
+    m_informationText->setTabChangesFocus(true);
     m_informationText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The panel's text keeps CR LF between its lines; the text box breaks lines on LF.
     m_informationText->setPlainText(InformationText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
@@ -266,15 +266,18 @@ void SettingsWindow::buildInformationPanel()
     });
 }
 
-bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
+// Tab goes through the controls as they stand in the window, top to bottom and left to right;
+// the information panel's controls follow while it is shown.
+void SettingsWindow::orderTabStops()
 {
-    if (watched == m_moreInfo && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-        m_moreInfo->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-        emit moreInfoClicked();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    QList<QWidget *> order(m_bars.begin(), m_bars.end());
+    order << m_moreInfo << m_bitmap << m_caption << m_animations << m_orientation[0] << m_orientation[1];
+    for (int i = 0; i < WhereMonitor::OptionCount; ++i)
+        order << m_where->option(i);
+    order << m_nudge << m_fileName << m_default << m_open << m_save << m_exit << m_informationText
+          << m_doneReading << m_viewHelp;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void SettingsWindow::changeEvent(QEvent *event)
@@ -298,6 +301,12 @@ void SettingsWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void SettingsWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    emit moved();
 }
 
 void SettingsWindow::closeEvent(QCloseEvent *event)

@@ -68,12 +68,13 @@ class SettingsWindow : public QWidget {
     void moreInfoClicked();
     void minimisedChanged(bool minimised);
     void closeRequested(bool *accept); // the close box; *accept false keeps the window open
+    void moved();                      // on the screen, also when the window manager puts its frame round it
 
   protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void buildBars();
@@ -82,6 +83,7 @@ class SettingsWindow : public QWidget {
     void buildWhereAndNudge();
     void buildSaveArea();
     void buildInformationPanel();
+    void orderTabStops();
     QLabel *addLabel(const QString &text, const QRect &place, const QString &name = QString());
 
     int m_twipp;

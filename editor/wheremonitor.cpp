@@ -1,6 +1,7 @@
 #include "editor/wheremonitor.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -14,6 +15,7 @@ constexpr int StandHeight = 12;
 const QColor CaseColour(0xd8, 0xd4, 0xcc);
 const QColor CaseEdge(0x6e, 0x6a, 0x62);
 const QColor ScreenColour(0x1f, 0x4e, 0x8c);
+const QColor FocusColour(0xff, 0xe0, 0x40); // bright on the dark screen
 
 } // namespace
 
@@ -29,11 +31,32 @@ WhereMonitor::WhereMonitor(QWidget *parent) : QWidget(parent)
         option->setToolTip(
             QStringLiteral("Show the menu at the %1 of the screen").arg(QLatin1String(names[i])));
         option->setFocusPolicy(Qt::TabFocus);
+        option->installEventFilter(this);
         m_group->addButton(option, i);
         m_options[i] = option;
     }
     m_options[0]->setChecked(true);
+    keepOneTabStop();
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            keepOneTabStop();
+    });
     connect(m_group, &QButtonGroup::idClicked, this, &WhereMonitor::clicked);
+}
+
+// One stop for the five: the selected option, as for any group of option buttons.
+void WhereMonitor::keepOneTabStop()
+{
+    const int chosen = std::max(0, selected());
+    for (int i = 0; i < OptionCount; ++i)
+        m_options[i]->setFocusPolicy(i == chosen ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool WhereMonitor::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return false;
 }
 
 int WhereMonitor::selected() const
@@ -98,6 +121,20 @@ void WhereMonitor::paintEvent(QPaintEvent *)
     painter.setBrush(CaseColour);
     painter.drawRect(QRectF(centre - 6, neckTop, 12, StandHeight - 4));
     painter.drawRoundedRect(QRectF(centre - 22, height() - 5.5, 44, 5), 2, 2);
+    paintFocusMark(painter);
+}
+
+// The options have no words round which the style would draw the mark: a ring round the focused
+// one shows where the arrow keys act.
+void WhereMonitor::paintFocusMark(QPainter &painter)
+{
+    for (QRadioButton *option : m_options) {
+        if (!option->hasFocus())
+            continue;
+        painter.setPen(QPen(FocusColour, 1.5, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(option->geometry()).adjusted(-2, -2, 2, 2));
+    }
 }
 
 } // namespace lumora

@@ -74,12 +74,11 @@ bool EditTextFormat(EditorDocument &document, const EditorServices &services, QW
         return false;
     }
     const TextFormatFields chosen = dialog.result();
-    document.setTextFormat({chosen.fontSize, chosen.bold, chosen.italic, chosen.underline, chosen.red,
-                            chosen.green, chosen.blue});
-    document.setDefaultText(chosen.defaultText.toStdU16String());
-    // A new default text, font or colour is what Save writes: leaving without a question would
-    // lose it.
-    document.markDirty();
+    // A new default text, font or colour is what Save writes: the document marks the menu as
+    // changed, so leaving asks first.
+    document.applyTextLook({chosen.fontSize, chosen.bold, chosen.italic, chosen.underline, chosen.red,
+                            chosen.green, chosen.blue},
+                           chosen.defaultText.toStdU16String());
     return true;
 }
 

@@ -58,13 +58,23 @@ EditorDocument::EditorDocument(int twipp, QObject *parent)
     m_buttonSize = {m_buttonWidth * m_twipp, m_buttonHeight * m_twipp};
 }
 
-void EditorDocument::notify()
+void EditorDocument::notify(const DocumentChange &change)
 {
     if (m_batchDepth > 0) {
+        m_pending |= change;
         m_changePending = true;
         return;
     }
-    emit changed();
+    emit changed(change);
+}
+
+// A change of what Save writes marks the menu as changed, but not while a menu is being read:
+// what a read brings is the menu as it stands on disk.
+void EditorDocument::contentChanged(bool differs)
+{
+    if (differs && !m_loadingMenu) {
+        m_dirty = true;
+    }
 }
 
 EditorDocument::ChangeBatch::ChangeBatch(EditorDocument &document) : m_document(document)
@@ -76,26 +86,28 @@ EditorDocument::ChangeBatch::~ChangeBatch()
 {
     if (--m_document.m_batchDepth == 0 && m_document.m_changePending) {
         m_document.m_changePending = false;
-        emit m_document.changed();
+        const DocumentChange change = m_document.m_pending;
+        m_document.m_pending = DocumentChange{};
+        emit m_document.changed(change);
     }
 }
 
 void EditorDocument::setMenuFile(const std::u16string &name)
 {
     m_menuFile = name;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::File));
 }
 
 void EditorDocument::setFileName(const std::u16string &name)
 {
     m_fileName = name;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::File));
 }
 
 void EditorDocument::setUseDefault(bool on)
 {
     m_useDefault = on;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::File));
 }
 
 bool EditorDocument::setButtonCount(int count)
@@ -104,7 +116,7 @@ bool EditorDocument::setButtonCount(int count)
         return false;
     }
     m_buttonCount = count;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
 }
 
@@ -114,7 +126,7 @@ bool EditorDocument::setGap(int pixels)
         return false;
     }
     m_gap = pixels;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
 }
 
@@ -124,7 +136,7 @@ bool EditorDocument::setButtonWidth(int pixels)
         return false;
     }
     m_buttonWidth = pixels;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
 }
 
@@ -134,20 +146,21 @@ bool EditorDocument::setButtonHeight(int pixels)
         return false;
     }
     m_buttonHeight = pixels;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
 }
 
 void EditorDocument::setBitmap(const std::u16string &name)
 {
     m_bitmap = name;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setCaption(const std::u16string &caption)
 {
+    contentChanged(caption != m_caption);
     m_caption = caption;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 bool EditorDocument::setDisplayPos(int option)
@@ -156,7 +169,7 @@ bool EditorDocument::setDisplayPos(int option)
         return false;
     }
     m_displayPos = option;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
 }
 
@@ -164,14 +177,14 @@ void EditorDocument::chooseAlign(int option)
 {
     m_alignVal = option;
     m_alignOption = option == 0 ? 0 : 1;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setAlignFromMenu(int alignVal)
 {
     m_alignVal = alignVal;
     m_alignOption = alignVal == 0 ? 0 : 1;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 bool EditorDocument::chooseAnimation(int index)
@@ -183,42 +196,44 @@ bool EditorDocument::chooseAnimation(int index)
     m_animr = index > 7 ? index - 7 : index;
     m_loadOrd = index < 8 ? 0 : 1;
     m_dirty = true;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
 }
 
 void EditorDocument::setDefaultText(const std::u16string &text)
 {
     m_defaultText = text;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
 void EditorDocument::setTextFormat(const TextFormat &format)
 {
     m_textFormat = format;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
 void EditorDocument::setTextArea(const TextAreaEdges &edges)
 {
+    contentChanged(!(edges == m_textArea));
     m_textArea = edges;
     const Rect rect = RectOf(edges);
     if (rect.width >= 0 && rect.height >= 0) {
         m_shownTextArea = rect;
     }
-    notify();
+    notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
 void EditorDocument::setTextAreaSelected(bool selected)
 {
     m_textAreaSelected = selected;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
 void EditorDocument::setMinExit(Point twips)
 {
+    contentChanged(!(twips == m_minExit));
     m_minExit = twips;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::MinExit));
 }
 
 const ButtonEntry &EditorDocument::button(int index) const
@@ -233,7 +248,7 @@ void EditorDocument::setButton(int index, const ButtonEntry &entry)
         return;
     }
     m_buttons[index] = entry;
-    notify();
+    notify(DocumentChange::OfButton(index));
 }
 
 Point EditorDocument::buttonPlace(int index) const
@@ -247,7 +262,7 @@ void EditorDocument::setButtonPlace(int index, Point twips)
         return;
     }
     m_places[index] = twips;
-    notify();
+    notify(DocumentChange::OfButton(index));
 }
 
 void EditorDocument::moveShownButtons(Point offsetTwips)
@@ -255,19 +270,19 @@ void EditorDocument::moveShownButtons(Point offsetTwips)
     for (int i = 0; i < m_shownButtons; ++i) {
         m_places[i] = m_places[i] + offsetTwips;
     }
-    notify();
+    notify(DocumentChange::OfAllButtons());
 }
 
 void EditorDocument::setButtonSize(Size twips)
 {
     m_buttonSize = twips;
-    notify();
+    notify(DocumentChange::OfAllButtons());
 }
 
 void EditorDocument::setShownButtons(int count)
 {
     m_shownButtons = InRange(count, 0, MaxButtons) ? count : m_shownButtons;
-    notify();
+    notify(DocumentChange::OfAllButtons());
 }
 
 Point EditorDocument::target(int index) const
@@ -281,49 +296,69 @@ void EditorDocument::setTarget(int index, Point twips)
         return;
     }
     m_targets[index] = twips;
-    notify();
+    notify(DocumentChange::OfButton(index));
 }
 
 void EditorDocument::setWindowSize(Size twips)
 {
     m_windowSize = twips;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Picture));
 }
 
 void EditorDocument::setWindowPlace(Point twips)
 {
     m_windowPlace = twips;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setScreen(Size twips)
 {
     m_screen = twips;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+void EditorDocument::applyTextLook(const TextFormat &format, const std::u16string &defaultText)
+{
+    m_textFormat = format;
+    m_defaultText = defaultText;
+    m_dirty = true;
+    notify(DocumentChange::Of(DocumentChange::TextArea));
+}
+
+void EditorDocument::noteButtonClick()
+{
+    m_dirty = true;
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+void EditorDocument::noteHandlePress()
+{
+    m_dirty = true;
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::markDirty()
 {
     m_dirty = true;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::clearDirty()
 {
     m_dirty = false;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setLoadingMenu(bool loading)
 {
     m_loadingMenu = loading;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setNoImage(bool noImage)
 {
     m_noImage = noImage;
-    notify();
+    notify(DocumentChange::Of(DocumentChange::Picture));
 }
 
 void EditorDocument::clearButtons()
@@ -332,7 +367,7 @@ void EditorDocument::clearButtons()
         entry = ButtonEntry{};
         entry.caption = UntitledCaption;
     }
-    notify();
+    notify(DocumentChange::OfAllButtons());
 }
 
 } // namespace lumora

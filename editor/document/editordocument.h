@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "core/menudefinition.h"
+#include "editor/document/documentchange.h"
 
 #include <QObject>
 
@@ -57,7 +58,14 @@ void SetTextFormat(MenuDefinition &menu, const TextFormat &format);
 //
 // The settings' setters take the value of their control and refuse one outside its range, so
 // a control keeps its value then. Setting a value does not lay out: the caller runs the layout
-// (editorlayout.h) where the settings window does. changed() follows every change.
+// (editorlayout.h) where the settings window does. changed() follows every change and says what
+// changed; the views follow it, nobody repaints by hand.
+//
+// The document keeps Dirty itself: a layout run, an animation chosen, a click on a button, a
+// handle pressed, and a new caption, text look, text area or control place mark the menu as
+// changed (unless a menu is being read); the file name box, the selection, a button's entry (the
+// click that opened its dialog marked it) and bringing buttons from beyond the bitmap home do
+// not. Save and a read clear it.
 class EditorDocument : public QObject {
     Q_OBJECT
   public:
@@ -128,6 +136,8 @@ class EditorDocument : public QObject {
     void setDefaultText(const std::u16string &text);
     const TextFormat &textFormat() const { return m_textFormat; }
     void setTextFormat(const TextFormat &format);
+    // The text format dialog's OK: its font, colour and default text, a change in any case.
+    void applyTextLook(const TextFormat &format, const std::u16string &defaultText);
     const TextAreaEdges &textArea() const { return m_textArea; }
     // Sets the edges and places the text area on them (TextSize): a rectangle of negative width
     // or height cannot be applied, so the shown rectangle stays where it was.
@@ -163,6 +173,11 @@ class EditorDocument : public QObject {
     Size screen() const { return m_screen; }
     void setScreen(Size twips);
 
+    // A left click on a preview button and a press on a sizing handle mark the menu as changed,
+    // whatever they go on to do.
+    void noteButtonClick();
+    void noteHandlePress();
+
     // Flags.
     bool dirty() const { return m_dirty; }
     void markDirty();
@@ -190,13 +205,15 @@ class EditorDocument : public QObject {
     };
 
   signals:
-    void changed();
+    void changed(const lumora::DocumentChange &change);
 
   private:
-    void notify();
+    void notify(const DocumentChange &change);
+    void contentChanged(bool differs);
 
     int m_batchDepth = 0;
     bool m_changePending = false;
+    DocumentChange m_pending;
 
     int m_twipp = 15;
     ProgramFolder *m_folder = nullptr;

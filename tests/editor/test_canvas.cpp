@@ -6,6 +6,7 @@
 #include "editor/previewwindow.h"
 #include "editor/selectiondecoration.h"
 #include "editor/settingswindow.h"
+#include "editor/textareaframe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +50,7 @@ class CanvasTest : public QObject {
     void rightDragLeavesTheNextLeftClickOnlyClearing();
     void twentyButtonsMoveTogether();
     void textAreaSelectsMovesAndOpensTheFormat();
+    void emptyTextAreaIsAControlWithADottedFrame();
     void handleZeroStopsTwoPixelsBeforeTheRightEdge();
     void minExitControlDragsAndExplains();
     void backgroundClickDeselects();
@@ -166,6 +168,57 @@ void CanvasTest::textAreaSelectsMovesAndOpensTheFormat()
     Release(area, Qt::RightButton, {5, 5});
     Send(area, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(m_fixture->dialogs.calls, (QStringList{QStringLiteral("format"), QStringLiteral("format")}));
+}
+
+// A menu without default text: its text area is found by its dotted frame and takes every
+// gesture that one with text takes; the player's picture of the menu has no frame.
+void CanvasTest::emptyTextAreaIsAControlWithADottedFrame()
+{
+    MenuLines lines;
+    lines.defaultText.clear();
+    m_editor.reset();
+    m_fixture->write(QStringLiteral("lumorun.ini"), lines.bytes());
+    m_editor = m_fixture->start();
+    QVERIFY(m_editor);
+    PreviewWindow *p = m_editor->preview();
+    QLabel *area = p->widget()->findChild<QLabel *>(QStringLiteral("Label2"));
+    TextAreaFrame *frame = p->emptyTextAreaFrame();
+    QVERIFY(area->isVisible());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->geometry(), QRect(200, 60, 180, 100));
+
+    // Every other pixel of the edges is inverted; the inside and the gaps show the bitmap.
+    const QColor blue(Qt::darkBlue);
+    const QColor inverted(255 - blue.red(), 255 - blue.green(), 255 - blue.blue());
+    const QImage shown = p->widget()->grab().toImage();
+    for (const QPoint &dot : {QPoint(200, 60), QPoint(378, 60), QPoint(200, 62), QPoint(379, 62),
+                              QPoint(200, 159), QPoint(378, 159)})
+        QCOMPARE(shown.pixelColor(dot), inverted);
+    for (const QPoint &gap : {QPoint(201, 60), QPoint(200, 61), QPoint(379, 61), QPoint(290, 110)})
+        QCOMPARE(shown.pixelColor(gap), blue);
+    QCOMPARE(p->grabWithoutDecoration().pixelColor(200, 60), blue);
+
+    // A press anywhere inside selects it, and the selection takes the frame's place; a drag moves it.
+    Press(area, Qt::LeftButton, {90, 50});
+    QVERIFY(p->decoration()->isVisible());
+    QVERIFY(!frame->isVisible());
+    Move(area, Qt::LeftButton, {100, 55});
+    Release(area, Qt::LeftButton, {100, 55});
+    QCOMPARE(area->geometry(), QRect(210, 65, 180, 100));
+    Press(area, Qt::RightButton, {5, 5});
+    Release(area, Qt::RightButton, {5, 5});
+    Send(area, QEvent::MouseButtonDblClick, {170, 90}, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(m_fixture->dialogs.calls, (QStringList{QStringLiteral("format"), QStringLiteral("format")}));
+
+    // Deselected, the frame is back where the area now stands, until a description fills it.
+    QTest::mouseClick(p->widget(), Qt::LeftButton, {}, {450, 350});
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->geometry(), QRect(210, 65, 180, 100));
+    Move(button(0), Qt::NoButton, {5, 5});
+    QCOMPARE(area->text(), QStringLiteral("About One"));
+    QVERIFY(!frame->isVisible());
+    Move(p->widget(), Qt::NoButton, {450, 350});
+    QVERIFY(frame->isVisible());
 }
 
 void CanvasTest::handleZeroStopsTwoPixelsBeforeTheRightEdge()

@@ -2,8 +2,11 @@
 #include "support_editorfixture.h"
 
 #include "editor/document/editordocument.h"
+#include "editor/document/editorlayout.h"
+#include "editor/document/readeditormenu.h"
 #include "editor/nudgepad.h"
 #include "editor/previewwindow.h"
+#include "editor/selectiondecoration.h"
 #include "editor/settingswindow.h"
 #include "editor/wheremonitor.h"
 
@@ -41,6 +44,22 @@ int VisibleButtons(Editor &editor)
     return shown;
 }
 
+// Open that reads a menu chosen beforehand, as the open dialog does once a name is picked.
+class OpeningDialogs : public RecordingDialogs {
+  public:
+    bool open(EditorDocument &document, QWidget *parent) override
+    {
+        RecordingDialogs::open(document, parent);
+        document.setMenuFile(chosen);
+        const bool found = ReadEditorMenu(document).found;
+        document.setLoadingMenu(false);
+        LayOut(document);
+        document.clearDirty();
+        return found;
+    }
+    std::u16string chosen = u"lumo_02.ini";
+};
+
 } // namespace
 
 class SettingsTest : public QObject {
@@ -61,6 +80,9 @@ class SettingsTest : public QObject {
     void helpOpensThroughTheShellOrSaysItIsMissing();
     void helpBesideTheProgramAndWithoutABrowser();
     void fileButtonsCallTheDialogs();
+    void openShowsTheOpenedMenusTextAtOnce_data();
+    void openShowsTheOpenedMenusTextAtOnce();
+    void viewsFollowTheDocument();
 
   private:
     std::unique_ptr<EditorFixture> m_fixture;
@@ -323,6 +345,64 @@ void SettingsTest::fileButtonsCallTheDialogs()
     QCOMPARE(ended.size(), 1);
     QVERIFY(w->close()); // the windows closing at the end do not ask again
     QCOMPARE(m_fixture->dialogs.calls.count(QStringLiteral("exit")), 2);
+}
+
+void SettingsTest::openShowsTheOpenedMenusTextAtOnce_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("overButton"); // a description was on show before Open
+    QTest::newRow("another text") << QStringLiteral("Second menu") << false;
+    QTest::newRow("no text") << QString() << false;
+    QTest::newRow("after a description") << QStringLiteral("Second menu") << true;
+}
+
+// No pointer moves after Open: the text area shows the opened menu's default text all the same.
+void SettingsTest::openShowsTheOpenedMenusTextAtOnce()
+{
+    QFETCH(QString, opened);
+    QFETCH(bool, overButton);
+    MenuLines second;
+    second.defaultText = opened;
+    m_fixture->write(QStringLiteral("lumo_02.ini"), second.bytes());
+    OpeningDialogs dialogs;
+    EditorEnvironment environment = m_fixture->environment();
+    environment.dialogs = &dialogs;
+    m_editor.reset();
+    m_editor = std::make_unique<Editor>(environment);
+    QVERIFY(m_editor->start(QString()));
+    PreviewWindow *p = m_editor->preview();
+    QCOMPARE(p->text(), QStringLiteral("Welcome"));
+    if (overButton) {
+        QWidget *first = p->widget()->findChild<QPushButton *>(QStringLiteral("LButton0"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), first->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(first, &move);
+        QCOMPARE(p->text(), QStringLiteral("About One"));
+    }
+    m_editor->settings()->openButton()->click();
+    QCOMPARE(dialogs.calls, QStringList{QStringLiteral("open")});
+    QCOMPARE(p->text(), opened);
+}
+
+// A change made to the document by anyone reaches the settings window and the preview: nobody
+// presents them by hand.
+void SettingsTest::viewsFollowTheDocument()
+{
+    EditorDocument &d = m_editor->document();
+    d.setCaption(u"Set elsewhere");
+    QCOMPARE(m_editor->settings()->captionBox()->text(), QStringLiteral("Set elsewhere"));
+    QCOMPARE(m_editor->preview()->widget()->windowTitle(), QStringLiteral("Set elsewhere"));
+    d.setMinExit({150, 300});
+    QCOMPARE(m_editor->preview()->widget()->findChild<QWidget *>(QStringLiteral("MinButt"))->pos(),
+             QPoint(10, 20));
+    // The bar takes the value without taking it for the author's: no layout runs, nothing is marked.
+    d.clearDirty();
+    d.setGap(40);
+    QCOMPARE(m_editor->settings()->bar(SettingsBar::Gap)->value(), 40);
+    QCOMPARE(m_editor->settings()->barLabel(SettingsBar::Gap)->text(), QStringLiteral("40"));
+    QVERIFY(!d.dirty());
+    d.setTextAreaSelected(true);
+    QVERIFY(m_editor->preview()->decoration()->isVisible());
 }
 
 QTEST_MAIN(SettingsTest)
