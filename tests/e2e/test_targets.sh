@@ -109,9 +109,40 @@ keys_click_the_focused_button() {
     done
 }
 
+# The player still runs two seconds on: what a release that must end nothing can be waited for.
+player_stays() {
+    ! wait_until 20 player_gone
+}
+
+# A press on the exit half counts when released on the column just right of the area (x = 32) or
+# the row just below it (y = 14); one pixel further it does nothing.
+release_edges_of_the_exit_half() {
+    local rows=(
+        "33 6|player_stays|released at x = 33, beyond the control, does nothing"
+        "24 15|player_stays|released at y = 15, beyond the control, does nothing"
+        "32 6|player_gone|released at x = 32 ends the player"
+        "24 14|player_gone|released at y = 14 ends the player"
+    )
+    local row at outcome name rx ry
+    for row in "${rows[@]}"; do
+        IFS='|' read -r at outcome name <<<"$row"
+        read -r rx ry <<<"$at"
+        start_menu
+        xdotool mousemove $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 6)) mousedown 1
+        xdotool mousemove $((X + MINEXIT_X + rx)) $((Y + MINEXIT_Y + ry)) mouseup 1
+        if [[ $outcome == player_gone ]]; then
+            check "a press on the exit half $name" wait_until 100 player_gone
+        else
+            check "a press on the exit half $name" player_stays
+        fi
+        stop_player
+    done
+}
+
 start_menu
 button_over_the_text_area_is_hovered_and_clicked
 text_area_is_no_handle_for_dragging
 control_is_exactly_its_area
 keys_click_the_focused_button
 stop_player
+release_edges_of_the_exit_half

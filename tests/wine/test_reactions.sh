@@ -125,6 +125,36 @@ text_area_stays_empty_while_change_wav_plays() {
     end_player
 }
 
+# The player still runs two seconds on: what a release that must end nothing can be waited for.
+player_stays() {
+    ! wait_until 20 player_gone
+}
+
+# A press on the exit half counts when released on the column just right of the area (x = 32) or
+# the row just below it (y = 14); one pixel further it does nothing.
+release_edges_of_the_exit_half() {
+    local rows=(
+        "33 6|player_stays|released at x = 33, beyond the control, does nothing"
+        "24 15|player_stays|released at y = 15, beyond the control, does nothing"
+        "32 6|player_gone|released at x = 32 ends the player"
+        "24 14|player_gone|released at y = 14 ends the player"
+    )
+    local row at outcome name rx ry
+    for row in "${rows[@]}"; do
+        IFS='|' read -r at outcome name <<<"$row"
+        read -r rx ry <<<"$at"
+        start_menu || { fail "the menu appears for a release $name"; continue; }
+        xdotool mousemove $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 6)) mousedown 1
+        xdotool mousemove $((X + MINEXIT_X + rx)) $((Y + MINEXIT_Y + ry)) mouseup 1
+        if [[ $outcome == player_gone ]]; then
+            check "a press on the exit half $name" wait_until 100 player_gone
+        else
+            check "a press on the exit half $name" player_stays
+        fi
+        end_player
+    done
+}
+
 if ! start_menu; then
     fail "the menu window appears"
     exit 0
@@ -134,3 +164,4 @@ background_drags_the_window
 end_player
 buttons_lie_above_the_text_area
 text_area_stays_empty_while_change_wav_plays
+release_edges_of_the_exit_half
