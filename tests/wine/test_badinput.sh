@@ -122,12 +122,17 @@ damaged_submenu_bitmap_keeps_the_picture() {
     main_menu_starts_afresh "after the damaged sub-menu"
 }
 
+# The whole text of the message box on the screen (Wine's trace cuts a long one short).
+shown_message_text() {
+    (cd "$E2E_SCRATCH" && wine 'D:\menu\tools\messagetext.exe' Lumora 2>/dev/null)
+}
+
 # Commands longer than the shell takes: refused as not found, with the command cut in the message.
 long_commands_are_refused() {
     local rows=(
-        "0|D:\\\\docs\\\\$(printf 'a%.0s' {1..251})...|a command of 1,000 characters"
-        "1|D:\\\\docs\\\\$(printf 'b%.0s' {1..251})...|a command of 2,000 characters"
-        '2|D:\\menu\\tools\\recorder.exe|a program with parameters of 40,000 characters'
+        "0|D:\\docs\\$(printf 'a%.0s' {1..251})...|a command of 1,000 characters"
+        "1|D:\\docs\\$(printf 'b%.0s' {1..251})...|a command of 2,000 characters"
+        '2|D:\menu\tools\recorder.exe|a program with parameters of 40,000 characters'
     )
     local row button shown name before
     for row in "${rows[@]}"; do
@@ -136,8 +141,8 @@ long_commands_are_refused() {
         before=$(recorded_lines)
         click_button "$button"
         if wine_window Lumora >/dev/null; then
-            expect_eq "$name is refused as not found" "$(last_message_text)" \
-                "Lumora cannot find the specified file:\\r\\n$shown"
+            expect_eq "$name is refused as not found" "$(shown_message_text)" \
+                "$(printf 'Lumora cannot find the specified file:\r\n%s' "$shown")"
             answer_message
         else
             fail "$name is refused as not found" "no message box"
