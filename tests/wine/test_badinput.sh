@@ -75,6 +75,11 @@ make_damaged_bitmaps() {
     sed -i 's/^Wine Bad\r$/Wine Cut\r/' "$MENU/lumo_cutsub.ini"
 }
 
+# The player still runs two seconds on: what a step that must end nothing can be waited for.
+player_stays() {
+    ! wait_until 20 player_gone
+}
+
 main_menu_starts_afresh() {
     start_menu && pass "$1: a fresh start shows the menu" || fail "$1: a fresh start shows the menu"
     end_player
@@ -115,8 +120,7 @@ damaged_submenu_bitmap_keeps_the_picture() {
     MENU_TITLE="^Wine Bad$" start_menu lumo_tocut.ini || { fail "the menu before the damaged one appears"; return; }
     click_button 0
     check "a sub-menu with a damaged bitmap loads" wait_until 50 sh -c "xdotool search --onlyvisible --name '^Wine Cut\$'"
-    sleep 0.5
-    check "the player goes on" player_running
+    check "the player goes on" player_stays
     expect_eq "with the previous picture's size" "$(window_geometry "$WID" | cut -d' ' -f3-4)" "$MAIN_W $MAIN_H"
     end_player
     main_menu_starts_afresh "after the damaged sub-menu"
@@ -211,11 +215,11 @@ no_menu_text_reaches_a_command_interpreter() {
     MENU_TITLE="^Wine Bad$" start_menu lumo_metachars.ini || { fail "the metacharacter menu appears"; return; }
     before=$(recorded_lines)
     click_button 0
-    wait_until 50 more_recorded_than "$before" || true
+    wait_until 200 more_recorded_than "$before" || true
     expect_eq "an argument with quotes and metacharacters reaches the program as written" \
         "$(tr -d '\r' <"$RECORD_LOG" | grep '^command: ' | tail -n 1)" \
         'command: "D:\menu\tools\recorder.exe" a&b|c>d "e f" %PATH% ^x'
-    sleep 0.8
+    wait_until 100 window_is_active "$WID" || true # the menu takes the focus back
     click_button 1
     if wine_window Lumora >/dev/null; then
         expect_eq "a command with '&' is one file name, not found" "$(last_message_text)" \
@@ -265,7 +269,7 @@ hostile_sounds_cannot_hold_the_window() {
     PLAYER_PID=$!
     WID=$(find_window '^Wine Revert$') || { fail "the hostile sound menu appears"; return; }
     read -r X Y _ _ < <(window_geometry "$WID")
-    sleep 0.8
+    wait_for_buttons "$WID" "$MAIN_COLOUR" || true
     snapshot $((X + TEXT_X1)) $((Y + TEXT_Y1)) 200 20 "$WORK/hostile-before.png"
     point_at_button 0
     check "a 2 GB over.wav does not delay the description" wait_until 5 sh -c \
