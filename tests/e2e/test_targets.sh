@@ -19,10 +19,15 @@ open_log_lines() {
     wc -l <"$E2E_OPEN_LOG"
 }
 
+open_log_longer_than() {
+    [[ $(open_log_lines) -gt $1 ]]
+}
+
 # Waits for the open log to grow past LINES lines (up to 20 s: on a busy machine the desktop's
-# handlers take seconds), and says whether the first new line is the one given.
+# handlers take seconds), and says whether the first new line is the one given. The count is
+# taken anew at each try: a count taken once, when the wait began, never grows.
 last_open_is() {
-    wait_until 200 test "$(open_log_lines)" -gt "$1" || return 1
+    wait_until 200 open_log_longer_than "$1" || return 1
     [[ "$(sed -n "$(($1 + 1))p" "$E2E_OPEN_LOG")" == "$2" ]]
 }
 
