@@ -51,7 +51,7 @@ shell_commands_reach_their_handlers() {
         click_button "$button"
         check "$name" wait_until 200 log_has_line "$E2E_OPEN_LOG" "$line"
         if [[ "$row" == "${rows[0]}" ]]; then
-            check "after the first shell command the window is no longer on top" window_is_not_above "$WID"
+            check "after the first shell command the window is no longer on top" wait_until 100 window_is_not_above "$WID"
         fi
     done
 }

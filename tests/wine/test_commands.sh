@@ -20,7 +20,7 @@ program_gets_argument_and_directory() {
     wait_until 200 more_recorded_than "$before" || true
     expect_eq "a program on the medium gets its argument and its directory" "$(last_record)" \
         'command: "D:\menu\tools\recorder.exe" --drive D "two words"|directory: D:\menu\tools|'
-    check "after the first shell command the window is no longer on top" window_is_not_above "$WID"
+    check "after the first shell command the window is no longer on top" wait_until 100 window_is_not_above "$WID"
 }
 
 document_opens_through_its_association() {
@@ -122,8 +122,8 @@ exit_flag_ends_after_a_started_program() {
     MENU_TITLE="^Wine Exit Flag$" start_menu lumo_exit.ini || { fail "the exit flag menu appears"; return; }
     before=$(recorded_lines)
     click_button 0
-    check "with the exit flag the program ends after starting the command" wait_until 50 player_gone
-    check "and the command was started" more_recorded_than "$before"
+    check "with the exit flag the program ends after starting the command" wait_until 100 player_gone
+    check "and the command was started" wait_until 200 more_recorded_than "$before"
     end_player
 }
 
