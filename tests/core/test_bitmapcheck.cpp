@@ -2,6 +2,8 @@
 
 #include <doctest/doctest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -260,4 +262,24 @@ TEST_CASE("a picture too large for any file does not overflow the arithmetic")
     file[10] = '\xff';
     file[11] = '\xff';
     CHECK(Check(file) == Name(BitmapFault::CutPixels));
+}
+
+TEST_CASE("the fixture bitmaps of other encoders pass, the cut one does not")
+{
+    const struct {
+        const char *file;
+        BitmapFault fault;
+    } cases[] = {
+        {"palette8.bmp", BitmapFault::None},
+        {"rle8.bmp", BitmapFault::None},
+        {"true24.bmp", BitmapFault::None},
+        {"truncated.bmp", BitmapFault::CutPixels},
+    };
+    for (const auto &c : cases) {
+        INFO(std::string(c.file));
+        std::ifstream in(std::string(LUMORA_TEST_DATA "/bitmaps/") + c.file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        REQUIRE(!bytes.empty());
+        CHECK(Check(bytes) == Name(c.fault));
+    }
 }
