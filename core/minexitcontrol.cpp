@@ -85,6 +85,11 @@ ControlHalf HalfAt(int x, int controlWidth)
     return 2 * x > controlWidth ? ControlHalf::Exit : ControlHalf::Minimise;
 }
 
+bool ReleasedOnControl(int x, int y, int controlWidth, int controlHeight)
+{
+    return x >= 0 && y >= 0 && x <= controlWidth && y <= controlHeight;
+}
+
 std::vector<Point> ControlLinePixels(const ControlLine &line)
 {
     std::vector<Point> pixels;

@@ -1,5 +1,7 @@
 #include "core/playermessages.h"
 
+#include "core/shelllimits.h"
+
 namespace lumora {
 
 MessageText PlayerMessage(const std::u16string &text, MessageIcon icon)
@@ -51,7 +53,8 @@ MessageText MissingBitmapMessage(const std::u16string &dosPath)
 
 MessageText FileNotFoundMessage(const std::u16string &file)
 {
-    return PlayerMessage(u"Lumora cannot find the specified file:\r\n" + file, MessageIcon::Stop);
+    return PlayerMessage(u"Lumora cannot find the specified file:\r\n" + CommandForMessage(file),
+                         MessageIcon::Stop);
 }
 
 MessageText NoAssociationMessage(const std::u16string &file)

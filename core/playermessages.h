@@ -17,6 +17,7 @@ MessageText MissingMenuMessage();
 MessageText WrongHeaderMessage();
 MessageText ButtonLimitMessage();
 MessageText MissingBitmapMessage(const std::u16string &dosPath);
+// A file longer than the shell takes is shown cut.
 MessageText FileNotFoundMessage(const std::u16string &file);
 MessageText NoAssociationMessage(const std::u16string &file);
 

@@ -1,10 +1,43 @@
 #include "win32/backgroundbitmap.h"
 
+#include "core/bitmapcheck.h"
 #include "win32/widetext.h"
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace lumora {
+
+namespace {
+
+// The system's loader reads where the headers point, and a file cut short would have it read past
+// the file's end: the headers are checked against the file's size first.
+bool BitmapFileAddsUp(const std::wstring &file)
+{
+    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size;
+    bool sound = false;
+    if (GetFileSizeEx(handle, &size) && size.QuadPart > 0 && std::uint64_t(size.QuadPart) <= SIZE_MAX) {
+        // Mapped rather than read: only the pages the check looks at are read from the medium.
+        const HANDLE mapping = CreateFileMappingW(handle, nullptr, PAGE_READONLY, 0, 0, nullptr);
+        if (mapping) {
+            if (const void *view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0)) {
+                sound = CheckBitmapFile(static_cast<const unsigned char *>(view),
+                                        std::size_t(size.QuadPart)) == BitmapFault::None;
+                UnmapViewOfFile(view);
+            }
+            CloseHandle(mapping);
+        }
+    }
+    CloseHandle(handle);
+    return sound;
+}
+
+} // namespace
 
 BackgroundBitmap::~BackgroundBitmap()
 {
@@ -23,6 +56,8 @@ bool BackgroundBitmap::load(const std::u16string &path)
                           data.ftLastWriteTime.dwLowDateTime};
     if (m_bitmap && stamp == m_stamp)
         return true;
+    if (!BitmapFileAddsUp(file))
+        return false;
     const HANDLE loaded =
         LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
     BITMAP facts;

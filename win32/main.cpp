@@ -11,12 +11,47 @@
 
 #include <cstdlib>
 
+namespace {
+
+constexpr UINT CrashExitCode = 3;
+
+// A crash in any thread ends the whole process at once, without the system's crash dialog: while
+// that dialog stood, or while the sound threads of a process whose window thread had died kept
+// it alive, the single-instance lock stayed held and every later start ended silently.
+LONG WINAPI EndAfterCrash(EXCEPTION_POINTERS *)
+{
+    TerminateProcess(GetCurrentProcess(), CrashExitCode);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+// A 32-bit program on 64-bit Windows 7 loses an exception thrown in a window procedure called
+// back from the system: the system swallows it and the program runs on in a broken state. Where
+// the system offers the switch, such exceptions reach the filter above like any other.
+void LetCallbackExceptionsThrough()
+{
+    using GetPolicy = BOOL WINAPI(LPDWORD);
+    using SetPolicy = BOOL WINAPI(DWORD);
+    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    const auto get = reinterpret_cast<GetPolicy *>(
+        reinterpret_cast<void *>(GetProcAddress(kernel, "GetProcessUserModeExceptionPolicy")));
+    const auto set = reinterpret_cast<SetPolicy *>(
+        reinterpret_cast<void *>(GetProcAddress(kernel, "SetProcessUserModeExceptionPolicy")));
+    constexpr DWORD CallbackFilterEnabled = 0x1;
+    DWORD flags = 0;
+    if (get && set && get(&flags))
+        set(flags & ~CallbackFilterEnabled);
+}
+
+} // namespace
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     using namespace lumora;
     // Places are worked out in pixels of the real screen, not of a scaled one. The manifest says
     // so already; the call covers a start that ignores it.
     SetProcessDPIAware();
+    SetUnhandledExceptionFilter(EndAfterCrash);
+    LetCallbackExceptionsThrough();
     const std::u16string directory = ProgramDirectory();
     const SingleInstance single(u"lumorun", directory);
     if (!single.isFirst())
@@ -43,10 +78,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 }
 
 // The standard terminate handler writes the exception's name to a console that this program does
-// not have; its name demangler alone would be a sixth of the executable.
+// not have; its name demangler alone would be a sixth of the executable. Nor does it abort(): the
+// runtime would show its own box first, with the single-instance lock still held.
 namespace __gnu_cxx {
 void __verbose_terminate_handler()
 {
+    TerminateProcess(GetCurrentProcess(), CrashExitCode);
     std::abort();
 }
 } // namespace __gnu_cxx

@@ -391,10 +391,10 @@ void Player::minExitReleased(Point pixel)
     m_window.setMinExitLines(MinExitLines());
     m_window.paintNow();
     processPendingEvents();
-    // The mouse target is exactly the 32 x 14 area; a release beyond it does nothing.
-    if (m_ended || pixel.x < 0 || pixel.y < 0 || pixel.x >= MinExitWidth || pixel.y >= MinExitHeight)
-        return;
     const int twipp = m_setup.twipp;
+    if (m_ended ||
+        !ReleasedOnControl(pixel.x * twipp, pixel.y * twipp, MinExitWidth * twipp, MinExitHeight * twipp))
+        return;
     if (HalfAt(pixel.x * twipp, MinExitWidth * twipp) == ControlHalf::Exit) {
         if (!m_minimiseHalfPressed)
             unload();

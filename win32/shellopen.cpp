@@ -1,5 +1,6 @@
 #include "win32/shellopen.h"
 
+#include "core/shelllimits.h"
 #include "win32/systemlibrary.h"
 #include "win32/widetext.h"
 
@@ -10,6 +11,9 @@ namespace lumora {
 int ShellOpen(void *window, const std::u16string &file, const std::u16string &parameters,
               const std::u16string &directory)
 {
+    // What the shell cannot take is not handed to it: it would fail on it at best.
+    if (!ShellCanTake(file, parameters, directory))
+        return ShellFileNotFound;
     const std::wstring f = Wide(file);
     const std::wstring p = Wide(parameters);
     const std::wstring d = Wide(directory);

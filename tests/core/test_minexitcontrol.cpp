@@ -106,6 +106,29 @@ TEST_CASE("a press falls on the exit half only beyond the middle")
     }
 }
 
+TEST_CASE("a release counts for the control up to and including its far edges")
+{
+    const struct {
+        const char *name;
+        int x;
+        int y;
+        bool counts;
+    } cases[] = {
+        {"top-left corner", 0, 0, true},
+        {"the column just right of the area", 480, 105, true},
+        {"the row just below the area", 360, 210, true},
+        {"the far corner itself", 480, 210, true},
+        {"one pixel beyond the right", 495, 105, false},
+        {"one pixel beyond the bottom", 360, 225, false},
+        {"left of the area", -15, 105, false},
+        {"above the area", 360, -15, false},
+    };
+    for (const auto &c : cases) {
+        CAPTURE(c.name);
+        CHECK(ReleasedOnControl(c.x, c.y, 480, 210) == c.counts);
+    }
+}
+
 TEST_CASE("control lines are set pixel by pixel, both ends included")
 {
     CHECK(ControlLinePixels(ControlLine{{0, 0}, {3, 0}, ControlColour::Highlight, 1}) ==

@@ -104,6 +104,43 @@ window_is_not_above() {
     ! window_is_above "$1"
 }
 
+window_is_active() {
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
+}
+
+# Activates a window and waits until the window manager has given it the focus (up to 10 s).
+activate_window() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    wait_until 100 window_is_active "$1"
+}
+
+# Waits until the screen rectangle X Y WIDTH HEIGHT holds still (alike in snapshots 0.25 s apart
+# three times running), up to 15 s: an entry animation has ended, a repaint has been done.
+wait_until_still() {
+    local tries=60 still=0 previous="$E2E_SCRATCH/still-a.png" now="$E2E_SCRATCH/still-b.png"
+    snapshot "$1" "$2" "$3" "$4" "$previous"
+    while ((tries-- > 0)); do
+        sleep 0.25
+        snapshot "$1" "$2" "$3" "$4" "$now"
+        if pictures_equal "$now" "$previous"; then
+            ((++still >= 2)) && return 0
+        else
+            still=0
+        fi
+        mv "$now" "$previous"
+    done
+    return 1
+}
+
+# The window of WID at X, Y once its buttons have come in: a pixel of the first button shows
+# something other than the bitmap's colour there, and then the window holds still.
+wait_for_buttons() {
+    local wid=$1 colour=$2 w h
+    read -r _ _ w h < <(window_geometry "$wid")
+    wait_until 50 pixel_is_not $((X + BUTTON_LEFT + 3)) $((Y + BUTTON_TOP + BUTTON_H / 2)) "$colour" || true
+    wait_until_still "$X" "$Y" "$w" "$h"
+}
+
 centred_geometry() {
     echo "$(((SCREEN_W - $1) / 2)) $(((SCREEN_H - $2) / 2)) $1 $2"
 }

@@ -86,15 +86,13 @@ right_drag_moves_every_button_and_lays_out() {
         xdotool mousemove $((x + 3 * i)) $((y + 2 * i))
         sleep 0.03
     done
-    sleep 0.3
-    import -window root "$E2E_LOGS/editor-drag.png"
     # The first moves only count; from the seventh on the buttons catch up with the pointer.
     check "while the right button is held, all buttons follow the pointer" \
-        column_stands_at $((BUTTON_LEFT + 60)) $((BUTTON_TOP + 40))
+        wait_until 50 column_stands_at $((BUTTON_LEFT + 60)) $((BUTTON_TOP + 40))
+    import -window root "$E2E_LOGS/editor-drag.png"
     xdotool mouseup 3
-    sleep 0.3
     check "after the release the buttons stand in a column from the first one's new place" \
-        column_stands_at $((BUTTON_LEFT + 60)) $((BUTTON_TOP + 40))
+        wait_until 50 column_stands_at $((BUTTON_LEFT + 60)) $((BUTTON_TOP + 40))
     check "their old place shows the bitmap again" background_at $((BUTTON_LEFT + 3)) $((BUTTON_TOP + 3))
     DRAGGED_LEFT=$((BUTTON_LEFT + 60)) DRAGGED_TOP=$((BUTTON_TOP + 40))
 }
@@ -126,9 +124,9 @@ handle_drag_resizes_the_text_area() {
         sleep 0.03
     done
     xdotool mouseup 1
-    sleep 0.3
+    check "the outline's bottom edge followed the handle" \
+        wait_until 50 outline_near $((TEXT_X1 + 60)) $((TEXT_Y2 + 30)) row
     import -window root "$E2E_LOGS/editor-handle.png"
-    check "the outline's bottom edge followed the handle" outline_near $((TEXT_X1 + 60)) $((TEXT_Y2 + 30)) row
     check "the outline's right edge followed the handle" outline_near $((TEXT_X2 - 40)) $((TEXT_Y1 + 50)) column
     check "the old bottom edge shows the bitmap" background_at $((TEXT_X1 + 60)) $((TEXT_Y2 - 1))
 }
@@ -139,7 +137,7 @@ nudge_pad_held_for_a_second() {
     xdotool mousedown 1
     sleep 1
     xdotool mouseup 1
-    sleep 0.4
+    wait_until_still "$PX" "$PY" "$MAIN_W" "$MAIN_H" || true # the release's layout has been drawn
     import -window root "$E2E_LOGS/editor-nudge.png"
     # 17 moves in a second by the rule; a loaded machine may see a tick or two fewer.
     local moved=0 d

@@ -117,8 +117,11 @@ check "the close box asks with unsaved changes" wait_until 50 window_shown '^Con
 import -window root "$WORK/closebox.png"
 xdotool windowactivate --sync "$(visible_window '^Confirm Scrap Modifications$')" key --clearmodifiers Escape
 wait_until 50 window_gone '^Confirm Scrap Modifications$' || true
-sleep 0.3
-check "answered No, the editor stays" editor_running
+# Still running two seconds on.
+editor_stays() {
+    ! wait_until 20 editor_gone
+}
+check "answered No, the editor stays" editor_stays
 
 xdotool windowactivate --sync "$SETTINGS" key --clearmodifiers alt+s
 check "Save answers with a message" wait_until 50 window_shown '^Lumora Programmer$'
@@ -153,8 +156,8 @@ start_player_on() {
 xdotool mousemove 0 0
 start_player_on
 if PLAYER=$(find_window '.*'); then
-    sleep 1
     read -r X Y W H < <(window_geometry "$PLAYER")
+    wait_until_still "$X" "$Y" "$W" "$H" || true # the entry animation has ended
     snapshot "$X" "$Y" "$W" "$H" "$WORK/player.png"
     import -window root "$WORK/player-screen.png"
     # The player gives the first button the focus, whose mark a rendering does not show.

@@ -39,13 +39,13 @@ open_menu() {
         return 1
     fi
     read -r X Y _ _ < <(window_geometry "$WID")
-    sleep 1.5 # the buttons have come in
+    wait_for_buttons "$WID" "$MAIN_COLOUR" || true
 }
 
 hostile_sounds_hold_the_window_up() {
     open_menu || return 0
     point_at $((X + 200)) $((Y + 260))
-    sleep 0.6
+    wait_until_still $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) || true
     text_area_snapshot default
     local bx by
     read -r bx by < <(button_centre 0)

@@ -19,11 +19,21 @@ open_log_lines() {
     wc -l <"$E2E_OPEN_LOG"
 }
 
-# Waits for the open log to grow by one line, and says whether that line is the one given.
+open_log_longer_than() {
+    [[ $(open_log_lines) -gt $1 ]]
+}
+
+# Waits for the open log to grow past LINES lines (up to 20 s: on a busy machine the desktop's
+# handlers take seconds), and says whether the first new line is the one given. The count is
+# taken anew at each try: a count taken once, when the wait began, never grows.
 last_open_is() {
-    wait_until 50 test "$(open_log_lines)" -gt "$1" || return 1
-    sleep 0.3
-    [[ "$(tail -n 1 "$E2E_OPEN_LOG")" == "$2" ]]
+    wait_until 200 open_log_longer_than "$1" || return 1
+    [[ "$(sed -n "$(($1 + 1))p" "$E2E_OPEN_LOG")" == "$2" ]]
+}
+
+# The player still runs two seconds on: what a release that must end nothing can be waited for.
+player_stays() {
+    ! wait_until 20 player_gone
 }
 
 window_stays_at() {
@@ -41,21 +51,21 @@ start_menu() {
         exit 0
     fi
     read -r X Y _ _ < <(window_geometry "$WID")
-    wait_until 50 pixel_is $((X + MARK_X)) $((Y + MARK_Y)) "$MARK_COLOUR" || true
-    sleep 1.5 # the buttons have come in
+    wait_until 100 pixel_is $((X + MARK_X)) $((Y + MARK_Y)) "$MARK_COLOUR" || true
+    wait_for_buttons "$WID" "$MAIN_COLOUR" || true
 }
 
 button_over_the_text_area_is_hovered_and_clicked() {
     point_at $((X + 250)) $((Y + 260))
-    sleep 0.6
+    wait_until_still $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) || true
     text_area_snapshot default
     point_at $((X + 120)) $((Y + 52)) # button 0, where the text area lies beneath it
-    check "a button over the text area shows its description" wait_until 20 text_area_differs_from default
+    check "a button over the text area shows its description" wait_until 100 text_area_differs_from default
     local lines
     lines=$(open_log_lines)
     xdotool click 1
     check "a button over the text area is clicked" last_open_is "$lines" "$NOTE_LINE"
-    xdotool windowactivate --sync "$WID" 2>/dev/null || true
+    activate_window "$WID" || true
 }
 
 text_area_is_no_handle_for_dragging() {
@@ -76,8 +86,7 @@ control_is_exactly_its_area() {
     geometry=$(window_geometry "$WID")
     point_at $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 14))
     xdotool click 1
-    sleep 0.8
-    check "a click on the row below the exit half does not end the player" player_running
+    check "a click on the row below the exit half does not end the player" player_stays
     point_at $((X + MINEXIT_X + 5)) $((Y + MINEXIT_Y + 14))
     xdotool click 1
     point_at $((X + 150)) $((Y + 250))
@@ -87,8 +96,7 @@ control_is_exactly_its_area() {
 }
 
 keys_click_the_focused_button() {
-    xdotool windowactivate --sync "$WID" 2>/dev/null || true
-    sleep 0.3
+    activate_window "$WID" || true
     local lines rows row key line name
     # Start-up gives the first button the focus; each row moves it or names a button.
     rows=(
@@ -104,8 +112,32 @@ keys_click_the_focused_button() {
         # shellcheck disable=SC2086 # a row may hold two keys
         xdotool key --delay 150 $key
         check "$name" last_open_is "$lines" "$line"
-        xdotool windowactivate --sync "$WID" 2>/dev/null || true
-        sleep 0.3
+        activate_window "$WID" || true
+    done
+}
+
+# A press on the exit half counts when released on the column just right of the area (x = 32) or
+# the row just below it (y = 14); one pixel further it does nothing.
+release_edges_of_the_exit_half() {
+    local rows=(
+        "33 6|player_stays|released at x = 33, beyond the control, does nothing"
+        "24 15|player_stays|released at y = 15, beyond the control, does nothing"
+        "32 6|player_gone|released at x = 32 ends the player"
+        "24 14|player_gone|released at y = 14 ends the player"
+    )
+    local row at outcome name rx ry
+    for row in "${rows[@]}"; do
+        IFS='|' read -r at outcome name <<<"$row"
+        read -r rx ry <<<"$at"
+        start_menu
+        xdotool mousemove $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 6)) mousedown 1
+        xdotool mousemove $((X + MINEXIT_X + rx)) $((Y + MINEXIT_Y + ry)) mouseup 1
+        if [[ $outcome == player_gone ]]; then
+            check "a press on the exit half $name" wait_until 100 player_gone
+        else
+            check "a press on the exit half $name" player_stays
+        fi
+        stop_player
     done
 }
 
@@ -115,3 +147,4 @@ text_area_is_no_handle_for_dragging
 control_is_exactly_its_area
 keys_click_the_focused_button
 stop_player
+release_edges_of_the_exit_half

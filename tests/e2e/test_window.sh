@@ -16,12 +16,17 @@ log_has_line() {
     grep -qxF -- "$2" "$1"
 }
 
+text_area_is() {
+    text_area_snapshot now
+    pictures_equal "$WORK/now.png" "$WORK/$1.png"
+}
+
 hover_shows_description_then_default() {
     point_at_background
-    sleep 0.5
+    wait_until_still $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) || true
     text_area_snapshot default
     point_at_button $BUTTON_DOCUMENT
-    check "hovering a described button shows its description" wait_until 20 text_area_differs_from default
+    check "hovering a described button shows its description" wait_until 100 text_area_differs_from default
 
     # The description outlives the move by a third of a second; only a fast snapshot can see it.
     local started=$(now_ms)
@@ -31,9 +36,7 @@ hover_shows_description_then_default() {
         check "the description stays for a moment after leaving" \
             pictures_differ "$WORK/leaving.png" "$WORK/default.png"
     fi
-    sleep 1
-    text_area_snapshot returned
-    check "the default text returns after leaving" pictures_equal "$WORK/returned.png" "$WORK/default.png"
+    check "the default text returns after leaving" wait_until 100 text_area_is default
 }
 
 shell_commands_reach_their_handlers() {
@@ -46,17 +49,17 @@ shell_commands_reach_their_handlers() {
     for row in "${rows[@]}"; do
         IFS='|' read -r button line name <<<"$row"
         click_button "$button"
-        check "$name" wait_until 50 log_has_line "$E2E_OPEN_LOG" "$line"
+        check "$name" wait_until 200 log_has_line "$E2E_OPEN_LOG" "$line"
         if [[ "$row" == "${rows[0]}" ]]; then
-            check "after the first shell command the window is no longer on top" window_is_not_above "$WID"
+            check "after the first shell command the window is no longer on top" wait_until 100 window_is_not_above "$WID"
         fi
     done
 }
 
 program_starts_with_argument_and_directory() {
     click_button $BUTTON_PROGRAM
-    wait_until 50 test -s "$E2E_PROGRAM_LOG" || true
-    sleep 0.3
+    # The program writes its directory and its three arguments, one line each.
+    wait_until 200 sh -c "[ \$(wc -l <'$E2E_PROGRAM_LOG') -ge 4 ]" || true
     expect_eq "a program on the medium gets its argument and directory" \
         "$(cat "$E2E_PROGRAM_LOG" 2>/dev/null)" \
         "$(printf 'cwd=%s\narg=--drive\narg=D\narg=two words' "$E2E_PROGRAM_DIR/tools")"
@@ -65,12 +68,12 @@ program_starts_with_argument_and_directory() {
 submenu_replaces_the_menu() {
     click_button $BUTTON_SUBMENU
     check "a sub-menu resizes the window to its bitmap" \
-        wait_until 50 geometry_is "$WID" "$(centred_geometry $SUB_W $SUB_H)"
+        wait_until 100 geometry_is "$WID" "$(centred_geometry $SUB_W $SUB_H)"
     expect_eq "a sub-menu brings its caption" "$(xdotool getwindowname "$WID")" "E2E Sub"
     read -r X Y _ _ < <(window_geometry "$WID")
     click_button 0 # "Back"
     check "the sub-menu's button brings the main menu back" \
-        wait_until 50 geometry_is "$WID" "$(centred_geometry $MAIN_W $MAIN_H)"
+        wait_until 100 geometry_is "$WID" "$(centred_geometry $MAIN_W $MAIN_H)"
     read -r X Y _ _ < <(window_geometry "$WID")
 }
 

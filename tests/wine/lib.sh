@@ -36,7 +36,7 @@ start_menu() {
     start_player "$@"
     WID=$(find_window "${MENU_TITLE:-^Wine Main$}") || return 1
     read -r X Y _ _ < <(window_geometry "$WID")
-    sleep 0.8 # the entry animation and the first focus settle
+    wait_for_buttons "$WID" "$MAIN_COLOUR" || true
 }
 
 # The text of the last message box shown, as Wine's trace quotes it (CR LF as \r\n).

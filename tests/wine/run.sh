@@ -10,8 +10,10 @@ repo=$(cd "$here/../.." && pwd)
 build_dir=$(cd "${1:?usage: run.sh BUILD_WIN32 [NATIVE_BUILD]}" && pwd)
 export WINE_LUMOTOOL="${2:-$repo/build}/tools/lumotool"
 
-if [[ ! -f "$build_dir/win32/lumorun.exe" || ! -f "$build_dir/tests/win32/recorder.exe" ]]; then
-    echo "wine: no lumorun.exe or recorder.exe in $build_dir" >&2
+fixtures=(win32/lumorun.exe tests/win32/recorder.exe tests/win32/faulter.exe tests/win32/messagetext.exe)
+missing=$(for f in "${fixtures[@]}"; do [[ -f "$build_dir/$f" ]] || echo "$f"; done)
+if [[ -n "$missing" ]]; then
+    echo "wine: missing in $build_dir:" $missing >&2
     echo "0 passed, 1 failed"
     exit 1
 fi

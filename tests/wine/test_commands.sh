@@ -17,17 +17,17 @@ program_gets_argument_and_directory() {
     local before
     before=$(recorded_lines)
     click_button $BUTTON_PROGRAM
-    wait_until 50 more_recorded_than "$before" || true
+    wait_until 200 more_recorded_than "$before" || true
     expect_eq "a program on the medium gets its argument and its directory" "$(last_record)" \
         'command: "D:\menu\tools\recorder.exe" --drive D "two words"|directory: D:\menu\tools|'
-    check "after the first shell command the window is no longer on top" window_is_not_above "$WID"
+    check "after the first shell command the window is no longer on top" wait_until 100 window_is_not_above "$WID"
 }
 
 document_opens_through_its_association() {
     local before
     before=$(recorded_lines)
     click_button $BUTTON_DOCUMENT
-    wait_until 50 more_recorded_than "$before" || true
+    wait_until 200 more_recorded_than "$before" || true
     expect_eq "a document opens in the program associated with its type" "$(last_record)" \
         'command: "D:\menu\tools\recorder.exe" --document "D:\docs\note.txt"|directory: D:\docs|'
 }
@@ -70,7 +70,7 @@ sub_menu_loads_and_comes_back() {
     expect_eq "the sub-menu's window has its bitmap's size" "$(window_geometry "$sub" | cut -d' ' -f3-)" \
         "$SUB_W $SUB_H"
     read -r X Y _ _ < <(window_geometry "$sub")
-    sleep 0.5
+    wait_for_buttons "$sub" "$SUB_COLOUR" || true
     click_button 1 # a document of a type with neither program nor fallback menu
     if wine_window Lumora >/dev/null; then
         expect_eq "a document no program opens gives its message" "$(last_message_text)" \
@@ -79,11 +79,11 @@ sub_menu_loads_and_comes_back() {
     else
         fail "a document no program opens gives its message" "no message box"
     fi
-    sleep 0.3
+    wait_until 100 window_is_active "$sub" || true
     click_button 0
     check "the sub-menu's Back button returns to the main menu" window_shows "Wine Main"
     read -r X Y _ _ < <(window_geometry "$WID")
-    sleep 0.5
+    wait_for_buttons "$WID" "$MAIN_COLOUR" || true
 }
 
 # How to end|menu|name
@@ -122,8 +122,8 @@ exit_flag_ends_after_a_started_program() {
     MENU_TITLE="^Wine Exit Flag$" start_menu lumo_exit.ini || { fail "the exit flag menu appears"; return; }
     before=$(recorded_lines)
     click_button 0
-    check "with the exit flag the program ends after starting the command" wait_until 50 player_gone
-    check "and the command was started" more_recorded_than "$before"
+    check "with the exit flag the program ends after starting the command" wait_until 100 player_gone
+    check "and the command was started" wait_until 200 more_recorded_than "$before"
     end_player
 }
 

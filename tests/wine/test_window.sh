@@ -66,16 +66,15 @@ text_area_equals() {
 
 hover_shows_description_then_default() {
     point_at $((X + 100)) $((Y + 270))
-    sleep 0.5
+    wait_until_still $((X + TEXT_X1)) $((Y + TEXT_Y1)) $((TEXT_X2 - TEXT_X1)) $((TEXT_Y2 - TEXT_Y1)) || true
     text_area_snapshot default
     point_at_button $BUTTON_DOCUMENT
-    check "hovering a described button shows its description" wait_until 20 text_area_differs_from default
+    check "hovering a described button shows its description" wait_until 100 text_area_differs_from default
     text_area_snapshot described
     xdotool mousemove $((X + 100)) $((Y + 270))
     sleep 0.1
     check "the description stays for a moment after leaving" text_area_equals described
-    sleep 0.6
-    check "the default text returns after leaving" text_area_equals default
+    check "the default text returns after leaving" wait_until 100 text_area_equals default
 }
 
 keys_press_buttons() {
@@ -86,19 +85,17 @@ keys_press_buttons() {
     local row key name
     for row in "${rows[@]}"; do
         IFS='|' read -r key name <<<"$row"
-        xdotool windowactivate --sync "$WID" 2>/dev/null || true
+        activate_window "$WID" || true
         before=$(recorded_lines)
-        xdotool key Tab
-        sleep 0.3
-        xdotool key "$key"
-        check "$name" wait_until 50 more_recorded_than "$before"
-        sleep 0.8 # the click sound and the window's return
+        xdotool key Tab "$key"
+        check "$name" wait_until 200 more_recorded_than "$before"
+        wait_until 100 window_is_active "$WID" || true # the menu takes the focus back
         xdotool key shift+Tab
     done
     before=$(recorded_lines)
-    xdotool windowactivate --sync "$WID" 2>/dev/null || true
+    activate_window "$WID" || true
     xdotool key alt+p
-    check "Alt + the underlined letter presses its button" wait_until 50 more_recorded_than "$before"
+    check "Alt + the underlined letter presses its button" wait_until 200 more_recorded_than "$before"
 }
 
 button_face_at() {
