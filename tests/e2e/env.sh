@@ -133,6 +133,15 @@ e2e_teardown() {
     fi
 }
 
+# Ends what a test file left running of the programs under test, so that it cannot stand in for
+# the next file's program (the editor and the wizard run once per display).
+e2e_end_leftovers() {
+    local program
+    for program in "${E2E_PLAYER:-}" "${E2E_EDITOR:-}" "${E2E_WIZARD:-}"; do
+        [[ -n "$program" ]] && pkill -KILL -f "^$program( |\$)" 2>/dev/null || true
+    done
+}
+
 # Runs each test file given in a shell of its own with a time limit (a file that ends early counts
 # as a failure) and prints the tally as the last line: "N passed, N failed". When something failed
 # the player's log goes to stderr first, under LABEL. False when something failed.
@@ -149,6 +158,7 @@ e2e_run_tests() {
             echo "fail $name ended early" >>"$E2E_RESULTS"
             echo "FAIL $name ended early"
         fi
+        e2e_end_leftovers
     done
 
     passed=$(grep -c '^pass ' "$E2E_RESULTS" || true)

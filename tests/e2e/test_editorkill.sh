@@ -44,19 +44,20 @@ LUMORA_PROGRAM_DIR="$PROGRAM_DIR" strace -f -o /dev/null -e trace=fsync -e injec
 TRACED=$!
 disown "$TRACED" # its death by the signal is the test's, not a job to report
 trap 'kill "$TRACED" 2>/dev/null || true' EXIT
-if ! wait_until 150 window_shown '^Menu Editor - Lumora - '; then
+TITLE="^Menu Editor - Lumora - lumorun.ini in .*/editorkill/menu\$"
+if ! wait_until 150 window_shown "$TITLE"; then
     echo "SKIP the killed save: the editor did not come up under strace"
     exit 0
 fi
-xdotool windowactivate --sync "$(visible_window '^Menu Editor - Lumora - ')" key --clearmodifiers alt+s
+xdotool windowactivate --sync "$(visible_window "$TITLE")" key --clearmodifiers alt+s
 check "Save under strace ends the editor at the write-out" wait_until 100 sh -c "! kill -0 $TRACED 2>/dev/null"
 check "the old menu is whole" cmp -s "$MENU" "$WORK/old.ini"
 expect_eq "the killed save left one stray" "$(strays)" 1
 
 LUMORA_PROGRAM_DIR="$PROGRAM_DIR" "$EDITOR" >>"$E2E_LOGS/editor-kill.log" 2>&1 &
 EDITOR_PID=$!
-trap 'kill "$EDITOR_PID" 2>/dev/null || true' EXIT
-check "the editor starts again" wait_until 100 window_shown '^Menu Editor - Lumora - '
+trap 'kill "$TRACED" "$EDITOR_PID" 2>/dev/null || true' EXIT
+check "the editor starts again" wait_until 100 window_shown "$TITLE"
 expect_eq "its start removed the stray" "$(strays)" 0
 check "and left another menu's file alone" grep -qx keep "$PROGRAM_DIR/lumo_02.ini.lumora-save-Ab12Cd"
 check "and the menu as it was" cmp -s "$MENU" "$WORK/old.ini"
