@@ -74,6 +74,39 @@ class TestMake : public QObject {
         QCOMPARE(ReadAll(path("program/back.bmp")), ReadAll(path("pictures/back.bmp")));
     }
 
+    // The player shows the menu with the parts where Finish put them, and the editor opens it
+    // with every setting as written.
+    void thePlayerAndTheEditorReadWhatWasMade()
+    {
+        QCOMPARE(make(ThreeButtons(path("pictures/back.bmp"))).exitCode, 0);
+        const Run player = lumotool({"dump", path("program/lumorun.ini"), "--twipp", "15"});
+        QCOMPARE(player.exitCode, 0);
+        const QJsonObject shown = QJsonDocument::fromJson(player.out).object()["player"].toObject();
+        const QJsonArray buttons = shown["buttons"].toArray();
+        QCOMPARE(buttons.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(buttons[i]["top"].toInt(), (379 + i * (25 + 5)) * 15);
+            QCOMPARE(buttons[i]["left"].toInt(), 524 * 15);
+        }
+        QCOMPARE(shown["textArea"].toObject(), (QJsonObject{{"left", 16 * 15},
+                                                            {"top", 16 * 15},
+                                                            {"width", (508 - 16) * 15},
+                                                            {"height", (464 - 16) * 15}}));
+        QCOMPARE(shown["minExit"].toObject(), (QJsonObject{{"left", 592 * 15}, {"top", 8 * 15}}));
+
+        const Run editor = lumotool({"dump", "--as", "editor", path("program/lumorun.ini"), "--twipp", "15"});
+        QCOMPARE(editor.exitCode, 0);
+        const QJsonObject opened = QJsonDocument::fromJson(editor.out).object();
+        const QJsonObject settings = opened["settings"].toObject();
+        QCOMPARE(settings["caption"], QJsonValue("Demo"));
+        QCOMPARE(settings["buttonCount"], QJsonValue(3));
+        QCOMPARE(settings["gap"], QJsonValue(5));
+        QCOMPARE(settings["width"], QJsonValue(100));
+        QCOMPARE(settings["height"], QJsonValue(25));
+        QCOMPARE(opened["buttons"][0]["description"], QJsonValue("Runs setup\r\nnow"));
+        QCOMPARE(opened["buttons"][0]["exitFlag"], QJsonValue(1));
+    }
+
     // A relative background is taken from the current folder; one already in the program
     // directory is not copied, and ten tall buttons lose gap.
     void aLoweredGapAndNoCopy()
