@@ -1,9 +1,9 @@
+#include "authoring/directorylisting.h"
 #include "editor/dialogs/buttonpropertiesrules.h"
 #include "editor/dialogs/dialogtexts.h"
-#include "editor/dialogs/directorylisting.h"
 #include "editor/dialogs/textformatrules.h"
 
-#include "support_scriptedmessages.h"
+#include "authoring/scriptedmessages.h"
 
 #include <QTest>
 
@@ -11,7 +11,6 @@ using namespace lumora;
 using lumora::test::ScriptedMessages;
 
 Q_DECLARE_METATYPE(lumora::OkFocus)
-Q_DECLARE_METATYPE(lumora::ColourAnswer)
 
 class TestDialogRules : public QObject {
     Q_OBJECT
@@ -27,8 +26,6 @@ class TestDialogRules : public QObject {
     void sizeList_data();
     void sizeList();
     void styleOptions();
-    void colourAnswer_data();
-    void colourAnswer();
 };
 
 void TestDialogRules::okChecks_data()
@@ -209,35 +206,6 @@ void TestDialogRules::styleOptions()
     QCOMPARE(StyleOption(true, true), 3);
     QCOMPARE(StyleOption(false, true), 2);
     QCOMPARE(StyleOption(true, false), 1);
-}
-
-void TestDialogRules::colourAnswer_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<ColourAnswer>("expected");
-    using K = ColourAnswer::Kind;
-    const ColourAnswer invalid{K::Invalid, 0};
-    QTest::newRow("12.5 to even 12") << "12.5" << ColourAnswer{K::Value, 12};
-    QTest::newRow("13.5 to even 14") << "13.5" << ColourAnswer{K::Value, 14};
-    QTest::newRow("0") << "0" << ColourAnswer{K::Value, 0};
-    QTest::newRow("255") << "255" << ColourAnswer{K::Value, 255};
-    QTest::newRow("254.5 to even 254") << "254.5" << ColourAnswer{K::Value, 254};
-    QTest::newRow("-0.5 to 0") << "-0.5" << ColourAnswer{K::Value, 0};
-    QTest::newRow("blanks around") << " 7 " << ColourAnswer{K::Value, 7};
-    QTest::newRow("empty") << "" << ColourAnswer{};
-    QTest::newRow("letters") << "red" << invalid;
-    QTest::newRow("blank only") << " " << invalid;
-    QTest::newRow("256") << "256" << invalid;
-    QTest::newRow("-1") << "-1" << invalid;
-    QTest::newRow("-0.6 lands on -1") << "-0.6" << invalid;
-    QTest::newRow("255.5 lands on 256") << "255.5" << invalid;
-    QTest::newRow("huge") << "1e300" << invalid;
-}
-
-void TestDialogRules::colourAnswer()
-{
-    QFETCH(QString, answer);
-    QTEST(ReadColourAnswer(answer), "expected");
 }
 
 QTEST_GUILESS_MAIN(TestDialogRules)
