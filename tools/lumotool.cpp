@@ -4,6 +4,7 @@
 #include "editor/document/readeditormenu.h"
 #include "player/menupresenter.h"
 #include "tools/editorinspection.h"
+#include "tools/makemenu.h"
 #include "tools/menujson.h"
 #include "tools/menurender.h"
 
@@ -26,7 +27,8 @@ const char *const Usage = "usage: lumotool dump MENU [--twipp N] [--screen WxH]\
                           "       lumotool dump --as editor MENU [--twipp N] [--screen WxH]\n"
                           "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
                           "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
-                          "       lumotool resave --as editor MENU -o OUT [--twipp N]\n";
+                          "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
+                          "       lumotool make ANSWERS.json --into PROGRAMDIR\n";
 
 // The image is written whole or not at all: a full disk leaves the old file, or none, behind.
 QString WritePng(const QImage &image, const QString &path)
@@ -155,6 +157,8 @@ int RunAsEditor(const QString &command, const QStringList &rest)
 int RunLumotool(const QStringList &arguments)
 {
     const QString command = arguments.value(0);
+    if (command == QLatin1String("make"))
+        return RunMake(arguments.mid(1));
     QStringList rest = arguments.mid(1);
     const std::optional<bool> asEditor = TakeEditorOption(rest);
     if (!asEditor) {
