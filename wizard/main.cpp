@@ -1,0 +1,56 @@
+#include "authoring/textinput.h"
+#include "core/layout.h"
+#include "platform/messages.h"
+#include "platform/programlocation.h"
+#include "platform/shellposix.h"
+#include "wizard/wizardwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+
+namespace {
+
+// The folder the wizard writes its menu into: a folder named on the command line, else
+// LUMORA_PROGRAM_DIR, else the current directory.
+lumora::ProgramLocation WizardLocation(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (QFileInfo(argument).isDir()) {
+            return lumora::ProgramLocation::ForDirectory(QFileInfo(argument).absoluteFilePath());
+        }
+    }
+    const QString fromEnvironment = qEnvironmentVariable("LUMORA_PROGRAM_DIR");
+    if (!fromEnvironment.isEmpty() && QFileInfo(fromEnvironment).isDir()) {
+        return lumora::ProgramLocation::ForDirectory(QFileInfo(fromEnvironment).absoluteFilePath());
+    }
+    return lumora::ProgramLocation::ForDirectory(QDir::currentPath());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumoguide"));
+    const lumora::ProgramLocation location = WizardLocation(QApplication::arguments().mid(1));
+
+    lumora::DialogMessageService messages;
+    lumora::DialogTextInput input(nullptr);
+    lumora::PosixShell shell(location);
+    lumora::wizard::WizardEnvironment environment;
+    environment.location = location;
+    environment.messages = &messages;
+    environment.input = &input;
+    environment.shell = &shell;
+    environment.executableDirectory = QCoreApplication::applicationDirPath();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        environment.twipp = lumora::TwipsPerPixel(screen->logicalDotsPerInchX());
+        environment.screenPixels = screen->geometry().size();
+    }
+
+    lumora::wizard::WizardWindow window(environment);
+    window.start();
+    return QApplication::exec();
+}
