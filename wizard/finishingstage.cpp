@@ -29,22 +29,30 @@ FinishingStage::FinishingStage(QGroupBox *panel, const TwipsPlacement &place, co
     place.place(m_fileName, 120, 1560, 3855, 285);
     m_fileName->installEventFilter(this);
 
-    m_finish = new QPushButton(QStringLiteral("&Finish"), panel);
-    m_finish->setObjectName(QStringLiteral("Command7"));
+    // The frame may already hold the button and the note panel (it gives "&Finish" the focus and
+    // runs the note's sweep); they are taken over rather than doubled.
+    m_finish = panel->findChild<QPushButton *>(QStringLiteral("Command7"), Qt::FindDirectChildrenOnly);
+    if (!m_finish) {
+        m_finish = new QPushButton(QStringLiteral("&Finish"), panel);
+        m_finish->setObjectName(QStringLiteral("Command7"));
+        place.place(m_finish, 2760, 2040, 1215, 375);
+    }
     m_finish->setAccessibleName(QStringLiteral("Finish"));
-    place.place(m_finish, 2760, 2040, 1215, 375);
     connect(m_finish, &QPushButton::clicked, this, [this] { finish(); });
 
-    EtchedLine(panel, place, QStringLiteral("Line13"), 120, 2580, 3855);
-    m_note = new NotePanel(QStringLiteral("Please note:"), true, panel);
-    m_note->setObjectName(QStringLiteral("HLBack_1"));
-    place.place(m_note, 120, 2760, 3855, 255);
+    EtchedLine(panel, place, QStringLiteral("Line13"), 120, 2520, 3855);
+    m_note = panel->findChild<NotePanel *>(QStringLiteral("HLBack1"), Qt::FindDirectChildrenOnly);
+    if (!m_note) {
+        m_note = new NotePanel(QStringLiteral("Please note:"), true, panel);
+        m_note->setObjectName(QStringLiteral("HLBack1"));
+        place.place(m_note, 120, 2640, 3855, 255);
+    }
     StageText(
         panel, place, QStringLiteral("Label13_2"),
         QStringLiteral("The Setup Wizard places the buttons and the descriptive text on your background by "
                        "itself. To move these elements, open the INI file in the INI programmer (lumopad), "
                        "which lets you place each element on the background interactively."),
-        QRect(120, 3120, 3855, 1095));
+        QRect(120, 3000, 3855, 1215));
 }
 
 QString FinishingStage::fileName() const

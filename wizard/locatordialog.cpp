@@ -99,8 +99,8 @@ LocatorWindow::LocatorWindow(const LocatorRequest &request, DriveMapping &drives
 
 QRect LocatorWindow::twips(int left, int top, int width, int height) const
 {
-    return QRect(qRound(double(left) / m_twipp), qRound(double(top) / m_twipp), qRound(double(width) / m_twipp),
-                 qRound(double(height) / m_twipp));
+    return QRect(qRound(double(left) / m_twipp), qRound(double(top) / m_twipp),
+                 qRound(double(width) / m_twipp), qRound(double(height) / m_twipp));
 }
 
 void LocatorWindow::buildControls()
