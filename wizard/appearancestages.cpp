@@ -98,7 +98,7 @@ void AppearanceStages::buildSettings(QGroupBox *panel)
 {
     StageText(panel, m_place, QStringLiteral("Label9_0"),
               QStringLiteral("What orientation would you like your buttons aligned?"),
-              QRect(120, 360, 3855, 255));
+              QRect(120, 240, 3855, 435));
     const char *const names[2] = {"Vertical", "Horizontal"};
     const int lefts[2] = {240, 1560};
     for (int i = 0; i < 2; ++i) {
@@ -218,10 +218,10 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
         panel, m_place, QStringLiteral("Label12_0"),
         QStringLiteral("You can fomat the accessory text that will show your default text, as well as you "
                        "button descriptions below."),
-        QRect(120, 240, 3855, 495));
+        QRect(120, 240, 3855, 600));
 
     QGroupBox *sizeFrame = Frame(panel, m_place, QStringLiteral("Frame12_0"), QStringLiteral("Size"),
-                                 QRect(120, 720, 1335, 795));
+                                 QRect(120, 840, 1335, 735));
     m_sizes = new QComboBox(sizeFrame);
     m_sizes->setObjectName(QStringLiteral("Combo1"));
     m_sizes->setAccessibleName(QStringLiteral("Size"));
@@ -230,13 +230,13 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
     m_place.place(m_sizes, 120, 360, 1095, 315);
 
     QGroupBox *styleFrame = Frame(panel, m_place, QStringLiteral("Frame12_1"), QStringLiteral("Style"),
-                                  QRect(120, 1560, 1335, 1200));
+                                  QRect(120, 1620, 1335, 1155));
     const char *const styles[4] = {"Normal", "Bold", "Italic", "Both"};
     for (int i = 0; i < 4; ++i) {
         auto *option = new QRadioButton(QLatin1String(styles[i]), styleFrame);
         option->setObjectName(QStringLiteral("oStyle_%1").arg(i));
         option->setAccessibleName(QLatin1String(styles[i]));
-        m_place.place(option, 120, 240 + i * 225, 1095, 255);
+        m_place.place(option, 120, 240 + i * 210, 1095, 255);
         connect(option, &QRadioButton::clicked, this, &AppearanceStages::showFormat);
         m_styles[std::size_t(i)] = option;
     }
@@ -249,7 +249,7 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
     connect(m_underline, &QCheckBox::clicked, this, &AppearanceStages::showFormat);
 
     QGroupBox *colourFrame = Frame(panel, m_place, QStringLiteral("Frame12_2"), QStringLiteral("Text Color"),
-                                   QRect(1560, 720, 2415, 1815));
+                                   QRect(1560, 840, 2415, 1815));
     const QColor squares[3] = {Qt::red, Qt::green, Qt::blue};
     for (int i = 0; i < 3; ++i) {
         const int top = 360 + i * 240;
