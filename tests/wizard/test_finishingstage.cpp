@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +77,38 @@ class TestFinishingStage : public QObject {
         QFile::remove(path("program/lumorun.ini"));
         m_stage->finishButton()->click();
         QVERIFY(QFile::exists(path("program/lumorun.ini")));
+    }
+
+    // lumotool make with the same answers writes the very same bytes.
+    void lumotoolMakesTheSameFile()
+    {
+        m_answers.caption = "Demo";
+        m_answers.defaultText = "Welcome\nHave fun";
+        m_answers.buttons = {{"&Start", "\\setup.exe", 1, "Runs\nsetup"}, {"E&xit", {}, 0, {}}};
+        m_answers.gap = 5;
+        m_answers.bold = true;
+        m_answers.red = 255;
+        QCOMPARE(m_stage->finish().result, FinishResult::Written);
+        QFile made(path("program/lumorun.ini"));
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QByteArray fromTheStage = made.readAll();
+        made.close();
+        QVERIFY(QDir(m_dir->path()).mkpath("scripted"));
+        QFile answers(path("answers.json"));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.write(R"({"caption": "Demo", "background": ")" + path("pictures/back.bmp").toUtf8() +
+                      R"(", "buttons": [{"caption": "&Start", "command": "\\setup.exe", "exitFlag": 1,
+                      "description": "Runs\r\nsetup"}, {"caption": "E&xit"}], "gap": 5, "bold": true,
+                      "colour": [255, 0, 0], "defaultText": "Welcome\rHave fun"})");
+        answers.close();
+        QProcess tool;
+        tool.start(LUMORA_BINARY_DIR "/tools/lumotool",
+                   {"make", path("answers.json"), "--into", path("scripted")});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        QFile scripted(path("scripted/lumorun.ini"));
+        QVERIFY(scripted.open(QIODevice::ReadOnly));
+        QCOMPARE(scripted.readAll(), fromTheStage);
     }
 
     void aBitmapOfTheProgramFolderIsNotCopied()
