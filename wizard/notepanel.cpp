@@ -34,7 +34,6 @@ void NotePanel::clear()
     painter.setPen(Qt::black);
     painter.drawText(labelRect().adjusted(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_label);
     painter.end();
-    m_sweep = HighlightSweep(labelRect().adjusted(0, 0, -1, -1));
     update();
     emit repainted();
 }
@@ -90,6 +89,8 @@ void NotePanel::paintEvent(QPaintEvent *)
 
 void NotePanel::resizeEvent(QResizeEvent *)
 {
+    // A sweep under way notices the cleared panel itself and starts again from the left.
+    m_sweep = HighlightSweep(labelRect().adjusted(0, 0, -1, -1));
     clear();
 }
 
