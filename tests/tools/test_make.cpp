@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -259,6 +261,34 @@ class TestMake : public QObject {
         QCOMPARE(printed["copied"], QJsonValue(false));
         QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(!QFile::exists(path("lumorun.ini")));
+    }
+
+    // The disk fills during the copy (a file size limit stands in for it): the older bitmap of
+    // that name stays whole, no menu is written, and the message says why.
+    void aFullDiskDuringTheCopy()
+    {
+        QFile older(path("program/back.bmp"));
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("the older bitmap");
+        older.close();
+        QFile answers(path("answers.json"));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.write(QJsonDocument(ThreeButtons(path("pictures/back.bmp"))).toJson());
+        answers.close();
+        QProcess process;
+        process.setChildProcessModifier([] {
+            const rlimit limit{rlim_t(64 * 1024), rlim_t(64 * 1024)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_IGN); // a write past the limit fails as on a full disk
+        });
+        process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"),
+                      {"make", path("answers.json"), "--into", path("program")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("could not be copied"));
+        QCOMPARE(ReadAll(path("program/back.bmp")), QByteArray("the older bitmap"));
+        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"back.bmp"});
     }
 
   private:

@@ -20,13 +20,15 @@ const char *const UnableToWriteText = "Unable to write, please check filename en
 const char *const GapReducedText =
     "Gap between buttons has been reduced\nto attempt to place buttons fully on background.";
 const char *const MenuSavedText = "Menu successfully created and saved.";
-const char *const WizardTitle = "Lumora Setup Wizard";
 
 namespace {
 
+// The title of the wizard's message boxes.
+const char *const MessageTitle = "Lumora Setup Wizard";
+
 Message Say(const QString &text, MessageIcon icon = MessageIcon::None)
 {
-    return Message{QLatin1String(WizardTitle), text, icon, MessageButtons::Ok};
+    return Message{QLatin1String(MessageTitle), text, icon, MessageButtons::Ok};
 }
 
 bool HoldsPathCharacter(const QString &name)

@@ -36,6 +36,5 @@ extern const char *const BackgroundNotFoundText; // "Background Image Not Found.
 extern const char *const UnableToWriteText;      // "Unable to write, please check filename ..."
 extern const char *const GapReducedText;         // "Gap between buttons has been reduced" ...
 extern const char *const MenuSavedText;          // "Menu successfully created and saved."
-extern const char *const WizardTitle;            // "Lumora Setup Wizard"
 
 } // namespace lumora::wizard
