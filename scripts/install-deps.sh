@@ -9,6 +9,7 @@ packages=(
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox
     xdg-utils file shared-mime-info time
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
 )
 
