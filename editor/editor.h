@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/document/folderfiles.h"
+#include "authoring/folderfiles.h"
 #include "platform/programlocation.h"
 
 #include <QObject>

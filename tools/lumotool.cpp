@@ -5,6 +5,7 @@
 #include "platform/atomicfile.h"
 #include "player/menupresenter.h"
 #include "tools/editorinspection.h"
+#include "tools/makemenu.h"
 #include "tools/mediumverbs.h"
 #include "tools/menujson.h"
 #include "tools/menurender.h"
@@ -28,6 +29,7 @@ const char *const Usage =
     "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
     "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
     "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
+    "       lumotool make ANSWERS.json --into PROGRAMDIR\n"
     "       lumotool check MEDIUM [--json]\n"
     "       lumotool pack MEDIUM (-o IMAGE.iso | --into FOLDER) [--label NAME] [--force] [--json]\n";
 
@@ -154,6 +156,8 @@ const char *LumotoolUsage()
 int RunLumotool(const QStringList &arguments)
 {
     const QString command = arguments.value(0);
+    if (command == QLatin1String("make"))
+        return RunMake(arguments.mid(1));
     if (command == QLatin1String("check"))
         return RunCheck(arguments.mid(1));
     if (command == QLatin1String("pack"))

@@ -1,10 +1,10 @@
 #include "editor/dialogs/editordialogs.h"
 
+#include "authoring/directorylisting.h"
+#include "authoring/textinput.h"
 #include "editor/dialogs/buttonpropertiesdialog.h"
 #include "editor/dialogs/dialogservices.h"
-#include "editor/dialogs/directorylisting.h"
 #include "editor/dialogs/textformatdialog.h"
-#include "editor/dialogs/textinput.h"
 #include "editor/document/editordocument.h"
 
 namespace lumora {

@@ -1,9 +1,9 @@
 #include "editor/dialogs/editordialogs.h"
 
+#include "authoring/directorylisting.h"
 #include "core/codepage1252.h"
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/dialogtexts.h"
-#include "editor/dialogs/directorylisting.h"
 #include "editor/dialogs/openmenudialog.h"
 #include "editor/dialogs/savedmenucheck.h"
 #include "editor/document/editordocument.h"

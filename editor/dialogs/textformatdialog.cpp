@@ -1,8 +1,8 @@
 #include "editor/dialogs/textformatdialog.h"
 
 #include "authoring/textboxbreaks.h"
+#include "authoring/textinput.h"
 #include "editor/dialogs/dialogtexts.h"
-#include "editor/dialogs/textinput.h"
 #include "editor/dialogs/windowplacement.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,5 @@
 #include "editor/dialogs/textformatrules.h"
 
-#include "core/numbertext.h"
-
 #include <cmath>
 
 namespace lumora {
@@ -36,23 +34,6 @@ bool StyleIsBold(int option)
 bool StyleIsItalic(int option)
 {
     return option == 2 || option == 3;
-}
-
-ColourAnswer ReadColourAnswer(const QString &answer)
-{
-    if (answer.isEmpty()) {
-        return {};
-    }
-    const std::optional<double> number = ParseReal(answer.toStdU16String());
-    if (!number || *number <= -1 || *number >= 256) {
-        return {ColourAnswer::Kind::Invalid, 0};
-    }
-    // The default rounding mode rounds halves to the even neighbour.
-    const int value = int(std::nearbyint(*number));
-    if (value < 0 || value > 255) {
-        return {ColourAnswer::Kind::Invalid, 0};
-    }
-    return {ColourAnswer::Kind::Value, value};
 }
 
 } // namespace lumora

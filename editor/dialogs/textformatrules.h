@@ -1,5 +1,7 @@
 #pragma once
 
+#include "authoring/colourentry.h"
+
 #include <QString>
 
 #include <optional>
@@ -34,19 +36,5 @@ int SizeOfListIndex(int index);
 int StyleOption(bool bold, bool italic);
 bool StyleIsBold(int option);
 bool StyleIsItalic(int option);
-
-// An answer to "Set Color Value".
-struct ColourAnswer {
-    enum class Kind { Unchanged, Value, Invalid };
-    Kind kind = Kind::Unchanged;
-    int value = 0;
-
-    bool operator==(const ColourAnswer &) const = default;
-};
-
-// Empty: nothing changes. A number above -1 and below 256 is rounded to the nearest integer with
-// halves to even; a number that then lands on -1 or 256 (which no scroll bar holds) is invalid,
-// like any other text.
-ColourAnswer ReadColourAnswer(const QString &answer);
 
 } // namespace lumora

@@ -1,8 +1,8 @@
 #include "editor/document/editorlayout.h"
 
 #include "core/layout.h"
+#include "core/programfolder.h"
 #include "editor/document/editordocument.h"
-#include "editor/document/programfolder.h"
 
 namespace lumora {
 

@@ -1,5 +1,6 @@
 #include "editor/document/editorsave.h"
 
+#include "authoring/folderfiles.h"
 #include "core/linebreaks.h"
 #include "core/menuwriter.h"
 #include "editor/document/editordocument.h"

@@ -1,9 +1,9 @@
 #include "editor/document/readeditormenu.h"
 
 #include "core/menureader.h"
+#include "core/programfolder.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorlayout.h"
-#include "editor/document/programfolder.h"
 
 #include <climits>
 #include <cmath>

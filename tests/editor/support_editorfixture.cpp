@@ -9,32 +9,6 @@
 
 namespace lumora::test {
 
-MessageAnswer ScriptedMessages::show(const Message &message)
-{
-    shown.append(message);
-    if (whenShown)
-        whenShown(message);
-    if (!m_answers.isEmpty())
-        return m_answers.takeFirst();
-    return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-}
-
-QStringList ScriptedMessages::titles() const
-{
-    QStringList list;
-    for (const Message &m : shown)
-        list.append(m.title);
-    return list;
-}
-
-QStringList ScriptedMessages::texts() const
-{
-    QStringList list;
-    for (const Message &m : shown)
-        list.append(m.text);
-    return list;
-}
-
 bool RecordingDialogs::editButton(EditorDocument &, int index, QWidget *)
 {
     calls.append(QStringLiteral("button %1").arg(index));

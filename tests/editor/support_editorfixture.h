@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/scriptedmessages.h"
 #include "editor/editor.h"
 #include "editor/editordialogsport.h"
 #include "platform/messages.h"
@@ -15,21 +16,6 @@
 #include <memory>
 
 namespace lumora::test {
-
-// Answers message boxes from a script and keeps every message it was shown. An exhausted
-// script answers Ok to an Ok box and No to a question.
-class ScriptedMessages : public MessageService {
-  public:
-    MessageAnswer show(const Message &message) override;
-    void answerNext(MessageAnswer answer) { m_answers.append(answer); }
-    QStringList titles() const;
-    QStringList texts() const;
-    QList<Message> shown;
-    std::function<void(const Message &)> whenShown; // looks at the program while a box is up
-
-  private:
-    QList<MessageAnswer> m_answers;
-};
 
 // Keeps which dialog was asked for; changes nothing, but for Open when it is told a menu to read.
 class RecordingDialogs : public EditorDialogsPort {

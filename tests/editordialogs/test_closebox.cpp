@@ -4,7 +4,7 @@
 #include "editor/settingswindow.h"
 #include "platform/programlocation.h"
 
-#include "support_scriptedmessages.h"
+#include "authoring/scriptedmessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,8 @@
 #include "editor/dialogs/buttonpropertiesrules.h"
 #include "editor/dialogs/dialogtexts.h"
-#include "editor/dialogs/directorylisting.h"
 #include "editor/dialogs/textformatrules.h"
 
-#include "support_scriptedmessages.h"
+#include "authoring/scriptedmessages.h"
 
 #include <QTest>
 
@@ -11,7 +10,6 @@ using namespace lumora;
 using lumora::test::ScriptedMessages;
 
 Q_DECLARE_METATYPE(lumora::OkFocus)
-Q_DECLARE_METATYPE(lumora::ColourAnswer)
 
 class TestDialogRules : public QObject {
     Q_OBJECT
@@ -22,13 +20,11 @@ class TestDialogRules : public QObject {
     void okQuestionTexts();
     void exitFlag_data();
     void exitFlag();
-    void matchingNames_data();
-    void matchingNames();
+    void firstBitmapName_data();
+    void firstBitmapName();
     void sizeList_data();
     void sizeList();
     void styleOptions();
-    void colourAnswer_data();
-    void colourAnswer();
 };
 
 void TestDialogRules::okChecks_data()
@@ -147,30 +143,19 @@ void TestDialogRules::exitFlag()
     QTEST(StoredExitFlag(original, ticked), "stored");
 }
 
-void TestDialogRules::matchingNames_data()
+void TestDialogRules::firstBitmapName_data()
 {
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("bitmaps in any case, sorted")
-        << QStringList{"splash.bmp", "readme.txt", "Logo.BMP", "a.bmp.txt", "zz.bmp"} << "*.bmp"
-        << QStringList{"Logo.BMP", "splash.bmp", "zz.bmp"};
-    QTest::newRow("case only breaks ties")
-        << QStringList{"b.bmp", "A.bmp", "a.bmp"} << "*.bmp" << QStringList{"A.bmp", "a.bmp", "b.bmp"};
-    QTest::newRow("menus") << QStringList{"lumorun.ini", "LUMO_02.INI", "other.ini", "lumo.ini", "xlumo1.ini"}
-                           << "lumo*.ini" << QStringList{"lumo.ini", "LUMO_02.INI", "lumorun.ini"};
-    QTest::newRow("none") << QStringList{"readme.txt"} << "*.bmp" << QStringList{};
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in listing order, any case")
+        << QStringList{"splash.bmp", "readme.txt", "Logo.BMP"} << "Logo.BMP";
+    QTest::newRow("none") << QStringList{"readme.txt", "a.bmp.txt"} << "";
 }
 
-void TestDialogRules::matchingNames()
+void TestDialogRules::firstBitmapName()
 {
     QFETCH(QStringList, names);
-    QFETCH(QString, pattern);
-    QTEST(MatchingNames(names, pattern), "expected");
-    if (pattern == QLatin1String("*.bmp")) {
-        QFETCH(QStringList, expected);
-        QCOMPARE(FirstBitmapName(names), expected.value(0));
-    }
+    QTEST(FirstBitmapName(names), "expected");
 }
 
 void TestDialogRules::sizeList_data()
@@ -209,35 +194,6 @@ void TestDialogRules::styleOptions()
     QCOMPARE(StyleOption(true, true), 3);
     QCOMPARE(StyleOption(false, true), 2);
     QCOMPARE(StyleOption(true, false), 1);
-}
-
-void TestDialogRules::colourAnswer_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<ColourAnswer>("expected");
-    using K = ColourAnswer::Kind;
-    const ColourAnswer invalid{K::Invalid, 0};
-    QTest::newRow("12.5 to even 12") << "12.5" << ColourAnswer{K::Value, 12};
-    QTest::newRow("13.5 to even 14") << "13.5" << ColourAnswer{K::Value, 14};
-    QTest::newRow("0") << "0" << ColourAnswer{K::Value, 0};
-    QTest::newRow("255") << "255" << ColourAnswer{K::Value, 255};
-    QTest::newRow("254.5 to even 254") << "254.5" << ColourAnswer{K::Value, 254};
-    QTest::newRow("-0.5 to 0") << "-0.5" << ColourAnswer{K::Value, 0};
-    QTest::newRow("blanks around") << " 7 " << ColourAnswer{K::Value, 7};
-    QTest::newRow("empty") << "" << ColourAnswer{};
-    QTest::newRow("letters") << "red" << invalid;
-    QTest::newRow("blank only") << " " << invalid;
-    QTest::newRow("256") << "256" << invalid;
-    QTest::newRow("-1") << "-1" << invalid;
-    QTest::newRow("-0.6 lands on -1") << "-0.6" << invalid;
-    QTest::newRow("255.5 lands on 256") << "255.5" << invalid;
-    QTest::newRow("huge") << "1e300" << invalid;
-}
-
-void TestDialogRules::colourAnswer()
-{
-    QFETCH(QString, answer);
-    QTEST(ReadColourAnswer(answer), "expected");
 }
 
 QTEST_GUILESS_MAIN(TestDialogRules)

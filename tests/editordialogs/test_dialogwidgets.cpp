@@ -1,10 +1,11 @@
+#include "authoring/textinput.h"
 #include "editor/dialogs/buttonpropertiesdialog.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/openmenudialog.h"
 #include "editor/dialogs/textformatdialog.h"
-#include "editor/dialogs/textinput.h"
 
-#include "support_scriptedmessages.h"
+#include "authoring/scriptedinput.h"
+#include "authoring/scriptedmessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,24 +22,10 @@
 #include <QTimer>
 
 using namespace lumora;
+using lumora::test::ScriptedInput;
 using lumora::test::ScriptedMessages;
 
 namespace {
-
-// Answers the colour input box from a list and remembers what it proposed.
-class ScriptedInput : public TextInput {
-  public:
-    QString ask(const QString &title, const QString &prompt, const QString &proposed) override
-    {
-        asked.append({title, prompt, proposed});
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    struct Asked {
-        QString title, prompt, proposed;
-    };
-    QList<Asked> asked;
-    QStringList answers;
-};
 
 template <typename T> T *Child(QWidget &parent, const QString &name)
 {

@@ -1,10 +1,10 @@
+#include "authoring/textinput.h"
 #include "editor/dialogs/editordialogs.h"
-#include "editor/dialogs/textinput.h"
 #include "editor/document/editordocument.h"
 #include "platform/programlocation.h"
 
+#include "authoring/scriptedmessages.h"
 #include "support_modal.h"
-#include "support_scriptedmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

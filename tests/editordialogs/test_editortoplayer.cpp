@@ -5,8 +5,8 @@
 #include "platform/programlocation.h"
 #include "view/menuview.h"
 
+#include "authoring/scriptedmessages.h"
 #include "support_modal.h"
-#include "support_scriptedmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

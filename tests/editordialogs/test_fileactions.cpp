@@ -1,14 +1,14 @@
+#include "authoring/folderfiles.h"
 #include "core/menuwriter.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/editordialogs.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorsave.h"
-#include "editor/document/folderfiles.h"
 #include "editor/document/readeditormenu.h"
 #include "platform/programlocation.h"
 
+#include "authoring/scriptedmessages.h"
 #include "support_modal.h"
-#include "support_scriptedmessages.h"
 #include "support_tinyfolder.h"
 
 #include <QDir>

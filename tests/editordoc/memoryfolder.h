@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/document/programfolder.h"
+#include "authoring/directorylisting.h"
+#include "core/programfolder.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -24,6 +25,16 @@ class MemoryFolder : public ProgramFolder {
         pictures[name] = pixels;
     }
 
+    std::vector<std::u16string> list(const std::u16string &pattern) const override
+    {
+        QStringList names;
+        for (const auto &file : files)
+            names.append(QString::fromStdU16String(file.first));
+        std::vector<std::u16string> matches;
+        for (const QString &name : MatchingNames(names, QString::fromStdU16String(pattern)))
+            matches.push_back(name.toStdU16String());
+        return matches;
+    }
     bool exists(const std::u16string &name) const override { return files.count(name) != 0; }
     std::optional<std::string> read(const std::u16string &name) const override
     {

@@ -1,7 +1,7 @@
+#include "authoring/folderfiles.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorsave.h"
 #include "editor/document/editorstartup.h"
-#include "editor/document/folderfiles.h"
 #include "editor/document/readeditormenu.h"
 #include "memoryfolder.h"
 #include "tests/platform/support_tinydisk.h"

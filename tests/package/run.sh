@@ -11,7 +11,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 build_dir=$(cd "${1:?usage: run.sh BUILDDIR}" && pwd)
 packaging="$repo/packaging"
-programs=(lumorun lumopad lumotool)
+programs=(lumorun lumopad lumoguide lumotool)
 menu_type=application/x-lumora-menu
 
 source "$repo/tests/e2e/env.sh"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "editor/document/programfolder.h"
+#include "core/programfolder.h"
 
 #include <QImage>
 #include <QString>
 
 namespace lumora {
 
-// The program directory on disk. A name is looked up without regard to letter case, as on the
+// The program directory on disk (Qt on POSIX). A name is looked up without regard to letter case, as on the
 // file systems menus are authored on; a name that holds a path character names no file.
 class FolderFiles : public ProgramFolder {
   public:
@@ -17,6 +17,7 @@ class FolderFiles : public ProgramFolder {
     // The native path of `name` in the directory: the existing spelling when there is one.
     QString pathOf(const std::u16string &name) const;
 
+    std::vector<std::u16string> list(const std::u16string &pattern) const override;
     bool exists(const std::u16string &name) const override;
     std::optional<std::string> read(const std::u16string &name) const override;
     std::optional<Size> loadPicture(const std::u16string &name) override;

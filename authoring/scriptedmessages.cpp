@@ -1,10 +1,13 @@
-#include "support_scriptedmessages.h"
+#include "authoring/scriptedmessages.h"
 
 namespace lumora::test {
 
 MessageAnswer ScriptedMessages::show(const Message &message)
 {
     shown.append(message);
+    if (whenShown) {
+        whenShown(message);
+    }
     if (!m_answers.isEmpty()) {
         return m_answers.takeFirst();
     }

@@ -1,4 +1,4 @@
-#include "editor/document/folderfiles.h"
+#include "authoring/folderfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +33,10 @@ void TestFolderFiles::namesAreLookedUpWithoutRegardToCase()
     QVERIFY(!folder.exists(u"logo.bmp"));                         // a directory is no file
     QVERIFY(!folder.exists(u""));
     QVERIFY(!folder.read(u"missing.ini"));
+    // The listing by pattern: files only, any letter case, in the listing's order.
+    QFile(dir.filePath("lumorun.ini")).open(QIODevice::WriteOnly);
+    QCOMPARE(folder.list(u"LUMO*.ini"), (std::vector<std::u16string>{u"Lumo_02.INI", u"lumorun.ini"}));
+    QVERIFY(folder.list(u"*.bmp").empty());
 }
 
 void TestFolderFiles::aNameWithAPathNamesNoFile()

@@ -1,4 +1,4 @@
-#include "editor/dialogs/directorylisting.h"
+#include "authoring/directorylisting.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,5 +1,6 @@
-#include "editor/document/folderfiles.h"
+#include "authoring/folderfiles.h"
 
+#include "authoring/directorylisting.h"
 #include "authoring/menufilewrite.h"
 #include "core/menufilegatherer.h"
 
@@ -21,6 +22,15 @@ QString ToQString(const std::u16string &text)
 QString FolderFiles::pathOf(const std::u16string &name) const
 {
     return PlainFilePath(m_directory, ToQString(name));
+}
+
+std::vector<std::u16string> FolderFiles::list(const std::u16string &pattern) const
+{
+    std::vector<std::u16string> names;
+    for (const QString &name : ListMatchingFiles(m_directory, ToQString(pattern))) {
+        names.push_back(name.toStdU16String());
+    }
+    return names;
 }
 
 bool FolderFiles::exists(const std::u16string &name) const

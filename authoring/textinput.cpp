@@ -1,4 +1,4 @@
-#include "editor/dialogs/textinput.h"
+#include "authoring/textinput.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

@@ -5,10 +5,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace lumora::test {
 
-// Answers message boxes from a script and keeps every message it was shown.
-// An exhausted script answers Ok to an Ok box and No to a question.
+// The message service of unit tests: answers message boxes from a script and keeps every message
+// it was shown. An exhausted script answers Ok to an Ok box and No to a question.
 class ScriptedMessages : public MessageService {
   public:
     explicit ScriptedMessages(QList<MessageAnswer> answers = {}) : m_answers(answers) {}
@@ -20,6 +22,7 @@ class ScriptedMessages : public MessageService {
     QStringList texts() const;
 
     QList<Message> shown;
+    std::function<void(const Message &)> whenShown; // looks at the program while a box is up
 
   private:
     QList<MessageAnswer> m_answers;

@@ -1,0 +1,238 @@
+#include "support_wizardfixture.h"
+
+#include "wizard/model/stagemachine.h"
+#include "wizard/notepanel.h"
+#include "wizard/wizardhelp.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace lumora::wizard;
+
+class TestFrame : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void placesInTwips();
+    void everyControlHasANameAndAnAccessibleName();
+    void startUp();
+    void buttonStatesAlongTheStages();
+    void theButtonLoopThroughTheWidgets();
+    void cancelAndTheCloseBox_data();
+    void cancelAndTheCloseBox();
+    void helpIsFoundWithoutRegardToCase();
+};
+
+void TestFrame::placesInTwips()
+{
+    WizardFixture f;
+    // 5175 twips wide (the Cancel button's right edge, 4935, and 16 pixels), the banner's height.
+    QCOMPARE(f.window().size(), QSize(345, 354));
+    QCOMPARE(f.child<QWidget>("Image1")->geometry(), QRect(0, 0, 47, 354));
+    for (int i = 0; i < WizardWindow::StageCount; ++i) {
+        QCOMPARE(f.window().panel(i)->geometry(), QRect(56, 8, 273, 297));
+    }
+    QCOMPARE(f.child<QWidget>("Command1_0")->geometry(), QRect(64, 320, 81, 25));
+    QCOMPARE(f.child<QWidget>("Command1_1")->geometry(), QRect(152, 320, 81, 25));
+    QCOMPARE(f.child<QWidget>("Command2")->geometry(), QRect(248, 320, 81, 25));
+    QWidget *shadow = f.child<QWidget>("Line1_0");
+    QWidget *highlight = f.child<QWidget>("Line1_1");
+    QCOMPARE(shadow->geometry(), QRect(56, 312, 272, 1));
+    QCOMPARE(highlight->geometry(), QRect(56, 313, 272, 1));
+    QCOMPARE(shadow->palette().color(QPalette::Window), f.window().palette().color(QPalette::Dark));
+    QCOMPARE(highlight->palette().color(QPalette::Window), f.window().palette().color(QPalette::Light));
+    // Placed at a quarter of the free space of a 1024 x 768 screen.
+    QCOMPARE(f.window().pos(), QPoint((1024 - 345) / 4, (768 - 354) / 4));
+    // Inside their panels: the note panels, stage 1's lists, the command field.
+    QCOMPARE(f.child<QWidget>("HLBack0")->geometry(), QRect(8, 72, 257, 17));
+    QCOMPARE(f.child<QWidget>("File1")->geometry(), QRect(8, 96, 121, 186));
+    QCOMPARE(f.child<QWidget>("Dir1")->geometry(), QRect(136, 100, 129, 182));
+    QCOMPARE(f.child<QWidget>("Text4")->geometry(), QRect(24, 219, 241, 19));
+}
+
+void TestFrame::everyControlHasANameAndAnAccessibleName()
+{
+    WizardFixture f;
+    QStringList unnamed;
+    const QList<QWidget *> widgets = f.window().findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+                             qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QListWidget *>(widget) ||
+                             qobject_cast<QComboBox *>(widget) || qobject_cast<QGroupBox *>(widget) ||
+                             qobject_cast<NotePanel *>(widget);
+        if (!control || widget->objectName().startsWith(QLatin1String("qt_"))) {
+            continue;
+        }
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        if (widget->objectName().isEmpty() || name.isEmpty()) {
+            unnamed.append(
+                QStringLiteral("%1 '%2'").arg(widget->metaObject()->className(), widget->objectName()));
+        }
+    }
+    QCOMPARE(unnamed, QStringList());
+    // Where the layout shows no caption, the name is ours.
+    QCOMPARE(f.child<QWidget>("Option1_4")->accessibleName(), QStringLiteral("Bottom Right Corner"));
+    QCOMPARE(f.child<QWidget>("Text4")->accessibleName(), QStringLiteral("Command"));
+}
+
+void TestFrame::startUp()
+{
+    WizardFixture f;
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Setup Wizard - Step 0 of 13"));
+    QVERIFY(!f.child<QWidget>("Command1_0")->isEnabled());
+    QVERIFY(f.child<QWidget>("Command1_1")->isEnabled());
+    QVERIFY(!f.window().machine().dirty());
+    QVERIFY(f.window().panel(0)->isVisible());
+    QCOMPARE(f.window().panel(0)->title(), QStringLiteral("Welcome"));
+    for (int i = 1; i < WizardWindow::StageCount; ++i) {
+        QVERIFY(!f.window().panel(i)->isVisible());
+    }
+    // The welcome note's sweep starts by itself and runs to its end.
+    QTRY_VERIFY(f.window().note(0)->sweep().done());
+    QCOMPARE(f.window().note(0)->picture().pixel(0, 0), qRgb(255, 255, 0));
+}
+
+void TestFrame::buttonStatesAlongTheStages()
+{
+    WizardFixture f;
+    f.nextTimes(1);
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Setup Wizard - Step 1 of 13"));
+    QVERIFY(f.child<QWidget>("Command1_0")->isEnabled());
+    QVERIFY(f.window().machine().dirty());
+    f.nextTimes(7);
+    f.child<QAbstractButton>("Check1")->click(); // cleared: the loop ends after button 1
+    f.nextTimes(5);
+    QCOMPARE(f.window().machine().stageAt(), FinishStage);
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Setup Wizard - Step 13 of 13"));
+    QVERIFY(!f.child<QWidget>("Command1_1")->isEnabled());
+    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command7"));
+    QVERIFY(f.window().panel(13)->isVisible());
+    QTRY_VERIFY(f.window().note(1)->sweep().done());
+    // Leaving a stage stops its sweep.
+    f.backTimes(9);
+    QCOMPARE(f.window().machine().stageAt(), 4);
+    QTRY_VERIFY(f.window().note(2)->sweeping());
+    f.nextTimes(1);
+    QVERIFY(!f.window().note(2)->sweeping());
+}
+
+void TestFrame::theButtonLoopThroughTheWidgets()
+{
+    WizardFixture f;
+    f.nextTimes(4);
+    QCOMPARE(f.window().panel(4)->title(), QStringLiteral("Button 1 - Caption"));
+    f.child<QLineEdit>("Text3")->setText("&Start");
+    f.child<QLineEdit>("Text4")->setText("\\setup.exe");
+    f.child<QPlainTextEdit>("Text6")->setPlainText("Installs it\nnow");
+    f.child<QAbstractButton>("Option3_1")->click();
+    f.nextTimes(4);
+    QCOMPARE(f.child<QLabel>("Label1_31")->text(),
+             QStringLiteral("You now have a total of 1 of buttons on this menu."));
+    QVERIFY(f.child<QAbstractButton>("Check1")->isChecked());
+    f.nextTimes(1); // button 2, empty fields
+    QCOMPARE(f.window().panel(4)->title(), QStringLiteral("Button 2 - Caption"));
+    QCOMPARE(f.child<QLineEdit>("Text3")->text(), QString());
+    QVERIFY(f.child<QAbstractButton>("Option3_0")->isChecked());
+    f.child<QLineEdit>("Text3")->setText("E&xit");
+    f.nextTimes(1);
+    QCOMPARE(f.window().panel(5)->title(), QStringLiteral("Button 2 - Command"));
+    f.backTimes(2); // stage 8 of button 1, with its answers
+    QCOMPARE(f.window().machine().stageAt(), AddNewStage);
+    QCOMPARE(f.child<QLineEdit>("Text3")->text(), QStringLiteral("&Start"));
+    QCOMPARE(f.child<QPlainTextEdit>("Text6")->toPlainText(), QStringLiteral("Installs it\nnow"));
+    QVERIFY(f.child<QAbstractButton>("Option3_1")->isChecked());
+    const MenuButton &second = f.window().machine().answer(2);
+    QCOMPARE(QString::fromStdU16String(second.caption), QStringLiteral("E&xit"));
+    f.nextTimes(5);
+    f.child<QAbstractButton>("Check1")->click();
+    f.nextTimes(1);
+    QCOMPARE(f.window().machine().stageAt(), SettingsStage);
+    QCOMPARE(f.window().machine().maxButt(), 2);
+    QCOMPARE(QString::fromStdU16String(f.window().machine().answer(1).command),
+             QStringLiteral("\\setup.exe"));
+    QCOMPARE(f.window().machine().answer(1).exitFlag, 1);
+}
+
+void TestFrame::cancelAndTheCloseBox_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<int>("answer"); // to the question, when there is one
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    const int yes = int(MessageAnswer::Yes);
+    const int no = int(MessageAnswer::No);
+    QTest::newRow("Cancel right after start-up") << false << false << false << no << false << true;
+    QTest::newRow("Cancel after Next, No") << true << false << false << no << true << false;
+    QTest::newRow("Cancel after Next, Yes") << true << false << false << yes << true << true;
+    QTest::newRow("the close box after Next, No") << true << false << true << no << true << false;
+    QTest::newRow("the close box after Next, Yes") << true << false << true << yes << true << true;
+    QTest::newRow("Exit after a save") << true << true << false << no << false << true;
+    QTest::newRow("the close box after a save") << true << true << true << no << false << true;
+}
+
+void TestFrame::cancelAndTheCloseBox()
+{
+    QFETCH(bool, moved);
+    QFETCH(bool, saved);
+    QFETCH(bool, closeBox);
+    QFETCH(int, answer);
+    WizardFixture f;
+    if (moved) {
+        f.nextTimes(1);
+    }
+    if (saved) {
+        f.window().markSaved();
+        QCOMPARE(f.child<QAbstractButton>("Command2")->text(), QStringLiteral("E&xit"));
+    }
+    f.messages.answerNext(MessageAnswer(answer));
+    if (closeBox) {
+        f.window().close();
+    } else {
+        f.click("Command2");
+    }
+    QTEST(!f.messages.shown.isEmpty(), "asked");
+    QTEST(!f.window().isVisible(), "closed");
+    if (!f.messages.shown.isEmpty()) {
+        const Message &question = f.messages.shown.first();
+        QCOMPARE(question.text,
+                 QStringLiteral("Are you sure you wish to exit the\rWizard without saving your work?"));
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.icon, MessageIcon::Question);
+    }
+}
+
+void TestFrame::helpIsFoundWithoutRegardToCase()
+{
+    WizardFixture f({"LumoHelp.HTML"});
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QTest::keyClick(&f.window(), Qt::Key_F1);
+    QCOMPARE(f.shell.opened, QStringList{QDir(f.programDirectory()).filePath("LumoHelp.HTML")});
+
+    WizardFixture bare;
+    bare.window().openHelp();
+    QCOMPARE(bare.shell.opened, QStringList());
+    QCOMPARE(bare.messages.texts(), QStringList{HelpMissingText()});
+    // Beside the program, when the program directory has none.
+    QTemporaryDir programs;
+    CreateFile(QDir(programs.path()).filePath("lumohelp.html"));
+    QCOMPARE(WizardHelpPage(ProgramLocation::ForDirectory(bare.programDirectory()), programs.path()),
+             QDir(programs.path()).filePath("lumohelp.html"));
+}
+
+QTEST_MAIN(TestFrame)
+#include "test_frame.moc"

@@ -1,0 +1,209 @@
+// The "File Location..." window offscreen: its three set-ups, the drives in DOS form, OK and Cancel.
+#include "authoring/drivemapping.h"
+#include "authoring/scriptedmessages.h"
+#include "wizard/locatordialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumora;
+using namespace lumora::wizard;
+
+Q_DECLARE_METATYPE(lumora::wizard::LocatorKind)
+
+namespace {
+
+// A medium: cd/autorun.inf, cd/Install/Setup.EXE, cd/menu/{lumorun.ini, LUMO_2.INI, notes.txt}.
+void MakeMedium(const QString &root)
+{
+    for (const char *folder : {"Install", "menu"})
+        QVERIFY(QDir().mkpath(root + "/" + folder));
+    for (const char *file :
+         {"autorun.inf", "Install/Setup.EXE", "menu/lumorun.ini", "menu/LUMO_2.INI", "menu/notes.txt"}) {
+        QFile f(root + "/" + file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+}
+
+QStringList Entries(const QListWidget *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries.append(list->item(i)->text().trimmed());
+    return entries;
+}
+
+QListWidgetItem *Entry(QListWidget *list, const QString &text)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().trimmed() == text)
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestLocatorDialog : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        MakeMedium(m_dir->filePath("cd"));
+        m_drives =
+            std::make_unique<DriveMapping>(DriveMapping::ForProgramDirectory(m_dir->filePath("cd/menu")));
+    }
+
+    void theFileSetUp()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::File, "Open Document or Program...", "Locate below"}, *m_drives,
+                             messages, 15);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Open Document or Program..."));
+        QCOMPARE(window.size(), QSize(393, 369));
+        QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QStringLiteral("Locate below"));
+        const QList<std::pair<const char *, QRect>> places{
+            {"Label1", {8, 8, 369, 41}},     {"Text1", {8, 64, 185, 21}},   {"File1", {8, 92, 185, 238}},
+            {"Drive1", {200, 64, 185, 21}},  {"Dir1", {200, 88, 185, 242}}, {"Command1", {184, 336, 97, 25}},
+            {"Command2", {288, 336, 97, 25}}};
+        for (const auto &[name, place] : places) {
+            QWidget *control = window.findChild<QWidget *>(name);
+            QVERIFY2(control && !control->isHidden(), name);
+            QCOMPARE(control->geometry(), place);
+        }
+        // It opens on the program directory, on the medium's drive.
+        auto *drives = window.findChild<QComboBox *>("Drive1");
+        QCOMPARE(drives->currentText(), QStringLiteral("D:"));
+        QCOMPARE(window.directory(), QStringLiteral("D:\\menu"));
+        auto *files = window.findChild<QListWidget *>("File1");
+        QCOMPARE(Entries(files), (QStringList{"LUMO_2.INI", "lumorun.ini", "notes.txt"}));
+        auto *folders = window.findChild<QListWidget *>("Dir1");
+        QCOMPARE(Entries(folders), (QStringList{"D:\\", "menu"}));
+
+        // Up to the root, down into Install, a click on the file, OK.
+        emit folders->itemActivated(Entry(folders, "D:\\"));
+        QCOMPARE(Entries(folders), (QStringList{"D:\\", "Install", "menu"}));
+        emit folders->itemActivated(Entry(folders, "Install"));
+        QCOMPARE(window.directory(), QStringLiteral("D:\\Install"));
+        emit files->itemClicked(files->item(0));
+        QCOMPARE(window.findChild<QLineEdit *>("Text1")->text(), QStringLiteral("Setup.EXE"));
+        window.findChild<QPushButton *>("Command1")->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const LocatorAnswer answer = window.answer();
+        QVERIFY(!answer.cancelled);
+        QCOMPARE(answer.path, QStringLiteral("D:\\Install"));
+        QCOMPARE(answer.fileName, QStringLiteral("Setup.EXE"));
+
+        // The next use starts where this one ended, as a drive keeps its current folder.
+        LocatorWindow again({LocatorKind::File, "x", "y"}, *m_drives, messages, 15);
+        QCOMPARE(again.directory(), QStringLiteral("D:\\Install"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void theDirectorySetUpWidensTheLists()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::Directory, "Open Directory...", "Locate"}, *m_drives, messages,
+                             15);
+        QVERIFY(window.findChild<QWidget *>("Text1")->isHidden());
+        QVERIFY(window.findChild<QWidget *>("File1")->isHidden());
+        QCOMPARE(window.findChild<QWidget *>("Drive1")->geometry(), QRect(8, 64, 377, 21));
+        QCOMPARE(window.findChild<QWidget *>("Dir1")->geometry(), QRect(8, 88, 377, 242));
+        // The C: drive's root, returned as "C:\".
+        window.chooseDrive("C:");
+        auto *folders = window.findChild<QListWidget *>("Dir1");
+        emit folders->itemActivated(folders->item(0));
+        QCOMPARE(window.directory(), QStringLiteral("C:\\"));
+        window.findChild<QPushButton *>("Command1")->click();
+        QCOMPARE(window.answer().path, QStringLiteral("C:\\"));
+    }
+
+    void theSubMenuSetUpListsMenusOfTheProgramDirectory()
+    {
+        test::ScriptedMessages messages;
+        m_drives->setCurrentDirectory("D:\\Install");
+        LocatorWindow window({LocatorKind::SubMenu, "Open New Lumora Menu...", "Locate"}, *m_drives, messages,
+                             15);
+        QVERIFY(window.findChild<QWidget *>("Drive1")->isHidden());
+        QVERIFY(window.findChild<QWidget *>("Dir1")->isHidden());
+        QCOMPARE(window.findChild<QWidget *>("Text1")->geometry(), QRect(8, 64, 377, 21));
+        QCOMPARE(window.findChild<QWidget *>("File1")->geometry(), QRect(8, 92, 377, 238));
+        QCOMPARE(window.directory(), QStringLiteral("D:\\menu"));
+        auto *files = window.findChild<QListWidget *>("File1");
+        QCOMPARE(Entries(files), (QStringList{"LUMO_2.INI", "lumorun.ini"}));
+        // A double click is OK.
+        emit files->itemClicked(files->item(0));
+        emit files->itemDoubleClicked(files->item(0));
+        QCOMPARE(window.answer().fileName, QStringLiteral("LUMO_2.INI"));
+        QVERIFY(!window.answer().cancelled);
+    }
+
+    void cancelAndTheCloseBoxCancel()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow cancelled({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        cancelled.findChild<QLineEdit *>("Text1")->setText("typed.exe");
+        cancelled.findChild<QPushButton *>("Command2")->click();
+        QVERIFY(cancelled.answer().cancelled);
+        QCOMPARE(cancelled.answer().fileName, QString());
+
+        LocatorWindow closed({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        closed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&closed));
+        closed.findChild<QLineEdit *>("Text1")->setText("typed.exe");
+        closed.close();
+        QCOMPARE(closed.result(), int(QDialog::Rejected));
+        QVERIFY(closed.answer().cancelled);
+    }
+
+    // The medium is taken away while the window is open: choosing its drive tells so and goes
+    // back to C:.
+    void aVanishedDriveGoesBackToC()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        QVERIFY(QDir(m_dir->filePath("cd")).removeRecursively());
+        window.chooseDrive("D:");
+        QCOMPARE(messages.texts(), QStringList{"Device unavailable."});
+        QCOMPARE(messages.titles(), QStringList{"Device didn't respond!"});
+        QCOMPARE(messages.shown.first().icon, MessageIcon::Stop);
+        QCOMPARE(window.findChild<QComboBox *>("Drive1")->currentText(), QStringLiteral("C:"));
+        QCOMPARE(window.directory(), QStringLiteral("C:\\"));
+        // The folder it showed is gone: its lists are empty, nothing breaks.
+        window.showDirectory("D:\\menu");
+        QCOMPARE(window.findChild<QListWidget *>("File1")->count(), 0);
+    }
+
+    void aFolderOfTenThousandFiles()
+    {
+        const QString folder = m_dir->filePath("cd/many");
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 10000; ++i) {
+            QFile f(QStringLiteral("%1/f%2.bmp").arg(folder).arg(i, 5, 10, QLatin1Char('0')));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        window.showDirectory("D:\\many");
+        auto *files = window.findChild<QListWidget *>("File1");
+        QCOMPARE(files->count(), 10000);
+        QCOMPARE(files->item(9999)->text(), QStringLiteral("f09999.bmp"));
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DriveMapping> m_drives;
+};
+
+QTEST_MAIN(TestLocatorDialog)
+#include "test_locatordialog.moc"

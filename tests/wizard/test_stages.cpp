@@ -1,0 +1,347 @@
+#include "support_wizardfixture.h"
+
+#include "wizard/buttonstages.h"
+#include "wizard/menustages.h"
+#include "wizard/model/commandcomposer.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace lumora::wizard;
+
+namespace {
+
+QStringList Items(QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items.append(list->item(i)->text().trimmed());
+    }
+    return items;
+}
+
+QColor CommandColour(WizardFixture &f)
+{
+    return f.child<QLineEdit>("Text4")->palette().color(QPalette::Text);
+}
+
+} // namespace
+
+class TestStages : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void stageTexts_data();
+    void stageTexts();
+    void theBackgroundIsPreselected_data();
+    void theBackgroundIsPreselected();
+    void theBackgroundListsAreLinked();
+    void aDriveThatDoesNotAnswer();
+    void aHugeOrMissingFolder();
+    void thePlaceOptions();
+    void composeAFile_data();
+    void composeAFile();
+    void composeWithoutTheLocator();
+    void theCreatedCommandFlashesTwice();
+    void aSubMenuWithoutMenuFiles();
+    void theTargetConversion();
+    void theTwentiethButton();
+};
+
+void TestStages::stageTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("welcome note") << "HLBack0"
+                                  << "To begin setting up your menu, click next...";
+    QTest::newRow("caption note") << "HLBack2"
+                                  << "Please note:";
+    QTest::newRow("background")
+        << "BackgroundText"
+        << "Please locate the bitmap you wish to use as the background image below. This "
+           "will be copied to the current Lumora Graphic Directory.";
+    QTest::newRow("place") << "LocationText"
+                           << "Where would you like the menu to appear?";
+    QTest::newRow("menu caption") << "CaptionLabel"
+                                  << "Menu Caption";
+    QTest::newRow("ampersand shown once")
+        << "ButtonCaptionNote"
+        << "If you want to provide a keyboard shortcut for your Users, then simply precede the character you "
+           "want to designate as the shortcut with an ampersand (&). This will cause the following letter to "
+           "be "
+           "underlined, and when the User clicks ALT+ [character] the button will be clicked. Try not to "
+           "precede "
+           "more than one button with a particular character in the same menu, or the User will have to "
+           "press "
+           "the shortcut to highlight the button, then <Enter> to click.";
+    QTest::newRow("kind 0") << "Option5_0"
+                            << "Start a Program, or Open a document.";
+    QTest::newRow("kind 5") << "Option5_5"
+                            << "Use the command I specify below:";
+    QTest::newRow("target on C:") << "Option6_1"
+                                  << "My command target will be on \"C:\" drive.";
+    QTest::newRow("remain up") << "Option3_0"
+                               << "I would like the menu to remain up after the User clicks this button.";
+    QTest::newRow("termination note")
+        << "TerminationNote"
+        << "Please Note: This does not affect the use of an Exit Button. To create an Exit Button (that does "
+           "not execute a command when clicked, but only exits the menu), simply leave the command blank.";
+    QTest::newRow("count, as written") << "Label1_31"
+                                       << "You now have a total of 1 of buttons on this menu.";
+    QTest::newRow("add another") << "Check1"
+                                 << "Yes, I would like to add another button.";
+}
+
+void TestStages::stageTexts()
+{
+    QFETCH(QString, name);
+    WizardFixture f;
+    QWidget *widget = f.child<QWidget>(name);
+    QString shown = widget->accessibleName();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        shown = label->text();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        shown = button->text();
+    }
+    QTEST(shown, "text");
+}
+
+void TestStages::theBackgroundIsPreselected_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("back1 before logo in list order")
+        << QStringList{"scene.bmp", "back1.bmp", "logo.bmp", "notes.txt"} << "back1.bmp"
+        << QStringList{"back1.bmp", "logo.bmp", "scene.bmp"};
+    QTest::newRow("MAINPIC.BMP in capitals")
+        << QStringList{"a.bmp", "MAINPIC.BMP"} << "MAINPIC.BMP" << QStringList{"a.bmp", "MAINPIC.BMP"};
+    QTest::newRow("none matches: the first")
+        << QStringList{"z.bmp", "y.BMP"} << "y.BMP" << QStringList{"y.BMP", "z.bmp"};
+    QTest::newRow("no bitmaps") << QStringList{"lumorun.ini"} << "" << QStringList{};
+    QTest::newRow("a name outside Windows-1252")
+        << QStringList{"ロゴ.bmp"} << "ロゴ.bmp" << QStringList{"ロゴ.bmp"};
+}
+
+void TestStages::theBackgroundIsPreselected()
+{
+    QFETCH(QStringList, files);
+    WizardFixture f(files);
+    QTEST(f.child<QLineEdit>("Text1")->text(), "chosen");
+    QTEST(Items(f.child<QListWidget>("File1")), "listed");
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun"));
+}
+
+void TestStages::theBackgroundListsAreLinked()
+{
+    WizardFixture f({"back.bmp", "pictures/Photo.bmp", "pictures/deeper/x.bmp"});
+    auto *directories = f.child<QListWidget>("Dir1");
+    QCOMPARE(Items(directories), (QStringList{"D:\\", "lumorun", "pictures"}));
+    emit directories->itemActivated(directories->item(2));
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun\\pictures"));
+    QCOMPARE(Items(directories), (QStringList{"D:\\", "lumorun", "pictures", "deeper"}));
+    auto *files = f.child<QListWidget>("File1");
+    QCOMPARE(Items(files), QStringList{"Photo.bmp"});
+    // The name box keeps its name until a file is clicked.
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("back.bmp"));
+    emit files->itemClicked(files->item(0));
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("Photo.bmp"));
+    QCOMPARE(f.window().menuStages().backgroundNativeDirectory(),
+             QDir(f.programDirectory()).filePath("pictures"));
+    // To the root, and the drive list shows both drives.
+    emit directories->itemActivated(directories->item(0));
+    QCOMPARE(Items(directories), (QStringList{"D:\\", "lumorun"}));
+    auto *drives = f.child<QComboBox>("Drive1");
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(drives->currentText(), QStringLiteral("d:"));
+    // Typing a name is taken as it stands.
+    f.child<QLineEdit>("Text1")->setText("Missing.BMP");
+    QCOMPARE(f.window().menuStages().backgroundName(), QStringLiteral("Missing.BMP"));
+}
+
+void TestStages::aDriveThatDoesNotAnswer()
+{
+    WizardFixture f({"back.bmp"});
+    // The medium taken away while the wizard runs.
+    QVERIFY(QDir(f.mediumRoot()).removeRecursively());
+    f.window().menuStages().chooseDrive("d:");
+    QCOMPARE(f.messages.titles(), QStringList{"Device didn't respond!"});
+    QCOMPARE(f.messages.texts(), QStringList{"Device unavailable."});
+    QCOMPARE(f.messages.shown.first().icon, MessageIcon::Stop);
+    QCOMPARE(f.child<QComboBox>("Drive1")->currentText(), QStringLiteral("c:"));
+    QVERIFY(f.window().menuStages().backgroundDirectory().startsWith(QLatin1String("C:\\")));
+}
+
+void TestStages::aHugeOrMissingFolder()
+{
+    QStringList many;
+    for (int i = 0; i < 10000; ++i) {
+        many.append(QStringLiteral("pic%1.bmp").arg(i, 5, 10, QLatin1Char('0')));
+    }
+    many.append("Main.bmp");
+    WizardFixture huge(many);
+    QCOMPARE(huge.child<QListWidget>("File1")->count(), 10001);
+    QCOMPARE(huge.child<QLineEdit>("Text1")->text(), QStringLiteral("Main.bmp"));
+
+    // The program directory gone before the wizard lists it: empty lists, no name.
+    WizardFixture gone;
+    QVERIFY(QDir(gone.programDirectory()).removeRecursively());
+    gone.window().menuStages().openDirectory(QStringLiteral("D:\\lumorun"));
+    QCOMPARE(gone.child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(Items(gone.child<QListWidget>("Dir1")), (QStringList{"D:\\", "lumorun"}));
+    gone.window().menuStages().prepare();
+    QCOMPARE(gone.child<QLineEdit>("Text1")->text(), QString());
+}
+
+void TestStages::thePlaceOptions()
+{
+    WizardFixture f;
+    QCOMPARE(f.window().menuStages().displayPos(), 0);
+    QCOMPARE(f.child<QLabel>("PosiLabel")->text(), QStringLiteral("Middle of Screen"));
+    f.child<QAbstractButton>("Option1_4")->click();
+    QCOMPARE(f.child<QLabel>("PosiLabel")->text(), QStringLiteral("Bottom Right Corner"));
+    QCOMPARE(f.window().menuStages().displayPos(), 4);
+    f.child<QAbstractButton>("Option1_1")->click();
+    QCOMPARE(f.child<QLabel>("PosiLabel")->text(), QStringLiteral("Top Left Corner"));
+}
+
+void TestStages::composeAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("onMedium");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caption"); // of the locator
+    QTest::newRow("a program on the medium") << 0 << true << "\\install\\setup.exe"
+                                             << "Open Document or Program...";
+    QTest::newRow("a program on C:") << 0 << false << "X:\\install\\setup.exe"
+                                     << "Open Document or Program...";
+    QTest::newRow("a directory") << 1 << true << "\\install\\"
+                                 << "Open Directory...";
+    QTest::newRow("a sub-menu") << 4 << true << "setup.exe"
+                                << "Open New Lumora Menu...";
+}
+
+void TestStages::composeAFile()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, onMedium);
+    WizardFixture f({"lumo_02.ini"});
+    f.nextTimes(5);
+    if (!onMedium) {
+        f.child<QAbstractButton>("Option6_1")->click();
+        f.messages.shown.clear(); // the empty command is not converted
+    }
+    f.locator.answers.append({false, "X:\\install\\", "setup.exe"});
+    QColor duringMessage;
+    f.messages.whenShown = [&](const Message &) { duringMessage = CommandColour(f); };
+    f.child<QAbstractButton>(QStringLiteral("Option5_%1").arg(kind))->click();
+    QTEST(f.child<QLineEdit>("Text4")->text(), "command");
+    QTEST(f.locator.asked.value(0).caption, "caption");
+    QCOMPARE(f.messages.texts(), QStringList{CreatedCommandText()});
+    QCOMPARE(f.messages.titles(), QStringList{"Lumora Setup Wizard"});
+    QCOMPARE(duringMessage, QColor(255, 0, 0));
+    QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
+}
+
+void TestStages::composeWithoutTheLocator()
+{
+    WizardFixture f;
+    f.nextTimes(5);
+    auto *command = f.child<QLineEdit>("Text4");
+    command->setText("\\old.exe");
+    // Cancelled: the command stays, no message, the typed kind selected again.
+    f.child<QAbstractButton>("Option5_0")->click();
+    QCOMPARE(command->text(), QStringLiteral("\\old.exe"));
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
+    QCOMPARE(
+        f.locator.asked.value(0).instruction,
+        QStringLiteral("Locate below the program or file you wish to open. Once you have located the file, "
+                       "then click \"OK\"."));
+    // An internet address comes from the input box unchanged; an empty answer changes nothing.
+    f.input.answers = QStringList{"", "HTTP://www.example.com/a.html"};
+    f.child<QAbstractButton>("Option5_2")->click();
+    QCOMPARE(command->text(), QStringLiteral("\\old.exe"));
+    f.child<QAbstractButton>("Option5_2")->click();
+    QCOMPARE(command->text(), QStringLiteral("HTTP://www.example.com/a.html"));
+    QCOMPARE(f.input.asked.first().title, QStringLiteral("Open Internet Address"));
+    // The exit kind empties the command and still says it made one.
+    f.child<QAbstractButton>("Option5_3")->click();
+    QCOMPARE(command->text(), QString());
+    QCOMPARE(f.messages.texts(), (QStringList{CreatedCommandText(), CreatedCommandText()}));
+}
+
+void TestStages::theCreatedCommandFlashesTwice()
+{
+    WizardFixture f;
+    f.nextTimes(5);
+    const QColor normal = CommandColour(f);
+    QList<QColor> seen;
+    f.child<QAbstractButton>("Option5_3")->click();
+    QVERIFY(f.window().buttonStages().flashing());
+    while (f.window().buttonStages().flashing()) {
+        const QColor before = CommandColour(f);
+        QTRY_VERIFY(CommandColour(f) != before || !f.window().buttonStages().flashing());
+        seen.append(CommandColour(f));
+    }
+    QCOMPARE(seen, (QList<QColor>{QColor(255, 0, 0), normal, QColor(255, 0, 0), normal}));
+}
+
+void TestStages::aSubMenuWithoutMenuFiles()
+{
+    WizardFixture f({"back.bmp"});
+    f.nextTimes(5);
+    f.locator.answers.append({false, "D:\\lumorun", "lumonew.ini"});
+    f.child<QAbstractButton>("Option5_4")->click();
+    QCOMPARE(f.messages.texts().value(0), NoSubMenuText());
+    QCOMPARE(f.locator.asked.size(), 1); // the dialog still opens to take a name
+    QCOMPARE(f.locator.asked.first().kind, LocatorKind::SubMenu);
+    QCOMPARE(f.child<QLineEdit>("Text4")->text(), QStringLiteral("lumonew.ini"));
+}
+
+void TestStages::theTargetConversion()
+{
+    WizardFixture f;
+    f.nextTimes(5);
+    auto *command = f.child<QLineEdit>("Text4");
+    command->setText("C:\\tools\\a.exe");
+    f.child<QAbstractButton>("Option6_1")->click(); // already on C:
+    QCOMPARE(f.messages.texts(), QStringList{UnrecognisedCommandText()});
+    QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
+    f.child<QAbstractButton>("Option6_0")->click();
+    QCOMPARE(command->text(), QStringLiteral("\\tools\\a.exe"));
+    f.child<QAbstractButton>("Option6_1")->click();
+    QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
+    command->setText("http://example.com/");
+    f.child<QAbstractButton>("Option6_0")->click();
+    QCOMPARE(command->text(), QStringLiteral("http://example.com/"));
+    QCOMPARE(f.messages.shown.size(), 1);
+}
+
+void TestStages::theTwentiethButton()
+{
+    WizardFixture f;
+    f.nextTimes(4 + 19 * 5 + 4);
+    QCOMPARE(f.window().machine().buttNo(), 20);
+    auto *box = f.child<QAbstractButton>("Check1");
+    QVERIFY(!box->isChecked());
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(f.child<QLabel>("Label1_31")->text(),
+             QStringLiteral("You now have a total of 20 of buttons on this menu."));
+    f.nextTimes(1);
+    QCOMPARE(f.window().machine().stageAt(), 9);
+    QCOMPARE(f.window().machine().maxButt(), 20);
+    f.backTimes(6); // stage 8 of button 19: the box stays disabled
+    QCOMPARE(f.window().machine().buttNo(), 19);
+    QVERIFY(!box->isEnabled());
+}
+
+QTEST_MAIN(TestStages)
+#include "test_stages.moc"

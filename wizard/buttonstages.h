@@ -1,0 +1,91 @@
+#pragma once
+
+#include "wizard/model/commandcomposer.h"
+#include "wizard/model/stagemachine.h"
+#include "wizard/twipsplacement.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace lumora {
+class MessageService;
+class TextInput;
+} // namespace lumora
+
+namespace lumora::wizard {
+
+class FileLocator;
+class NotePanel;
+
+// What the button stages need beyond their widgets.
+struct ButtonStageServices {
+    MessageService *messages = nullptr;
+    TextInput *input = nullptr;
+    FileLocator *locator = nullptr; // null: every locator counts as cancelled
+    QString programDirectory;       // native, where a sub-menu's files lie
+};
+
+// The five stages passed once per button: caption, command (with the command composer and the
+// move between a target on the medium and one on C:), description, termination, add new.
+class ButtonStages : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int FlashMilliseconds = 100;
+
+    ButtonStages(const std::array<QGroupBox *, 5> &panels, const TwipsPlacement &place,
+                 const ButtonStageServices &services);
+
+    NotePanel *captionNote() const { return m_captionNote; }
+
+    // The current button's fields, as the stages show them.
+    ButtonFields fields() const;
+    void setFields(const ButtonFields &fields);
+    // Stage 8's box and count text.
+    void showAddNew(const AddAnotherBox &box, int buttNo);
+    bool addAnother() const;
+
+    // ComposeCommand for a kind, as a click on its option runs it.
+    void compose(CommandKind kind);
+    // A click on a target option: 0 on the medium, 1 on C:.
+    void changeTarget(int index);
+    bool flashing() const { return m_flash.isActive(); }
+
+  signals:
+    void addAnotherChanged(bool ticked);
+
+  private:
+    void buildCaption(QGroupBox *panel);
+    void buildCommand(QGroupBox *panel);
+    void buildDescription(QGroupBox *panel);
+    void buildTermination(QGroupBox *panel);
+    void buildAddNew(QGroupBox *panel);
+    std::optional<QString> composed(CommandKind kind);
+    void selectTyped();
+    void paintCommand(bool red);
+    void flashTick();
+
+    TwipsPlacement m_place;
+    ButtonStageServices m_services;
+    NotePanel *m_captionNote = nullptr;
+    QLineEdit *m_caption = nullptr;
+    std::array<QRadioButton *, CommandKindCount> m_kinds{};
+    QLineEdit *m_command = nullptr;
+    std::array<QRadioButton *, 2> m_targets{};
+    QPlainTextEdit *m_description = nullptr;
+    std::array<QRadioButton *, 2> m_endings{};
+    QCheckBox *m_another = nullptr;
+    QLabel *m_count = nullptr;
+    QTimer m_flash;
+    int m_flashCount = 0; // kept from one command to the next
+};
+
+} // namespace lumora::wizard

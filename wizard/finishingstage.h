@@ -1,0 +1,61 @@
+#pragma once
+
+#include "wizard/model/finishanswers.h"
+#include "wizard/model/finishwrite.h"
+#include "wizard/twipsplacement.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace lumora {
+class MessageService;
+}
+
+namespace lumora::wizard {
+
+class NotePanel;
+
+// The last stage: the menu's file name with its test, and "&Finish", which writes the menu.
+class FinishingStage : public QObject {
+    Q_OBJECT
+  public:
+    // What Finish needs of the rest of the wizard: the answers of every stage, and what to do
+    // with the window when the bitmap is missing, the gap was lowered or the menu was written.
+    struct Links {
+        std::function<FinishAnswers()> answers;
+        std::function<void()> backToBackground; // the extra pass from the background stage
+        std::function<void(int)> lowerGap;      // the gap scroll bar takes the lowered gap
+        std::function<void()> written;          // the Cancel button becomes "E&xit"
+        std::function<void()> beep;
+    };
+
+    FinishingStage(QGroupBox *panel, const TwipsPlacement &place, const QString &programDirectory,
+                   MessageService &messages, Links links);
+
+    NotePanel *note() const { return m_note; }
+    QPushButton *finishButton() const { return m_finish; }
+    QLineEdit *fileNameBox() const { return m_fileName; }
+    QString fileName() const;
+
+    // "&Finish": the whole of WriteWizardMenu with its messages; the outcome for those who ask.
+    FinishOutcome finish();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    QString m_programDirectory;
+    MessageService &m_messages;
+    Links m_links;
+    NotePanel *m_note = nullptr;
+    QLineEdit *m_fileName = nullptr;
+    QPushButton *m_finish = nullptr;
+};
+
+} // namespace lumora::wizard

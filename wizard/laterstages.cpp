@@ -1,0 +1,77 @@
+#include "wizard/laterstages.h"
+
+#include "wizard/appearancestages.h"
+#include "wizard/finishingstage.h"
+#include "wizard/menustages.h"
+#include "wizard/wizardwindow.h"
+
+#include <QApplication>
+#include <QGroupBox>
+
+namespace lumora::wizard {
+
+namespace {
+
+FinishButton FinishButtonOf(const MenuButton &answer)
+{
+    return FinishButton{QString::fromStdU16String(answer.caption), QString::fromStdU16String(answer.command),
+                        answer.exitFlag, QString::fromStdU16String(answer.description)};
+}
+
+} // namespace
+
+LaterStages::LaterStages(WizardWindow &window, MessageService &messages, TextInput &input,
+                         std::function<void()> backToBackground)
+    : QObject(&window), m_window(window)
+{
+    const auto captions = [this] {
+        QStringList list;
+        const StageMachine &machine = m_window.machine();
+        for (int i = 1; i <= machine.maxButt() && i < StageMachine::AnswerCount; ++i)
+            list.append(QString::fromStdU16String(machine.answer(i).caption));
+        return list;
+    };
+    m_appearance =
+        new AppearanceStages({window.panel(9), window.panel(10), window.panel(11), window.panel(12)},
+                             window.placement(), messages, input, captions);
+    FinishingStage::Links links;
+    links.answers = [this] { return answers(); };
+    links.backToBackground = std::move(backToBackground);
+    links.lowerGap = [this](int gap) { m_appearance->setGap(gap); };
+    links.written = [this] { m_window.markSaved(); };
+    links.beep = [] { QApplication::beep(); };
+    m_finishing = new FinishingStage(window.panel(FinishStage), window.placement(),
+                                     window.drives().nativePath(window.drives().programDirectory()), messages,
+                                     std::move(links));
+}
+
+FinishAnswers LaterStages::answers() const
+{
+    FinishAnswers answers;
+    const MenuStages &menu = m_window.menuStages();
+    answers.caption = menu.menuCaption();
+    answers.background = menu.backgroundName();
+    answers.backgroundDirectory = menu.backgroundNativeDirectory();
+    answers.displayPos = menu.displayPos();
+    const StageMachine &machine = m_window.machine();
+    for (int i = 1; i <= machine.maxButt() && i < StageMachine::AnswerCount; ++i)
+        answers.buttons.push_back(FinishButtonOf(machine.answer(i)));
+    const AppearanceStages &look = *m_appearance;
+    answers.vertical = look.vertical();
+    answers.gap = look.gap();
+    answers.width = look.buttonWidth();
+    answers.height = look.buttonHeight();
+    answers.defaultText = look.defaultText();
+    answers.fontSize = look.fontSize();
+    answers.bold = look.bold();
+    answers.italic = look.italic();
+    answers.underline = look.underline();
+    const std::array<int, 3> rgb = look.colour();
+    answers.red = rgb[0];
+    answers.green = rgb[1];
+    answers.blue = rgb[2];
+    answers.fileName = m_finishing->fileName();
+    return answers;
+}
+
+} // namespace lumora::wizard

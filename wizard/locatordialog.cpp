@@ -1,0 +1,264 @@
+#include "wizard/locatordialog.h"
+
+#include "authoring/directorylisting.h"
+#include "authoring/drivemapping.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora::wizard {
+
+namespace {
+
+// The window's inside, in twips; every control lies within it.
+constexpr int WindowWidth = 5895;
+constexpr int WindowHeight = 5535;
+constexpr int FileListLeft = 120;
+constexpr int DirectoryListRight = 3000 + 2775;
+
+// Entries of the directory list: the open folders from the root down, then the sub-folders.
+constexpr int FolderPathRole = Qt::UserRole;
+
+int ScreenTwipp()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return std::max(1, int(std::lround(1440.0 / dpi)));
+}
+
+QString JoinDos(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('\\')) ? folder + name : folder + QLatin1Char('\\') + name;
+}
+
+// "D:\a\b" → "D:\", "D:\a", "D:\a\b".
+QStringList OpenFolders(const QString &dosPath)
+{
+    QStringList folders{DriveMapping::RootOf(DriveMapping::DriveOf(dosPath))};
+    const QStringList names = dosPath.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (const QString &name : names)
+        folders.append(JoinDos(folders.last(), name));
+    return folders;
+}
+
+// Sub-folders by name without regard to letter case; a name with a backslash has no DOS form.
+QStringList SubFolders(const QString &nativePath)
+{
+    QStringList names = QDir(nativePath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString &name) { return name.contains(QLatin1Char('\\')); }),
+                names.end());
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace
+
+LocatorWindow::LocatorWindow(const LocatorRequest &request, DriveMapping &drives, MessageService &messages,
+                             int twipp, QWidget *parent)
+    : QDialog(parent), m_drives(drives), m_messages(messages), m_twipp(twipp)
+{
+    setObjectName(QStringLiteral("GetFile"));
+    setWindowTitle(request.caption.isEmpty() ? QStringLiteral("File Location...") : request.caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    setFixedSize(twips(0, 0, WindowWidth, WindowHeight).size());
+    buildControls();
+    m_instruction->setText(request.instruction);
+    arrange(request);
+
+    const QChar drive = m_drives.programDrive();
+    {
+        const QSignalBlocker quiet(m_driveList);
+        m_driveList->setCurrentIndex(m_driveList->findText(QString(drive) + QLatin1Char(':')));
+    }
+    showDirectory(request.kind == LocatorKind::SubMenu ? m_drives.programDirectory()
+                                                       : m_drives.currentDirectory(drive));
+
+    if (const QScreen *screen =
+            parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+QRect LocatorWindow::twips(int left, int top, int width, int height) const
+{
+    return QRect(qRound(double(left) / m_twipp), qRound(double(top) / m_twipp),
+                 qRound(double(width) / m_twipp), qRound(double(height) / m_twipp));
+}
+
+void LocatorWindow::buildControls()
+{
+    m_instruction = new QLabel(this);
+    m_instruction->setObjectName(QStringLiteral("Label1"));
+    m_instruction->setWordWrap(true);
+    m_instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_instruction->setGeometry(twips(120, 120, 5535, 615));
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Text1"));
+    m_name->setAccessibleName(QStringLiteral("File Name"));
+
+    m_files = new QListWidget(this);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setAccessibleName(QStringLiteral("Files"));
+    connect(m_files, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { m_name->setText(item->text()); });
+    connect(m_files, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item)
+            m_name->setText(item->text());
+    });
+    connect(m_files, &QListWidget::itemDoubleClicked, this, [this] { confirm(); });
+
+    m_driveList = new QComboBox(this);
+    m_driveList->setObjectName(QStringLiteral("Drive1"));
+    m_driveList->setAccessibleName(QStringLiteral("Drive"));
+    m_driveList->addItems(m_drives.drives());
+    connect(m_driveList, &QComboBox::activated, this, &LocatorWindow::driveChosen);
+
+    m_folders = new QListWidget(this);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setAccessibleName(QStringLiteral("Directory"));
+    connect(m_folders, &QListWidget::itemActivated, this, &LocatorWindow::directoryActivated);
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    ok->setGeometry(twips(2760, 5040, 1455, 375));
+    connect(ok, &QPushButton::clicked, this, &LocatorWindow::confirm);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setAutoDefault(false);
+    cancel->setGeometry(twips(4320, 5040, 1455, 375));
+    connect(cancel, &QPushButton::clicked, this, &LocatorWindow::reject);
+}
+
+// The three set-ups. The file list's bottom lines up with the directory list's.
+void LocatorWindow::arrange(const LocatorRequest &request)
+{
+    m_name->setGeometry(twips(120, 960, 2775, 315));
+    m_files->setGeometry(twips(120, 1320 + 3630 - 3570, 2775, 3570));
+    m_driveList->setGeometry(twips(3000, 960, 2775, 315));
+    m_folders->setGeometry(twips(3000, 1320, 2775, 3630));
+    switch (request.kind) {
+    case LocatorKind::File:
+        break;
+    case LocatorKind::Directory:
+        m_name->hide();
+        m_files->hide();
+        m_driveList->setGeometry(twips(FileListLeft, 960, DirectoryListRight - FileListLeft, 315));
+        m_folders->setGeometry(twips(FileListLeft, 1320, DirectoryListRight - FileListLeft, 3630));
+        break;
+    case LocatorKind::SubMenu:
+        m_driveList->hide();
+        m_folders->hide();
+        m_pattern = QStringLiteral("LUMO*.INI");
+        m_name->setGeometry(twips(120, 960, DirectoryListRight - FileListLeft, 315));
+        m_files->setGeometry(twips(120, 1320 + 3630 - 3570, DirectoryListRight - FileListLeft, 3570));
+        break;
+    }
+}
+
+void LocatorWindow::showDirectory(const QString &dosPath)
+{
+    m_directory = dosPath;
+    m_drives.setCurrentDirectory(dosPath);
+    fillDirectoryList();
+    fillFileList();
+}
+
+void LocatorWindow::chooseDrive(const QString &drive)
+{
+    const int index = m_driveList->findText(drive, Qt::MatchFixedString);
+    if (index < 0)
+        return;
+    m_driveList->setCurrentIndex(index);
+    driveChosen(index);
+}
+
+void LocatorWindow::fillDirectoryList()
+{
+    m_folders->clear();
+    const QStringList open = OpenFolders(m_directory);
+    for (int depth = 0; depth < open.size(); ++depth) {
+        const QString &folder = open[depth];
+        const QString label = depth == 0 ? folder : folder.section(QLatin1Char('\\'), -1);
+        auto *item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + label, m_folders);
+        item->setData(FolderPathRole, folder);
+    }
+    m_folders->setCurrentRow(int(open.size()) - 1);
+    for (const QString &name : SubFolders(m_drives.nativePath(m_directory))) {
+        auto *item = new QListWidgetItem(QString(int(open.size()) * 2, QLatin1Char(' ')) + name, m_folders);
+        item->setData(FolderPathRole, JoinDos(m_directory, name));
+    }
+}
+
+void LocatorWindow::fillFileList()
+{
+    m_files->clear();
+    const QString native = m_drives.nativePath(m_directory);
+    if (!native.isEmpty())
+        m_files->addItems(ListMatchingFiles(native, m_pattern));
+}
+
+void LocatorWindow::driveChosen(int index)
+{
+    const QString entry = m_driveList->itemText(index);
+    const QChar drive = DriveMapping::DriveOf(entry);
+    if (drive.isNull() || !m_drives.answers(drive)) {
+        m_messages.show(DeviceUnavailableMessage());
+        const QChar system = QLatin1Char('C');
+        m_driveList->setCurrentIndex(m_driveList->findText(QStringLiteral("C:")));
+        showDirectory(m_drives.currentDirectory(system));
+        return;
+    }
+    showDirectory(m_drives.currentDirectory(drive));
+}
+
+void LocatorWindow::directoryActivated(QListWidgetItem *item)
+{
+    if (item)
+        showDirectory(item->data(FolderPathRole).toString());
+}
+
+void LocatorWindow::confirm()
+{
+    m_answer = LocatorAnswer{false, m_directory, m_name->text()};
+    accept();
+}
+
+void LocatorWindow::reject()
+{
+    m_answer = LocatorAnswer{};
+    QDialog::reject();
+}
+
+LocatorDialog::LocatorDialog(DriveMapping &drives, MessageService &messages, QWidget *parent)
+    : m_drives(drives), m_messages(messages), m_parent(parent)
+{
+}
+
+LocatorAnswer LocatorDialog::locate(const LocatorRequest &request)
+{
+    LocatorWindow window(request, m_drives, m_messages, ScreenTwipp(), m_parent);
+    window.exec();
+    return window.answer();
+}
+
+} // namespace lumora::wizard

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "wizard/filelocator.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace lumora {
+class DriveMapping;
+class MessageService;
+} // namespace lumora
+
+namespace lumora::wizard {
+
+// The "File Location..." window: a name box and a file list on the left, a drive list and a
+// directory list on the right, OK and Cancel. Folders are shown and returned in DOS form; a
+// drive that does not answer is told and the lists go back to C:.
+class LocatorWindow : public QDialog {
+    Q_OBJECT
+  public:
+    LocatorWindow(const LocatorRequest &request, DriveMapping &drives, MessageService &messages, int twipp,
+                  QWidget *parent = nullptr);
+
+    LocatorAnswer answer() const { return m_answer; }
+    // The folder the directory list shows, in DOS form.
+    QString directory() const { return m_directory; }
+    // Shows a folder (DOS form) in the directory list and its files in the file list.
+    void showDirectory(const QString &dosPath);
+    // Picks a drive ("D:") as the drive list does.
+    void chooseDrive(const QString &drive);
+
+  protected:
+    void reject() override;
+
+  private:
+    void buildControls();
+    void arrange(const LocatorRequest &request);
+    void fillDirectoryList();
+    void fillFileList();
+    void driveChosen(int index);
+    void directoryActivated(QListWidgetItem *item);
+    void confirm();
+    QRect twips(int left, int top, int width, int height) const;
+
+    DriveMapping &m_drives;
+    MessageService &m_messages;
+    int m_twipp;
+    QString m_pattern = QStringLiteral("*.*");
+    QString m_directory;
+    LocatorAnswer m_answer;
+
+    QLabel *m_instruction = nullptr;
+    QLineEdit *m_name = nullptr;
+    QListWidget *m_files = nullptr;
+    QComboBox *m_driveList = nullptr;
+    QListWidget *m_folders = nullptr;
+};
+
+// The locator the command stage uses: a fresh window for each request, shown modally.
+class LocatorDialog : public FileLocator {
+  public:
+    LocatorDialog(DriveMapping &drives, MessageService &messages, QWidget *parent);
+    LocatorAnswer locate(const LocatorRequest &request) override;
+
+  private:
+    DriveMapping &m_drives;
+    MessageService &m_messages;
+    QWidget *m_parent;
+};
+
+} // namespace lumora::wizard

@@ -1,0 +1,312 @@
+#include "wizard/menustages.h"
+
+#include "authoring/directorylisting.h"
+#include "platform/messages.h"
+#include "wizard/model/backgroundpreselection.h"
+#include "wizard/monitorpicture.h"
+#include "wizard/notepanel.h"
+#include "wizard/stagetexts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace lumora::wizard {
+
+namespace {
+
+// The directory list shows the open directory's ancestors, then its subdirectories; each entry
+// keeps the DOS directory it opens.
+constexpr int DirectoryRole = Qt::UserRole;
+
+struct OptionPlace {
+    int left;
+    int top;
+};
+constexpr OptionPlace OptionPlaces[MenuStages::PlaceCount] = {
+    {1920, 1920}, {600, 1080}, {3240, 1080}, {600, 2880}, {3240, 2880}};
+
+QString Joined(const QString &dosDirectory, const QString &name)
+{
+    return dosDirectory.endsWith(u'\\') ? dosDirectory + name : dosDirectory + u'\\' + name;
+}
+
+QStringList Subdirectories(const QString &nativeDirectory)
+{
+    QStringList names = QDir(nativeDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+QColor Grey()
+{
+    return MonitorPicture::ScreenGrey;
+}
+
+} // namespace
+
+QString MenuStages::PlaceName(int index)
+{
+    static const char *const names[PlaceCount] = {"Middle of Screen", "Top Left Corner", "Top Right Corner",
+                                                  "Bottom Left Corner", "Bottom Right Corner"};
+    return QString::fromLatin1(names[qBound(0, index, PlaceCount - 1)]);
+}
+
+MenuStages::MenuStages(const std::array<QGroupBox *, 4> &panels, const TwipsPlacement &place,
+                       DriveMapping &drives, MessageService &messages)
+    : QObject(panels[0]), m_place(place), m_drives(drives), m_messages(messages)
+{
+    buildWelcome(panels[0]);
+    buildBackground(panels[1]);
+    buildLocation(panels[2]);
+    buildCaption(panels[3]);
+}
+
+void MenuStages::buildWelcome(QGroupBox *panel)
+{
+    StageText(panel, m_place, QStringLiteral("WelcomeText"),
+              QStringLiteral("This wizard will help you create your menu in Lumora quickly and easily."),
+              {120, 360, 3855, 615});
+    m_welcomeNote =
+        new NotePanel(QStringLiteral("To begin setting up your menu, click next..."), false, panel);
+    m_welcomeNote->setObjectName(QStringLiteral("HLBack0"));
+    m_place.place(m_welcomeNote, 120, 1080, 3855, 255);
+    EtchedLine(panel, m_place, QStringLiteral("WelcomeLine"), 120, 1560, 3855);
+    StageText(panel, m_place, QStringLiteral("WelcomeNoteTitle"), QStringLiteral("Please note:"),
+              {120, 1680, 3855, 255}, true);
+    StageText(
+        panel, m_place, QStringLiteral("WelcomeNote"),
+        QStringLiteral("In order to complete the setup of your menu, you must specify a bitmap for your "
+                       "menu background. You may wish to prepare your images before proceeding with this "
+                       "Wizard."),
+        {120, 1920, 3855, 1200});
+}
+
+void MenuStages::buildBackground(QGroupBox *panel)
+{
+    StageText(
+        panel, m_place, QStringLiteral("BackgroundText"),
+        QStringLiteral("Please locate the bitmap you wish to use as the background image below. This will "
+                       "be copied to the current Lumora Graphic Directory."),
+        {120, 360, 3855, 615});
+    m_name = new QLineEdit(panel);
+    m_name->setObjectName(QStringLiteral("Text1"));
+    m_name->setAccessibleName(QStringLiteral("Background Bitmap"));
+    m_place.place(m_name, 120, 1080, 1815, 285);
+    m_files = new QListWidget(panel);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setAccessibleName(QStringLiteral("Bitmaps"));
+    m_place.place(m_files, 120, 1440, 1815, 2790);
+    m_driveList = new QComboBox(panel);
+    m_driveList->setObjectName(QStringLiteral("Drive1"));
+    m_driveList->setAccessibleName(QStringLiteral("Drive"));
+    m_place.place(m_driveList, 2040, 1080, 1935, 315);
+    m_directories = new QListWidget(panel);
+    m_directories->setObjectName(QStringLiteral("Dir1"));
+    m_directories->setAccessibleName(QStringLiteral("Directory"));
+    m_place.place(m_directories, 2040, 1500, 1935, 2730);
+
+    connect(m_driveList, &QComboBox::activated, this,
+            [this](int index) { chooseDrive(m_driveList->itemText(index)); });
+    connect(m_directories, &QListWidget::itemActivated, this, &MenuStages::directoryActivated);
+    connect(m_files, &QListWidget::itemClicked, this, &MenuStages::fileClicked);
+    connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
+        // Moving through the list with the keys picks as a click does.
+        if (row >= 0 && m_files->hasFocus()) {
+            selectFile(row);
+        }
+    });
+}
+
+void MenuStages::buildLocation(QGroupBox *panel)
+{
+    StageText(panel, m_place, QStringLiteral("LocationText"),
+              QStringLiteral("Where would you like the menu to appear?"), {120, 360, 3855, 255});
+    auto *monitor = new MonitorPicture(m_place, panel);
+    m_place.place(monitor, 0, 0, 4095, 4455);
+    monitor->lower();
+    for (int i = 0; i < PlaceCount; ++i) {
+        auto *option = new QRadioButton(panel);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        option->setAccessibleName(PlaceName(i));
+        option->setToolTip(PlaceName(i));
+        option->setAutoFillBackground(true);
+        QPalette palette = option->palette();
+        palette.setColor(QPalette::Window, Grey());
+        palette.setColor(QPalette::Button, Grey());
+        option->setPalette(palette);
+        m_place.place(option, OptionPlaces[i].left, OptionPlaces[i].top, 240, 255);
+        connect(option, &QRadioButton::clicked, this, [this, i] { m_placeLabel->setText(PlaceName(i)); });
+        m_places[std::size_t(i)] = option;
+    }
+    m_places[0]->setChecked(true);
+    m_placeLabel = new QLabel(PlaceName(0), panel);
+    m_placeLabel->setObjectName(QStringLiteral("PosiLabel"));
+    m_placeLabel->setAlignment(Qt::AlignCenter);
+    m_placeLabel->setAutoFillBackground(true);
+    QPalette palette = m_placeLabel->palette();
+    palette.setColor(QPalette::Window, Grey());
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    m_placeLabel->setPalette(palette);
+    m_placeLabel->setAccessibleName(QStringLiteral("Menu Place"));
+    m_place.place(m_placeLabel, 1080, 2400, 1935, 255);
+}
+
+void MenuStages::buildCaption(QGroupBox *panel)
+{
+    StageText(panel, m_place, QStringLiteral("CaptionQuestion"),
+              QStringLiteral("What Caption would you like your program to have?"), {120, 360, 3855, 255});
+    StageText(
+        panel, m_place, QStringLiteral("CaptionText"),
+        QStringLiteral("A caption can help to identify your menu in the Windows TaskBar (without a caption "
+                       "the button will be blank), and can help Users navigate back to your menu if other "
+                       "screens cover it or they minimise it."),
+        {120, 720, 3855, 975});
+    StageText(panel, m_place, QStringLiteral("CaptionLabel"), QStringLiteral("Menu Caption"),
+              {120, 1800, 3855, 255});
+    m_caption = new QLineEdit(panel);
+    m_caption->setObjectName(QStringLiteral("Text2"));
+    m_caption->setAccessibleName(QStringLiteral("Menu Caption"));
+    m_place.place(m_caption, 120, 2040, 3855, 285);
+}
+
+void MenuStages::prepare()
+{
+    {
+        const QSignalBlocker blocker(m_driveList);
+        m_driveList->clear();
+        for (const QString &drive : m_drives.drives()) {
+            m_driveList->addItem(drive.toLower());
+        }
+    }
+    openDirectory(m_drives.programDirectory());
+    m_name->clear();
+    if (m_files->count() > 0) {
+        selectFile(0);
+    }
+    QStringList bitmaps;
+    for (int i = 0; i < m_files->count(); ++i) {
+        bitmaps.append(m_files->item(i)->text());
+    }
+    const int chosen = PreselectedBackground(bitmaps);
+    if (chosen >= 0) {
+        selectFile(chosen);
+    }
+}
+
+QString MenuStages::backgroundNativeDirectory() const
+{
+    return m_drives.nativePath(m_directory);
+}
+
+QString MenuStages::backgroundName() const
+{
+    return m_name->text();
+}
+
+int MenuStages::displayPos() const
+{
+    for (int i = 0; i < PlaceCount; ++i) {
+        if (m_places[std::size_t(i)]->isChecked()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+QString MenuStages::menuCaption() const
+{
+    return m_caption->text();
+}
+
+void MenuStages::chooseDrive(const QString &drive)
+{
+    const QChar letter = DriveMapping::DriveOf(drive);
+    if (letter.isNull() || !m_drives.answers(letter)) {
+        m_messages.show(DeviceUnavailableMessage());
+        showDrive(QLatin1Char('C'));
+        openDirectory(m_drives.currentDirectory(QLatin1Char('C')));
+        return;
+    }
+    openDirectory(m_drives.currentDirectory(letter));
+}
+
+void MenuStages::showDrive(QChar drive)
+{
+    const QSignalBlocker blocker(m_driveList);
+    const int index = m_driveList->findText(QString(drive.toLower()) + u':');
+    if (index >= 0) {
+        m_driveList->setCurrentIndex(index);
+    }
+}
+
+void MenuStages::openDirectory(const QString &dosDirectory)
+{
+    m_directory = dosDirectory;
+    m_drives.setCurrentDirectory(dosDirectory);
+    showDrive(DriveMapping::DriveOf(dosDirectory));
+    fillDirectoryList();
+    fillFileList();
+}
+
+void MenuStages::fillDirectoryList()
+{
+    m_directories->clear();
+    const QChar drive = DriveMapping::DriveOf(m_directory);
+    if (drive.isNull()) {
+        return;
+    }
+    QString path = DriveMapping::RootOf(drive);
+    const QStringList parts = m_directory.mid(3).split(u'\\', Qt::SkipEmptyParts);
+    int depth = 0;
+    auto add = [this](const QString &text, const QString &directory, int indent) {
+        auto *item = new QListWidgetItem(QString(indent * 2, u' ') + text, m_directories);
+        item->setData(DirectoryRole, directory);
+        return item;
+    };
+    QListWidgetItem *open = add(path, path, depth++);
+    for (const QString &part : parts) {
+        path = Joined(path, part);
+        open = add(part, path, depth++);
+    }
+    for (const QString &name : Subdirectories(m_drives.nativePath(m_directory))) {
+        add(name, Joined(m_directory, name), depth);
+    }
+    m_directories->setCurrentItem(open);
+}
+
+void MenuStages::fillFileList()
+{
+    m_files->clear();
+    const QString native = m_drives.nativePath(m_directory);
+    if (!native.isEmpty()) {
+        m_files->addItems(ListMatchingFiles(native, QStringLiteral("*.bmp")));
+    }
+}
+
+void MenuStages::directoryActivated(QListWidgetItem *item)
+{
+    openDirectory(item->data(DirectoryRole).toString());
+}
+
+void MenuStages::fileClicked(QListWidgetItem *item)
+{
+    selectFile(m_files->row(item));
+}
+
+void MenuStages::selectFile(int row)
+{
+    const QSignalBlocker blocker(m_files);
+    m_files->setCurrentRow(row);
+    m_name->setText(m_files->item(row)->text());
+}
+
+} // namespace lumora::wizard

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "authoring/drivemapping.h"
+#include "wizard/twipsplacement.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QRadioButton;
+
+namespace lumora {
+class MessageService;
+}
+
+namespace lumora::wizard {
+
+class NotePanel;
+
+// The stages that ask about the menu as a whole: the welcome, the background bitmap with its
+// linked drive, directory and file lists, the place on the screen, the caption.
+class MenuStages : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int PlaceCount = 5;
+
+    MenuStages(const std::array<QGroupBox *, 4> &panels, const TwipsPlacement &place, DriveMapping &drives,
+               MessageService &messages);
+
+    // Start-up: the lists at the program directory, the name box emptied, then the preselection.
+    void prepare();
+
+    NotePanel *welcomeNote() const { return m_welcomeNote; }
+    // The answers, as Finish reads them.
+    QString backgroundDirectory() const { return m_directory; } // DOS form
+    QString backgroundNativeDirectory() const;
+    QString backgroundName() const;
+    int displayPos() const;
+    QString menuCaption() const;
+
+    // The linked lists, as the user works them.
+    void chooseDrive(const QString &drive);
+    void openDirectory(const QString &dosDirectory);
+
+    static QString PlaceName(int index);
+
+  private:
+    void buildWelcome(QGroupBox *panel);
+    void buildBackground(QGroupBox *panel);
+    void buildLocation(QGroupBox *panel);
+    void buildCaption(QGroupBox *panel);
+    void fillDirectoryList();
+    void fillFileList();
+    void directoryActivated(QListWidgetItem *item);
+    void fileClicked(QListWidgetItem *item);
+    void selectFile(int row);
+    void showDrive(QChar drive);
+
+    TwipsPlacement m_place;
+    DriveMapping &m_drives;
+    MessageService &m_messages;
+    QString m_directory; // the directory list's directory, DOS form
+    NotePanel *m_welcomeNote = nullptr;
+    QLineEdit *m_name = nullptr;
+    QListWidget *m_files = nullptr;
+    QComboBox *m_driveList = nullptr;
+    QListWidget *m_directories = nullptr;
+    std::array<QRadioButton *, PlaceCount> m_places{};
+    QLabel *m_placeLabel = nullptr;
+    QLineEdit *m_caption = nullptr;
+};
+
+} // namespace lumora::wizard

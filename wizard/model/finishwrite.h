@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/messages.h"
+#include "wizard/model/finishanswers.h"
+#include "wizard/model/finishlayout.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace lumora::wizard {
+
+enum class FinishResult {
+    Written,
+    BackgroundMissing, // the user goes back to the background stage
+    Refused,           // nothing was written; the user stays on the last stage
+};
+
+struct FinishOutcome {
+    FinishResult result = FinishResult::Refused;
+    QString file;        // the menu's path, written or tried
+    bool copied = false; // the bitmap was copied into the program directory
+    FinishLayout layout;
+    bool beep = false;             // a written menu whose gap was kept is greeted with a beep
+    std::vector<Message> messages; // the wizard's messages, in the order it shows them
+};
+
+// Finish: checks the bitmap, measures it, copies it into the program directory unless it lies
+// there already, lays out the menu and writes it atomically as `answers.fileName` in the program
+// directory. A bitmap that cannot be read or copied, or a file name holding a path character,
+// writes nothing at all.
+FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &programDirectory);
+
+// The texts, so the widgets and tests name them once.
+extern const char *const BackgroundNotFoundText; // "Background Image Not Found."
+extern const char *const UnableToWriteText;      // "Unable to write, please check filename ..."
+extern const char *const GapReducedText;         // "Gap between buttons has been reduced" ...
+extern const char *const MenuSavedText;          // "Menu successfully created and saved."
+
+} // namespace lumora::wizard

@@ -1,0 +1,304 @@
+#include "wizard/wizardwindow.h"
+
+#include "platform/messages.h"
+#include "wizard/banner.h"
+#include "wizard/buttonstages.h"
+#include "wizard/laterstages.h"
+#include "wizard/menustages.h"
+#include "wizard/model/stagecaption.h"
+#include "wizard/model/wizardtitle.h"
+#include "wizard/notepanel.h"
+#include "wizard/stagetexts.h"
+#include "wizard/wizardhelp.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+
+namespace lumora::wizard {
+
+namespace {
+
+// The frame's places, in twips.
+constexpr int PanelLeft = 840;
+constexpr int PanelTop = 120;
+constexpr int PanelWidth = 4095;
+constexpr int PanelHeight = 4455;
+constexpr int BannerWidth = 705;
+constexpr int BannerHeight = 5310;
+constexpr int ButtonTop = 4800;
+constexpr int ButtonWidth = 1215;
+constexpr int ButtonHeight = 375;
+constexpr int CancelLeft = 3720;
+constexpr int LineLeft = 840;
+constexpr int LineRight = 4920;
+constexpr int LineTop = 4680;
+constexpr int RightMarginPixels = 16;
+
+// Which note panel each stage that has one shows.
+constexpr int WelcomeNote = 0;
+constexpr int FinishNote = 1;
+constexpr int CaptionNote = 2;
+
+QString LeaveQuestion()
+{
+    return QStringLiteral("Are you sure you wish to exit the\rWizard without saving your work?");
+}
+
+} // namespace
+
+WizardWindow::WizardWindow(const WizardEnvironment &environment, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_environment(environment), m_place(environment.twipp),
+      m_drives(DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Setup Wizard - Step x of x"));
+    setAccessibleName(WizardTitle());
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    buildFrame();
+    setFixedSize(clientSize());
+
+    m_sweepStart.setSingleShot(true);
+    connect(&m_sweepStart, &QTimer::timeout, this, &WizardWindow::fileSaver);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &WizardWindow::openHelp);
+}
+
+WizardWindow::~WizardWindow() = default;
+
+QSize WizardWindow::clientSize() const
+{
+    return {m_place.pixels(CancelLeft + ButtonWidth) + RightMarginPixels, m_place.pixels(BannerHeight)};
+}
+
+void WizardWindow::buildFrame()
+{
+    auto *banner = new Banner(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    m_place.place(banner, 0, 0, BannerWidth, BannerHeight);
+
+    for (int i = 0; i < StageCount; ++i) {
+        auto *panel = new QGroupBox(PanelCaption(i, 1), this);
+        panel->setObjectName(QStringLiteral("StageF%1").arg(i));
+        m_place.place(panel, PanelLeft, PanelTop, PanelWidth, PanelHeight);
+        panel->hide();
+        m_panels[std::size_t(i)] = panel;
+    }
+    m_menuStages = new MenuStages({m_panels[0], m_panels[1], m_panels[2], m_panels[3]}, m_place, m_drives,
+                                  *m_environment.messages);
+    ButtonStageServices services;
+    services.messages = m_environment.messages;
+    services.input = m_environment.input;
+    services.locator = m_environment.locator;
+    services.programDirectory = m_environment.location.nativeDirectory();
+    m_buttonStages = new ButtonStages({m_panels[4], m_panels[5], m_panels[6], m_panels[7], m_panels[8]},
+                                      m_place, services);
+    connect(m_buttonStages, &ButtonStages::addAnotherChanged, this,
+            [this](bool ticked) { m_machine.setAddAnother(ticked); });
+    buildLaterStages();
+
+    m_notes[WelcomeNote] = m_menuStages->welcomeNote();
+    m_notes[CaptionNote] = m_buttonStages->captionNote();
+    for (int i = 0; i < NoteCount; ++i) {
+        connect(m_notes[std::size_t(i)], &NotePanel::repainted, this, [this, i] { notePanelRepainted(i); });
+    }
+
+    EtchedLine(this, m_place, QStringLiteral("Line1"), LineLeft, LineTop, LineRight - LineLeft);
+    m_back = new QPushButton(QStringLiteral("< &Back"), this);
+    m_back->setObjectName(QStringLiteral("Command1_0"));
+    m_place.place(m_back, 960, ButtonTop, ButtonWidth, ButtonHeight);
+    m_next = new QPushButton(QStringLiteral("&Next >"), this);
+    m_next->setObjectName(QStringLiteral("Command1_1"));
+    m_place.place(m_next, 2280, ButtonTop, ButtonWidth, ButtonHeight);
+    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Command2"));
+    m_place.place(m_cancel, CancelLeft, ButtonTop, ButtonWidth, ButtonHeight);
+    connect(m_back, &QPushButton::clicked, this, &WizardWindow::back);
+    connect(m_next, &QPushButton::clicked, this, &WizardWindow::next);
+    connect(m_cancel, &QPushButton::clicked, this, &WizardWindow::cancel);
+}
+
+// The appearance stages and the last one are filled by their own pages; until then the last one
+// holds its note panel and the "&Finish" button.
+void WizardWindow::buildLaterStages()
+{
+    QGroupBox *finish = m_panels[FinishStage];
+    m_finish = new QPushButton(QStringLiteral("&Finish"), finish);
+    m_finish->setObjectName(QStringLiteral("Command7"));
+    m_place.place(m_finish, 2760, 2040, 1215, 375);
+    auto *note = new NotePanel(QStringLiteral("Please note:"), true, finish);
+    note->setObjectName(QStringLiteral("HLBack1"));
+    m_place.place(note, 120, 2640, 3855, 255);
+    m_notes[FinishNote] = note;
+    new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
+        m_machine.returnToBackground(m_buttonStages->fields());
+        m_buttonStages->setFields(m_machine.fields());
+        showCurrentStage();
+    });
+}
+
+void WizardWindow::start()
+{
+    m_menuStages->prepare();
+    placeOnScreen();
+    show();
+    if (QWindow *window = windowHandle()) {
+        window->installEventFilter(this);
+    }
+    m_machine.start();
+    m_buttonStages->setFields(m_machine.fields());
+    showCurrentStage();
+}
+
+void WizardWindow::placeOnScreen()
+{
+    const QSize free = m_environment.screenPixels - clientSize();
+    move(free.width() / 4, free.height() / 4);
+}
+
+void WizardWindow::back()
+{
+    m_machine.back(m_buttonStages->fields());
+    m_buttonStages->setFields(m_machine.fields());
+    showCurrentStage();
+}
+
+void WizardWindow::next()
+{
+    m_machine.next(m_buttonStages->fields());
+    m_buttonStages->setFields(m_machine.fields());
+    showCurrentStage();
+}
+
+void WizardWindow::showCurrentStage()
+{
+    stopSweeps();
+    const int stage = m_machine.stageAt();
+    for (int i = 0; i < StageCount; ++i) {
+        m_panels[std::size_t(i)]->setTitle(PanelCaption(i, m_machine.buttNo()));
+        m_panels[std::size_t(i)]->setVisible(i == stage);
+    }
+    setWindowTitle(StageCaption(stage));
+    m_back->setEnabled(stage != 0);
+    m_next->setEnabled(stage != FinishStage);
+    if (stage == FinishStage) {
+        m_finish->setFocus();
+    }
+    enterStage();
+}
+
+void WizardWindow::enterStage()
+{
+    switch (m_machine.stageAt()) {
+    case 0:
+        if (isVisible()) {
+            startSweepTimer(WelcomeNote, EntrySweepDelay);
+        }
+        break;
+    case FirstButtonStage:
+        startSweepTimer(CaptionNote, EntrySweepDelay);
+        break;
+    case AddNewStage:
+        m_buttonStages->showAddNew(m_machine.addAnother(), m_machine.buttNo());
+        break;
+    case FinishStage:
+        startSweepTimer(FinishNote, EntrySweepDelay);
+        break;
+    default:
+        break;
+    }
+}
+
+void WizardWindow::startSweepTimer(int target, int delay)
+{
+    m_hlTarget = target;
+    m_sweepStart.start(delay);
+}
+
+// A repaint of the note panel being shown starts its sweep again.
+void WizardWindow::notePanelRepainted(int index)
+{
+    NotePanel *panel = m_notes[std::size_t(index)];
+    if (panel && panel->isVisible()) {
+        m_sweepStart.start(RepaintSweepDelay);
+    }
+}
+
+void WizardWindow::fileSaver()
+{
+    NotePanel *panel = m_notes[std::size_t(m_hlTarget)];
+    if (panel && panel->isVisible()) {
+        panel->startSweep();
+    }
+}
+
+void WizardWindow::stopSweeps()
+{
+    m_sweepStart.stop();
+    for (NotePanel *panel : m_notes) {
+        panel->stopSweep();
+    }
+}
+
+// Uncovering the window repaints the note panel on it.
+bool WizardWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        NotePanel *panel = m_notes[std::size_t(m_hlTarget)];
+        if (panel && panel->isVisible()) {
+            panel->clear(); // a sweep under way sees the cleared panel and starts again
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WizardWindow::markSaved()
+{
+    m_cancel->setText(QStringLiteral("E&xit"));
+}
+
+bool WizardWindow::confirmLeaving()
+{
+    if (m_cancel->text() != QLatin1String("&Cancel") || !m_machine.dirty()) {
+        return true;
+    }
+    const Message question{WizardTitle(), LeaveQuestion(), MessageIcon::Question, MessageButtons::YesNo};
+    return m_environment.messages->show(question) == MessageAnswer::Yes;
+}
+
+void WizardWindow::cancel()
+{
+    if (!confirmLeaving()) {
+        return;
+    }
+    m_leaving = true;
+    close();
+}
+
+// The close box asks as Cancel does, so that a stray click does not lose the answers.
+void WizardWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_leaving && !confirmLeaving()) {
+        event->ignore();
+        return;
+    }
+    m_leaving = true;
+    stopSweeps();
+    event->accept();
+}
+
+void WizardWindow::openHelp()
+{
+    OpenWizardHelp(m_environment.location, m_environment.executableDirectory, m_environment.shell,
+                   *m_environment.messages);
+}
+
+} // namespace lumora::wizard

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "authoring/drivemapping.h"
+#include "platform/programlocation.h"
+#include "wizard/model/stagemachine.h"
+#include "wizard/twipsplacement.h"
+
+#include <QSize>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QGroupBox;
+class QPushButton;
+
+namespace lumora {
+class MessageService;
+class Shell;
+class TextInput;
+} // namespace lumora
+
+namespace lumora::wizard {
+
+class ButtonStages;
+class FileLocator;
+class MenuStages;
+class NotePanel;
+
+// What the wizard needs from the system it runs on.
+struct WizardEnvironment {
+    ProgramLocation location; // the program directory, where the menu is written
+    MessageService *messages = nullptr;
+    TextInput *input = nullptr;
+    FileLocator *locator = nullptr; // null: the command stage's locators count as cancelled
+    Shell *shell = nullptr;         // opens the help page
+    QString executableDirectory;    // where the help page is looked for after the program directory
+    int twipp = 15;
+    QSize screenPixels{1024, 768};
+};
+
+// The wizard's window: the banner, one panel per stage with Back, Next and Cancel under them,
+// and the stage machine they drive.
+class WizardWindow : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int StageCount = 14;
+    static constexpr int NoteCount = 3;
+    // Each stage's entry runs its note panel's sweep after this long; a repaint of the panel
+    // after a millisecond.
+    static constexpr int EntrySweepDelay = 50;
+    static constexpr int RepaintSweepDelay = 1;
+
+    explicit WizardWindow(const WizardEnvironment &environment, QWidget *parent = nullptr);
+    ~WizardWindow() override;
+
+    // Start-up: the stages prepared, the window placed and shown, Next once; nothing changed yet.
+    void start();
+
+    // The Back, Next and Cancel buttons.
+    void back();
+    void next();
+    void cancel();
+    // After a successful save the Cancel button reads "E&xit" and closes without a question.
+    void markSaved();
+    void openHelp();
+
+    const StageMachine &machine() const { return m_machine; }
+    QGroupBox *panel(int stage) const { return m_panels.at(std::size_t(stage)); }
+    NotePanel *note(int index) const { return m_notes.at(std::size_t(index)); }
+    int hlTarget() const { return m_hlTarget; }
+    MenuStages &menuStages() const { return *m_menuStages; }
+    ButtonStages &buttonStages() const { return *m_buttonStages; }
+    const DriveMapping &drives() const { return m_drives; }
+    const TwipsPlacement &placement() const { return m_place; }
+    // The window's size in pixels: the Cancel button's right edge and 16 pixels, by the banner's
+    // height.
+    QSize clientSize() const;
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void buildFrame();
+    void buildLaterStages();
+    void showCurrentStage();
+    void enterStage();
+    void startSweepTimer(int target, int delay);
+    void fileSaver();
+    void stopSweeps();
+    void notePanelRepainted(int index);
+    bool confirmLeaving();
+    void placeOnScreen();
+
+    WizardEnvironment m_environment;
+    TwipsPlacement m_place;
+    DriveMapping m_drives;
+    StageMachine m_machine;
+    std::array<QGroupBox *, StageCount> m_panels{};
+    std::array<NotePanel *, NoteCount> m_notes{};
+    MenuStages *m_menuStages = nullptr;
+    ButtonStages *m_buttonStages = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_finish = nullptr;
+    QTimer m_sweepStart; // Timer1
+    int m_hlTarget = 0;
+    bool m_leaving = false; // the close that follows a confirmed Cancel asks nothing more
+};
+
+} // namespace lumora::wizard
