@@ -1,6 +1,7 @@
-// lumodemo OUTDIR PLAYER [EDITOR HELP]: writes the demo medium into OUTDIR, its player wrapper pointing at
-// PLAYER and, when given, the editor's wrapper pointing at EDITOR with the editor's help page HELP
-// beside it. Runs without a display: everything is painted into images.
+// lumodemo OUTDIR PLAYER [EDITOR HELP [WIZARD WIZARDHELP]]: writes the demo medium into OUTDIR, its player
+// wrapper pointing at PLAYER and, when given, the editor's wrapper pointing at EDITOR with the editor's
+// help page HELP beside it, and the wizard's wrapper pointing at WIZARD with its help page WIZARDHELP.
+// Runs without a display: everything is painted into images.
 
 #include "demo/backgrounds.h"
 #include "demo/demomenus.h"
@@ -31,8 +32,18 @@ bool SaveBitmap(const QImage &image, const QString &path)
     return image.save(path, "BMP");
 }
 
-QList<Step> Steps(const QString &root, const QString &player, const QString &editor, const QString &help)
+// The programs of the medium beside the player, each with its help page.
+struct Authoring {
+    QString editor;
+    QString editorHelp;
+    QString wizard;
+    QString wizardHelp;
+};
+
+QList<Step> Steps(const QString &root, const QString &player, const Authoring &authoring)
 {
+    const QString editor = authoring.editor;
+    const QString help = authoring.editorHelp;
     const QString programDir = root + QStringLiteral("/lumorun");
     const auto in = [programDir](const char *name) { return programDir + u'/' + QLatin1String(name); };
     const auto wav = [in](const char *name, std::vector<std::int16_t> (*tone)()) {
@@ -71,6 +82,12 @@ QList<Step> Steps(const QString &root, const QString &player, const QString &edi
             {QStringLiteral("lumopad wrapper"), [=] { return WriteEditorWrapper(programDir, editor); }});
         steps.append({QStringLiteral("lumorun.html"), [=] { return CopyEditorHelp(programDir, help); }});
     }
+    if (!authoring.wizard.isEmpty()) {
+        steps.append({QStringLiteral("lumoguide wrapper"),
+                      [=] { return WriteWizardWrapper(programDir, authoring.wizard); }});
+        steps.append({QStringLiteral("lumohelp.html"),
+                      [=] { return CopyWizardHelp(programDir, authoring.wizardHelp); }});
+    }
     return steps;
 }
 
@@ -82,15 +99,17 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 3 && args.size() != 5) {
-        err << "usage: lumodemo OUTDIR PLAYER [EDITOR HELP]\n";
+    if (args.size() != 3 && args.size() != 5 && args.size() != 7) {
+        err << "usage: lumodemo OUTDIR PLAYER [EDITOR HELP [WIZARD WIZARDHELP]]\n";
         return 2;
     }
     const QString root = QDir(args[1]).absolutePath();
     const QString player = QFileInfo(args[2]).absoluteFilePath();
-    const QString editor = args.size() == 5 ? QFileInfo(args[3]).absoluteFilePath() : QString();
-    const QString help = args.size() == 5 ? QFileInfo(args[4]).absoluteFilePath() : QString();
-    for (const Step &step : Steps(root, player, editor, help)) {
+    const auto given = [&args](int index) {
+        return index < args.size() ? QFileInfo(args[index]).absoluteFilePath() : QString();
+    };
+    const Authoring authoring{given(3), given(4), given(5), given(6)};
+    for (const Step &step : Steps(root, player, authoring)) {
         if (!step.run()) {
             err << "lumodemo: could not write " << step.what << " in " << root << '\n';
             return 1;

@@ -58,12 +58,32 @@ bool WriteEditorWrapper(const QString &programDir, const QString &editorPath)
                      true);
 }
 
-bool CopyEditorHelp(const QString &programDir, const QString &helpPath)
+bool WriteWizardWrapper(const QString &programDir, const QString &wizardPath)
+{
+    return WriteFile(programDir + QStringLiteral("/lumoguide"), ProgramWrapper("setup wizard", wizardPath),
+                     true);
+}
+
+namespace {
+
+bool CopyHelp(const QString &helpPath, const QString &target)
 {
     QFile help(helpPath);
     if (!help.open(QIODevice::ReadOnly))
         return false;
-    return WriteFile(programDir + QStringLiteral("/lumorun.html"), help.readAll());
+    return WriteFile(target, help.readAll());
+}
+
+} // namespace
+
+bool CopyEditorHelp(const QString &programDir, const QString &helpPath)
+{
+    return CopyHelp(helpPath, programDir + QStringLiteral("/lumorun.html"));
+}
+
+bool CopyWizardHelp(const QString &programDir, const QString &helpPath)
+{
+    return CopyHelp(helpPath, programDir + QStringLiteral("/lumohelp.html"));
 }
 
 bool WriteHelloScript(const QString &path)

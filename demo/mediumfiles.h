@@ -14,6 +14,9 @@ bool WritePlayerWrapper(const QString &programDir, const QString &playerPath);
 bool WriteEditorWrapper(const QString &programDir, const QString &editorPath);
 // The editor's help page beside it, where F1 and "View Help" look for it.
 bool CopyEditorHelp(const QString &programDir, const QString &helpPath);
+// The setup wizard beside them, the same kind of wrapper, with its help page where F1 finds it.
+bool WriteWizardWrapper(const QString &programDir, const QString &wizardPath);
+bool CopyWizardHelp(const QString &programDir, const QString &helpPath);
 // The program the "Run a program" button starts: it shows and logs what it was given.
 bool WriteHelloScript(const QString &path);
 bool WriteReadme(const QString &path);

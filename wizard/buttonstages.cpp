@@ -1,6 +1,6 @@
 #include "wizard/buttonstages.h"
 
-#include "authoring/directorylisting.h"
+#include "authoring/folderfiles.h"
 #include "authoring/textinput.h"
 #include "platform/messages.h"
 #include "wizard/filelocator.h"
@@ -232,7 +232,7 @@ std::optional<QString> ButtonStages::composed(CommandKind kind)
     case CommandKind::Directory:
     case CommandKind::SubMenu: {
         if (kind == CommandKind::SubMenu &&
-            ListMatchingFiles(m_services.programDirectory, SubMenuPattern()).isEmpty()) {
+            FolderFiles(m_services.programDirectory).list(SubMenuPattern().toStdU16String()).empty()) {
             m_services.messages->show(Say(NoSubMenuText()));
         }
         if (m_services.locator) {

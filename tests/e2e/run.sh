@@ -6,6 +6,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=$(cd "${1:?usage: run.sh BUILDDIR}" && pwd)
 export E2E_PLAYER="$build_dir/player/lumorun"
 export E2E_EDITOR="$build_dir/editor/lumopad"
+export E2E_WIZARD="$build_dir/wizard/lumoguide"
 
 if [[ ! -x "$E2E_PLAYER" ]]; then
     echo "e2e: no player at $E2E_PLAYER" >&2

@@ -42,6 +42,7 @@ class TestStages : public QObject {
     void theBackgroundIsPreselected();
     void theBackgroundListsAreLinked();
     void aDriveThatDoesNotAnswer();
+    void aHugeOrMissingFolder();
     void thePlaceOptions();
     void composeAFile_data();
     void composeAFile();
@@ -116,6 +117,27 @@ void TestStages::aDriveThatDoesNotAnswer()
     QCOMPARE(f.messages.shown.first().icon, MessageIcon::Stop);
     QCOMPARE(f.child<QComboBox>("Drive1")->currentText(), QStringLiteral("c:"));
     QVERIFY(f.window().menuStages().backgroundDirectory().startsWith(QLatin1String("C:\\")));
+}
+
+void TestStages::aHugeOrMissingFolder()
+{
+    QStringList many;
+    for (int i = 0; i < 10000; ++i) {
+        many.append(QStringLiteral("pic%1.bmp").arg(i, 5, 10, QLatin1Char('0')));
+    }
+    many.append("Main.bmp");
+    WizardFixture huge(many);
+    QCOMPARE(huge.child<QListWidget>("File1")->count(), 10001);
+    QCOMPARE(huge.child<QLineEdit>("Text1")->text(), QStringLiteral("Main.bmp"));
+
+    // The program directory gone before the wizard lists it: empty lists, no name.
+    WizardFixture gone;
+    QVERIFY(QDir(gone.programDirectory()).removeRecursively());
+    gone.window().menuStages().openDirectory(QStringLiteral("D:\\lumorun"));
+    QCOMPARE(gone.child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(Items(gone.child<QListWidget>("Dir1")), (QStringList{"D:\\", "lumorun"}));
+    gone.window().menuStages().prepare();
+    QCOMPARE(gone.child<QLineEdit>("Text1")->text(), QString());
 }
 
 void TestStages::thePlaceOptions()
