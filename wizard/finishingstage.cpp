@@ -40,6 +40,7 @@ FinishingStage::FinishingStage(QGroupBox *panel, const TwipsPlacement &place, co
     }
     m_finish->setAccessibleName(QStringLiteral("Finish"));
     connect(m_finish, &QPushButton::clicked, this, [this] { finish(); });
+    QWidget::setTabOrder(m_fileName, m_finish);
 
     EtchedLine(panel, place, QStringLiteral("Line13"), 120, 2520, 3855);
     m_note = panel->findChild<NotePanel *>(QStringLiteral("HLBack1"), Qt::FindDirectChildrenOnly);
