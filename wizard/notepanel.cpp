@@ -67,15 +67,19 @@ int NotePanel::dueColumns() const
 void NotePanel::tick()
 {
     const int due = dueColumns();
-    do {
+    bool painted = false;
+    while (m_sweep.column() < due) {
         const int before = m_sweep.column();
         m_sweep.step(m_picture);
+        painted = true;
         if (m_sweep.column() < before + 1) {
             m_elapsed.start(); // the panel was cleared meanwhile: again from the left, on a new clock
             break;
         }
-    } while (m_sweep.column() < due);
-    update();
+    }
+    if (painted) {
+        update();
+    }
     if (m_sweep.done()) {
         m_timer.stop();
     }

@@ -49,8 +49,8 @@ QString LeaveQuestion()
 } // namespace
 
 WizardWindow::WizardWindow(const WizardEnvironment &environment, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_environment(environment), m_place(environment.twipp),
       m_drives(DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()))

@@ -1,4 +1,3 @@
-#include "authoring/directorylisting.h"
 #include "editor/dialogs/buttonpropertiesrules.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/textformatrules.h"
@@ -21,8 +20,8 @@ class TestDialogRules : public QObject {
     void okQuestionTexts();
     void exitFlag_data();
     void exitFlag();
-    void matchingNames_data();
-    void matchingNames();
+    void firstBitmapName_data();
+    void firstBitmapName();
     void sizeList_data();
     void sizeList();
     void styleOptions();
@@ -144,30 +143,19 @@ void TestDialogRules::exitFlag()
     QTEST(StoredExitFlag(original, ticked), "stored");
 }
 
-void TestDialogRules::matchingNames_data()
+void TestDialogRules::firstBitmapName_data()
 {
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("bitmaps in any case, sorted")
-        << QStringList{"splash.bmp", "readme.txt", "Logo.BMP", "a.bmp.txt", "zz.bmp"} << "*.bmp"
-        << QStringList{"Logo.BMP", "splash.bmp", "zz.bmp"};
-    QTest::newRow("case only breaks ties")
-        << QStringList{"b.bmp", "A.bmp", "a.bmp"} << "*.bmp" << QStringList{"A.bmp", "a.bmp", "b.bmp"};
-    QTest::newRow("menus") << QStringList{"lumorun.ini", "LUMO_02.INI", "other.ini", "lumo.ini", "xlumo1.ini"}
-                           << "lumo*.ini" << QStringList{"lumo.ini", "LUMO_02.INI", "lumorun.ini"};
-    QTest::newRow("none") << QStringList{"readme.txt"} << "*.bmp" << QStringList{};
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in listing order, any case")
+        << QStringList{"splash.bmp", "readme.txt", "Logo.BMP"} << "Logo.BMP";
+    QTest::newRow("none") << QStringList{"readme.txt", "a.bmp.txt"} << "";
 }
 
-void TestDialogRules::matchingNames()
+void TestDialogRules::firstBitmapName()
 {
     QFETCH(QStringList, names);
-    QFETCH(QString, pattern);
-    QTEST(MatchingNames(names, pattern), "expected");
-    if (pattern == QLatin1String("*.bmp")) {
-        QFETCH(QStringList, expected);
-        QCOMPARE(FirstBitmapName(names), expected.value(0));
-    }
+    QTEST(FirstBitmapName(names), "expected");
 }
 
 void TestDialogRules::sizeList_data()

@@ -38,6 +38,8 @@ class TestStages : public QObject {
     Q_OBJECT
 
   private slots:
+    void stageTexts_data();
+    void stageTexts();
     void theBackgroundIsPreselected_data();
     void theBackgroundIsPreselected();
     void theBackgroundListsAreLinked();
@@ -52,6 +54,64 @@ class TestStages : public QObject {
     void theTargetConversion();
     void theTwentiethButton();
 };
+
+void TestStages::stageTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("welcome note") << "HLBack0"
+                                  << "To begin setting up your menu, click next...";
+    QTest::newRow("caption note") << "HLBack2"
+                                  << "Please note:";
+    QTest::newRow("background")
+        << "BackgroundText"
+        << "Please locate the bitmap you wish to use as the background image below. This "
+           "will be copied to the current Lumora Graphic Directory.";
+    QTest::newRow("place") << "LocationText"
+                           << "Where would you like the menu to appear?";
+    QTest::newRow("menu caption") << "CaptionLabel"
+                                  << "Menu Caption";
+    QTest::newRow("ampersand shown once")
+        << "ButtonCaptionNote"
+        << "If you want to provide a keyboard shortcut for your Users, then simply precede the character you "
+           "want to designate as the shortcut with an ampersand (&). This will cause the following letter to "
+           "be "
+           "underlined, and when the User clicks ALT+ [character] the button will be clicked. Try not to "
+           "precede "
+           "more than one button with a particular character in the same menu, or the User will have to "
+           "press "
+           "the shortcut to highlight the button, then <Enter> to click.";
+    QTest::newRow("kind 0") << "Option5_0"
+                            << "Start a Program, or Open a document.";
+    QTest::newRow("kind 5") << "Option5_5"
+                            << "Use the command I specify below:";
+    QTest::newRow("target on C:") << "Option6_1"
+                                  << "My command target will be on \"C:\" drive.";
+    QTest::newRow("remain up") << "Option3_0"
+                               << "I would like the menu to remain up after the User clicks this button.";
+    QTest::newRow("termination note")
+        << "TerminationNote"
+        << "Please Note: This does not affect the use of an Exit Button. To create an Exit Button (that does "
+           "not execute a command when clicked, but only exits the menu), simply leave the command blank.";
+    QTest::newRow("count, as written") << "Label1_31"
+                                       << "You now have a total of 1 of buttons on this menu.";
+    QTest::newRow("add another") << "Check1"
+                                 << "Yes, I would like to add another button.";
+}
+
+void TestStages::stageTexts()
+{
+    QFETCH(QString, name);
+    WizardFixture f;
+    QWidget *widget = f.child<QWidget>(name);
+    QString shown = widget->accessibleName();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        shown = label->text();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        shown = button->text();
+    }
+    QTEST(shown, "text");
+}
 
 void TestStages::theBackgroundIsPreselected_data()
 {
