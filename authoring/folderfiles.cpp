@@ -1,6 +1,7 @@
 #include "authoring/folderfiles.h"
 
 #include "authoring/directorylisting.h"
+#include "authoring/menufilewrite.h"
 #include "core/menufilegatherer.h"
 
 #include <QDir>
@@ -11,12 +12,6 @@ namespace lumora {
 
 namespace {
 
-bool HoldsPath(const QString &name)
-{
-    return name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == QLatin1String(".") ||
-           name == QLatin1String("..");
-}
-
 QString ToQString(const std::u16string &text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
@@ -26,21 +21,7 @@ QString ToQString(const std::u16string &text)
 
 QString FolderFiles::pathOf(const std::u16string &name) const
 {
-    const QString wanted = ToQString(name);
-    if (wanted.isEmpty() || HoldsPath(wanted)) {
-        return {};
-    }
-    const QDir dir(m_directory);
-    if (QFileInfo(dir.filePath(wanted)).isFile()) {
-        return dir.filePath(wanted);
-    }
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
-            return dir.filePath(entry);
-        }
-    }
-    return dir.filePath(wanted);
+    return PlainFilePath(m_directory, ToQString(name));
 }
 
 std::vector<std::u16string> FolderFiles::list(const std::u16string &pattern) const

@@ -1,7 +1,8 @@
 // The core alone: reading a 20-button menu definition file from its bytes and laying it out as
 // the player does (the buttons' places, the window's place), against decoding the same bytes from
 // Windows-1252 and nothing else, the least any reader of the file must do. Prints MB/s of file
-// and microseconds per menu, as medians of several rounds, and the ratio to that baseline.
+// and microseconds per menu, the fastest and the median of several rounds, and the ratios to that
+// baseline.
 
 #include "core/codepage1252.h"
 #include "core/layout.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -77,11 +79,21 @@ Laid LayOut(const MenuDefinition &menu)
 // Keeps the optimiser from dropping work whose result is never used.
 volatile std::size_t Sink = 0;
 
-// Median time of one call, in microseconds, over rounds of repeated calls.
-template <typename Work> double MedianMicroseconds(Work work)
+// One call's time in microseconds over rounds of repeated calls: the fastest round tells what the
+// code costs, the median what a machine busy with other work gives it; the CPU share (process CPU
+// time over wall time of all rounds) says how much of the wall time the program had the CPU at all.
+struct Timing {
+    double fastest = 0;
+    double median = 0;
+    double cpuShare = 0;
+};
+
+template <typename Work> Timing TimeCalls(Work work)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<double> rounds;
+    double wallSeconds = 0;
+    const std::clock_t cpuStart = std::clock();
     for (int r = 0; r < Rounds; ++r) {
         long calls = 0;
         const Clock::time_point start = Clock::now();
@@ -92,17 +104,20 @@ template <typename Work> double MedianMicroseconds(Work work)
             calls += 100;
             now = Clock::now();
         }
+        wallSeconds += std::chrono::duration<double>(now - start).count();
         rounds.push_back(std::chrono::duration<double, std::micro>(now - start).count() / double(calls));
     }
+    const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
+    return {rounds.front(), rounds[rounds.size() / 2], cpuSeconds / wallSeconds};
 }
 
-void Print(const char *what, double microseconds, std::size_t bytes, double baseline)
+void Print(const char *what, const Timing &timing, std::size_t bytes, const Timing &baseline)
 {
-    const double megabytesPerSecond = double(bytes) / microseconds; // bytes per µs is MB/s
-    std::printf("%-34s %9.2f us %9.1f MB/s %7.2fx\n", what, microseconds, megabytesPerSecond,
-                microseconds / baseline);
+    const double megabytesPerSecond = double(bytes) / timing.fastest; // bytes per µs is MB/s
+    std::printf("%-31s %8.2f us %8.2f us %8.1f MB/s %6.2fx %6.2fx %5.0f %%\n", what, timing.fastest,
+                timing.median, megabytesPerSecond, timing.fastest / baseline.fastest,
+                timing.median / baseline.median, 100 * timing.cpuShare);
 }
 
 } // namespace
@@ -118,20 +133,22 @@ int main()
         return 1;
     }
 
-    const double decode = MedianMicroseconds([&] { return DecodeWindows1252(file).size(); });
-    const double read = MedianMicroseconds([&] {
+    const Timing decode = TimeCalls([&] { return DecodeWindows1252(file).size(); });
+    const Timing read = TimeCalls([&] {
         MenuDefinition menu;
         ReadMenuDefinition(file, menu, LineBreak::Cr);
         return menu.buttons.size();
     });
-    const double readAndLayOut = MedianMicroseconds([&] {
+    const Timing readAndLayOut = TimeCalls([&] {
         MenuDefinition menu;
         ReadMenuDefinition(file, menu, LineBreak::Cr);
         return LayOut(menu).targets.size();
     });
 
-    std::printf("a menu of %d buttons, %zu bytes; medians of %d rounds\n", MaxButtons, file.size(), Rounds);
-    std::printf("%-34s %12s %14s %8s\n", "", "per menu", "of file", "ratio");
+    std::printf("a menu of %d buttons, %zu bytes; %d rounds of %lld ms each\n", MaxButtons, file.size(),
+                Rounds, static_cast<long long>(RoundLength.count()));
+    std::printf("%-31s %11s %11s %13s %7s %7s %7s\n", "", "fastest", "median", "of file", "ratio", "(med.)",
+                "cpu");
     Print("decoding the bytes (baseline)", decode, file.size(), decode);
     Print("reading the menu", read, file.size(), decode);
     Print("reading and laying it out", readAndLayOut, file.size(), decode);

@@ -22,20 +22,6 @@ void SendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QCoreApplication::sendEvent(target, &event);
 }
 
-std::vector<double> Frames(QWidget *painted, const std::function<void(int)> &move)
-{
-    PaintWatch watch(painted);
-    std::vector<double> times;
-    for (int i = 0; i < Moves; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        move(i);
-        watch.waitForPaint();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    return times;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -44,7 +30,7 @@ int main(int argc, char *argv[])
     BareWindow bare;
     bare.show();
     QCoreApplication::processEvents();
-    const std::vector<double> bareFrames = Frames(&bare, [&](int i) {
+    const Changes bareFrames = TimeChanges(&bare, Moves, 0, [&](int i) {
         bare.place(150, QPoint(30 + (i % 100), 20 + (i % 50)));
         bare.update();
     });
@@ -58,18 +44,20 @@ int main(int argc, char *argv[])
         SendMouse(first, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::RightButton);
     // Each move is one pixel from the press point inside the (moving) first button: the column
     // follows by one pixel, right and down for a while, then back.
-    const std::vector<double> editorFrames = Frames(preview, [&](int i) {
+    const Changes editorFrames = TimeChanges(preview, Moves, 0, [&](int i) {
         const int d = (i / 100) % 2 == 0 ? 1 : -1;
         SendMouse(first, QEvent::MouseMove, {10 + d, 10 + d}, Qt::NoButton, Qt::RightButton);
     });
     SendMouse(first, QEvent::MouseButtonRelease, {10, 10}, Qt::RightButton, Qt::NoButton);
 
-    const double editor99 = Percentile(editorFrames, 0.99);
-    const double bare99 = Percentile(bareFrames, 0.99);
+    const double editor99 = Percentile(editorFrames.wallMs, 0.99);
+    const double bare99 = Percentile(bareFrames.wallMs, 0.99);
     std::printf(
-        "right drag of 20 buttons, %d moves: editor p99 %.3f ms (median %.3f), bare window p99 %.3f ms "
-        "(median %.3f); p99 is %.2f of a 60 Hz frame, %.2f times the bare window's\n",
-        Moves, editor99, Percentile(editorFrames, 0.5), bare99, Percentile(bareFrames, 0.5),
-        editor99 / FrameMs, editor99 / bare99);
+        "right drag of 20 buttons, %d moves: editor p99 %.3f ms (median %.3f, cpu p99 %.3f), bare window "
+        "p99 %.3f ms (median %.3f, cpu p99 %.3f); p99 is %.2f of a 60 Hz frame (target < 0.25), "
+        "%.2f times the bare window's\n",
+        Moves, editor99, Percentile(editorFrames.wallMs, 0.5), Percentile(editorFrames.cpuMs, 0.99), bare99,
+        Percentile(bareFrames.wallMs, 0.5), Percentile(bareFrames.cpuMs, 0.99), editor99 / FrameMs,
+        editor99 / bare99);
     return 0;
 }

@@ -14,22 +14,7 @@ using namespace lumora::bench;
 
 namespace {
 
-constexpr int Changes = 200;
-
-double MedianOfChanges(QWidget *painted, const std::function<void(int)> &change)
-{
-    PaintWatch watch(painted);
-    std::vector<double> times;
-    for (int i = 0; i < Changes + 10; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        change(i);
-        watch.waitForPaint();
-        if (i >= 10) // the first changes warm the caches up
-            times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    return Percentile(times, 0.5);
-}
+constexpr int ChangeCount = 200;
 
 } // namespace
 
@@ -39,7 +24,7 @@ int main(int argc, char *argv[])
     BareWindow bare;
     bare.show();
     QCoreApplication::processEvents();
-    const double bareMs = MedianOfChanges(&bare, [&](int i) {
+    const Changes bareChanges = TimeChanges(&bare, ChangeCount, 10, [&](int i) {
         bare.place(150 + i % 2, QPoint(30, 20));
         bare.update();
     });
@@ -47,11 +32,15 @@ int main(int argc, char *argv[])
 
     BenchEditor bench;
     QScrollBar *width = bench.editor->settings()->bar(SettingsBar::Width);
-    const double editorMs =
-        MedianOfChanges(bench.editor->preview()->widget(), [&](int i) { width->setValue(150 + i % 2); });
+    const Changes editorChanges = TimeChanges(bench.editor->preview()->widget(), ChangeCount, 10,
+                                              [&](int i) { width->setValue(150 + i % 2); });
 
+    const double editorMs = Percentile(editorChanges.wallMs, 0.5);
+    const double bareMs = Percentile(bareChanges.wallMs, 0.5);
     std::printf(
-        "layout, median of %d changes: editor %.3f ms, bare window %.3f ms, ratio %.2f (target <= 1.5)\n",
-        Changes, editorMs, bareMs, editorMs / bareMs);
+        "layout, median of %d changes: editor %.3f ms (cpu %.3f ms), bare window %.3f ms (cpu %.3f ms), "
+        "ratio %.2f (target <= 1.5)\n",
+        ChangeCount, editorMs, Percentile(editorChanges.cpuMs, 0.5), bareMs,
+        Percentile(bareChanges.cpuMs, 0.5), editorMs / bareMs);
     return 0;
 }

@@ -1,7 +1,8 @@
 // bench_firstframe X Y RRGGBB COMMAND [ARGUMENTS...]: starts COMMAND and prints the milliseconds
-// until the screen pixel (X, Y) shows the colour RRGGBB, that is until the program's window is
-// mapped and painted, and then the program's peak resident memory. Output:
-//   first_frame_ms=N peak_rss_kb=N
+// until the X server maps a window of it (a top-level window of at least 64 x 64 pixels: the
+// program has started and made its window) and until the screen pixel (X, Y) shows the colour
+// RRGGBB (the window is painted), and then the program's peak resident memory. Output:
+//   first_frame_ms=N peak_rss_kb=N mapped_ms=N
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,10 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +50,56 @@ void Stop(QProcess &process)
     }
 }
 
+// Watches the screen's top-level windows on a connection of its own (Qt reads its own connection on
+// a thread of its own), and tells when the first large enough window was mapped.
+class MapWatch {
+  public:
+    MapWatch()
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    ~MapWatch() { xcb_disconnect(m_connection); }
+    // Passes over what was mapped so far: it is not the program's.
+    void forget()
+    {
+        mapped();
+        m_mapped = false;
+    }
+    // Reads the events that came in; true once a window of at least 64 x 64 was mapped.
+    bool mapped()
+    {
+        while (!m_mapped) {
+            xcb_generic_event_t *event = xcb_poll_for_event(m_connection);
+            if (!event)
+                break;
+            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY)
+                m_mapped = isLarge(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
+            std::free(event);
+        }
+        return m_mapped;
+    }
+
+  private:
+    bool isLarge(xcb_window_t window)
+    {
+        xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        const bool large = geometry && geometry->width >= 64 && geometry->height >= 64;
+        std::free(geometry);
+        return large;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    bool m_mapped = false;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,12 +122,17 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    MapWatch maps;
+    maps.forget();
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer clock;
     clock.start();
     process.start(args[4], args.mid(5));
+    qint64 mappedMs = -1;
     while (ScreenPixel(screen, x, y) != colour) {
+        if (mappedMs < 0 && maps.mapped())
+            mappedMs = clock.elapsed();
         if (clock.elapsed() > TimeoutMs || process.waitForFinished(0)) {
             err << "bench_firstframe: no first frame from " << args[4] << '\n';
             Stop(process);
@@ -81,9 +141,12 @@ int main(int argc, char *argv[])
         QThread::usleep(500);
     }
     const qint64 firstFrameMs = clock.elapsed();
+    if (mappedMs < 0) // mapped and painted between two looks
+        mappedMs = maps.mapped() ? firstFrameMs : -1;
     QThread::msleep(SettleMs);
     const qint64 peakKb = PeakResidentKb(process.processId());
     Stop(process);
-    out << "first_frame_ms=" << firstFrameMs << " peak_rss_kb=" << peakKb << '\n';
+    out << "first_frame_ms=" << firstFrameMs << " peak_rss_kb=" << peakKb << " mapped_ms=" << mappedMs
+        << '\n';
     return 0;
 }

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <vector>
 
 namespace lumora::bench {
@@ -45,10 +47,11 @@ inline void WriteTwentyButtonMenu(const QString &dir)
 class PaintWatch : public QObject {
   public:
     explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    // Processes events until the widget has painted again.
-    void waitForPaint()
+    int paints() const { return m_paints; }
+    // Processes events until the widget has painted since it had painted `seen` times (a program
+    // may paint at once, before it returns from the change).
+    void waitForPaintAfter(int seen)
     {
-        const int seen = m_paints;
         QElapsedTimer guard;
         guard.start();
         while (m_paints == seen && guard.elapsed() < 2000)
@@ -103,6 +106,40 @@ inline double Percentile(std::vector<double> values, double fraction)
     std::sort(values.begin(), values.end());
     const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
     return values[index];
+}
+
+inline double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The wall time of each change until the widget's next paint, and the CPU time the process spent
+// on it (all its threads): where the wall time is much longer, the program waited for the machine
+// (a busy CPU, the X server), not for itself.
+struct Changes {
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
+};
+
+inline Changes TimeChanges(QWidget *painted, int count, int warmUp, const std::function<void(int)> &change)
+{
+    PaintWatch watch(painted);
+    Changes changes;
+    for (int i = 0; i < count + warmUp; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = ProcessCpuMs();
+        const int seen = watch.paints();
+        change(i);
+        watch.waitForPaintAfter(seen);
+        if (i < warmUp) // the first changes warm the caches up
+            continue;
+        changes.wallMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        changes.cpuMs.push_back(ProcessCpuMs() - cpuStart);
+    }
+    return changes;
 }
 
 // A started editor on the 20-button menu, its messages unanswered.

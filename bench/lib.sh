@@ -12,14 +12,27 @@ find_spot() {
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
 }
 
-# Appends "MILLISECONDS KILOBYTES" of one start of the command to a file, then waits PAUSE seconds
-# for the window manager to forget the window before the next start.
+# Appends "MILLISECONDS KILOBYTES MAPPED_MILLISECONDS" of one start of the command to a file (the
+# first frame, the peak memory, and when the X server mapped the program's window), then waits
+# PAUSE seconds for the window manager to forget the window before the next start.
 measure() {
     local into=$1
     shift
     "$probe" "$screen_x" "$screen_y" "$colour" "$@" |
-        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\)$/\1 \2/p' >>"$into"
+        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\) mapped_ms=\([0-9]*\)$/\1 \2 \3/p' >>"$into"
     sleep "${PAUSE:-0.3}"
+}
+
+# Runs each of the three start functions `runs` times, in an order that turns by one each round, so
+# no program always starts right after the same other one (the end of the one before, its process
+# and its window going away, still costs the machine something).
+rotated_runs() {
+    local starts=("$@") run i
+    for ((run = 0; run < runs; run++)); do
+        for ((i = 0; i < ${#starts[@]}; i++)); do
+            "${starts[(run + i) % ${#starts[@]}]}"
+        done
+    done
 }
 
 median() {
@@ -27,6 +40,16 @@ median() {
     awk -v c="$column" '{ print $c }' "$file" | sort -n |
         awk '{ v[NR] = $1 }
              END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One line "where the time goes" for one program's runs: the medians of the time from the process's
+# start to its window mapped (start-up: loading the program, reading, creating the window) and from
+# there to the first painted frame (showing and painting).
+phases() {
+    local name=$1 file=$2 phases="$2.phases"
+    awk '{ print $3, $1 - $3 }' "$file" >"$phases"
+    printf "%-11s : start to window mapped %s ms, mapped to first frame %s ms (medians)\n" "$name" \
+        "$(median 1 "$phases")" "$(median 2 "$phases")"
 }
 
 # One line "WHAT (median of N): PROGRAM v, FLOOR v, ratio r (target t): ok"; fails over target.

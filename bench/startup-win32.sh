@@ -38,11 +38,15 @@ rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
 wineserver -w
 wineserver -p # one server for all runs, as a running Windows has one
-# The demo medium as drive D:, this build's player on it.
+# The demo medium as drive D:, this build's player on it, and the floor beside it: both start from
+# the same drive and folder, so Wine maps both executables and the bitmap the same way.
 cp "$player" "$medium/lumorun/lumorun.exe"
+cp "$bare" "$medium/lumorun/bare_window.exe"
+trap 'rm -f "$medium/lumorun/bare_window.exe"; wineserver -k 2>/dev/null || true; e2e_teardown' EXIT
 ln -sfn "$medium" "$WINEPREFIX/dosdevices/d:"
 # A first start fills Wine's caches for both programs alike.
-timeout 10 wine "$bare" 'D:\lumorun\back.bmp' >/dev/null 2>&1 || true
+timeout 10 wine 'D:\lumorun\bare_window.exe' 'D:\lumorun\back.bmp' >/dev/null 2>&1 || true
+timeout 10 wine 'D:\lumorun\lumorun.exe' >/dev/null 2>&1 || true
 
 find_spot "$bitmap"
 
@@ -50,11 +54,13 @@ PAUSE=0.5 # Wine, too, must forget the window before the next start
 results="$E2E_SCRATCH/results"
 mkdir -p "$results"
 
-for ((run = 1; run <= runs; run++)); do
-    measure "$results/player" wine 'D:\lumorun\lumorun.exe' 2>/dev/null
-    measure "$results/bare" wine "$bare" 'D:\lumorun\back.bmp' 2>/dev/null
-    measure "$results/sound" wine "$bare" 'D:\lumorun\back.bmp' 'D:\lumorun\start.wav' 2>/dev/null
-done
+start_player() { measure "$results/player" wine 'D:\lumorun\lumorun.exe' 2>/dev/null; }
+start_bare() { measure "$results/bare" wine 'D:\lumorun\bare_window.exe' 'D:\lumorun\back.bmp' 2>/dev/null; }
+start_sound() {
+    measure "$results/sound" wine 'D:\lumorun\bare_window.exe' 'D:\lumorun\back.bmp' 'D:\lumorun\start.wav' \
+        2>/dev/null
+}
+rotated_runs start_player start_bare start_sound
 
 if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ||
     $(wc -l <"$results/sound") -ne $runs ]]; then
@@ -69,6 +75,8 @@ report lumorun.exe "peak memory" MB 1024 "$(median 2 "$results/player")" floor "
     $MEMORY_TARGET || verdict=1
 awk -v t="$(median 1 "$results/sound")" -v m="$(median 2 "$results/sound")" -v b="$(median 2 "$results/bare")" \
     'BEGIN { printf "reference  : the bare window with the start sound: first frame %.1f ms, peak %.1f MB (%.1f MB without)\n", t, m / 1024, b / 1024 }'
+phases lumorun.exe "$results/player"
+phases "bare window" "$results/bare"
 size_kb=$(($(stat -c %s "$player") / 1024))
 echo "executable : lumorun.exe $size_kb KB stripped (target $SIZE_TARGET_KB KB):" \
     "$([[ $size_kb -le $SIZE_TARGET_KB ]] && echo ok || echo over target);" \

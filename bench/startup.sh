@@ -35,11 +35,10 @@ find_spot "$bitmap"
 results="$E2E_SCRATCH/results"
 mkdir -p "$results"
 
-for ((run = 1; run <= runs; run++)); do
-    LUMORA_PROGRAM_DIR="$program_dir" measure "$results/player" "$player"
-    measure "$results/bare" "$bare" "$bitmap"
-    measure "$results/sound" "$bare" "$bitmap" "$start_sound"
-done
+start_player() { LUMORA_PROGRAM_DIR="$program_dir" measure "$results/player" "$player"; }
+start_bare() { measure "$results/bare" "$bare" "$bitmap"; }
+start_sound() { measure "$results/sound" "$bare" "$bitmap" "$start_sound"; }
+rotated_runs start_player start_bare start_sound
 
 if [[ $(wc -l <"$results/player") -ne $runs || $(wc -l <"$results/bare") -ne $runs ||
     $(wc -l <"$results/sound") -ne $runs ]]; then
@@ -55,4 +54,6 @@ report lumorun "peak memory" MB 1024 "$(median 2 "$results/player")" "bare windo
 awk -v b="$(median 2 "$results/bare")" -v s="$(median 2 "$results/sound")" -v n="$runs" 'BEGIN {
     printf "reference   (median of %d): bare window without a sound %.1f MB; the sound adds %.1f MB\n", n, b / 1024, (s - b) / 1024
 }'
+phases lumorun "$results/player"
+phases "bare window" "$results/bare"
 exit $verdict

@@ -1,8 +1,9 @@
 #include "demo/mediumfiles.h"
 
+#include "platform/atomicfile.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 namespace lumora::demo {
 
@@ -10,11 +11,7 @@ namespace {
 
 bool WriteFile(const QString &path, const QByteArray &bytes, bool executable = false)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    if (!file.commit())
+    if (!WriteFileAtomically(path, bytes).ok)
         return false;
     if (!executable)
         return true;

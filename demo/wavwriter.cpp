@@ -1,7 +1,8 @@
 #include "demo/wavwriter.h"
 
+#include "platform/atomicfile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 
 namespace lumora::demo {
 
@@ -43,11 +44,7 @@ bool WriteWav(const QString &path, const std::vector<std::int16_t> &samples, int
     for (std::int16_t sample : samples)
         AppendLe(bytes, static_cast<std::uint16_t>(sample), 2);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return WriteFileAtomically(path, bytes).ok;
 }
 
 } // namespace lumora::demo

@@ -12,6 +12,7 @@
 #include "editor/realeditordialogs.h"
 #include "editor/settingsbinding.h"
 #include "editor/settingswindow.h"
+#include "platform/atomicfile.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/windowstacking.h"
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
-#include <QSaveFile>
 
 namespace lumora {
 
@@ -29,6 +29,8 @@ const char *const ScreenTooLowMessage = "Your screen resolution is too low to ru
                                         "Please adjust your display and retry.";
 const char *const HelpMissingMessage =
     "Help File is missing, please visit our site to get the latest version.";
+const char *const HelpNotShownMessage = "No program on this computer is set up to show the help page.\r\n"
+                                        "Open it in a web browser; it is here:\r\n\r\n";
 const char *const FirstUseTitle = "Please Note";
 const char *const FirstUseMessage = "Before begining, please read the Information screen fully,\r\n"
                                     "it will allow you to make full use of Lumora in a minimum time.\r\n"
@@ -90,6 +92,8 @@ bool Editor::start(const QString &commandLine)
     m_settings = std::make_unique<SettingsWindow>(m_environment.twipp);
     const std::u16string name = EditorMenuName(commandLine.toStdU16String());
     m_document->setMenuFile(name);
+    if (const QString menuPath = m_folder.pathOf(name); !menuPath.isEmpty())
+        RemoveLeftoverTemporaries(menuPath);
     if (!commandLine.trimmed().isEmpty())
         m_document->setFileName(name);
     m_document->setNoImage(true);
@@ -143,11 +147,7 @@ void Editor::firstUse()
     say(QLatin1String(FirstUseMessage), MessageButtons::Ok, MessageIcon::Information,
         QLatin1String(FirstUseTitle));
     QDir().mkpath(m_environment.userFolder);
-    QSaveFile file(flag);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QByteArray(FirstUseFlagLine) + "\r\n");
-        file.commit();
-    }
+    WriteFileAtomically(flag, QByteArray(FirstUseFlagLine) + "\r\n");
 }
 
 void Editor::layOut()
@@ -160,7 +160,21 @@ void Editor::layOut()
 void Editor::present()
 {
     m_binding->showDocument();
+    showWhereTheMenuIs();
     presentPreview();
+}
+
+// The window's own title, then the menu file and its folder: an author who started the editor in
+// the wrong folder sees it before a Save writes there.
+void Editor::showWhereTheMenuIs()
+{
+    QString folder = QDir::toNativeSeparators(m_folder.directory());
+    const QString home = QDir::homePath();
+    if (folder == home || folder.startsWith(home + QLatin1Char('/')))
+        folder = QLatin1Char('~') + folder.mid(home.size());
+    m_settings->setWindowTitle(QStringLiteral("%1 - %2 in %3")
+                                   .arg(QLatin1String(SettingsWindowTitle),
+                                        QString::fromStdU16String(m_document->menuFile()), folder));
 }
 
 void Editor::presentPreview()
@@ -224,17 +238,35 @@ void Editor::playAnimation()
     m_preview->playAnimation(animation);
 }
 
-void Editor::openHelp()
+// The page in the program directory, as the menus' files; else the page beside the program.
+QString Editor::helpPage() const
 {
     QString directory = m_environment.location.dosDirectory();
     if (!directory.endsWith(QLatin1Char('\\')))
         directory += QLatin1Char('\\');
-    const QString help = directory + HelpFileName;
-    if (!m_environment.location.fileExists(help) || !m_environment.shell) {
+    if (m_environment.location.fileExists(directory + HelpFileName))
+        return directory + HelpFileName;
+    for (const QString &folder : m_environment.helpFolders) {
+        const QString page = QDir(folder).filePath(HelpFileName);
+        if (QFileInfo(page).isFile())
+            return QDir::cleanPath(QFileInfo(page).absoluteFilePath());
+    }
+    return {};
+}
+
+void Editor::openHelp()
+{
+    const QString page = helpPage();
+    if (page.isEmpty() || !m_environment.shell) {
         say(QLatin1String(HelpMissingMessage), MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    m_environment.shell->execute(help, QString(), QString());
+    // Without a browser the shell cannot show the page: the author is told where it lies.
+    if (m_environment.shell->execute(page, QString(), QString()) <= 32) { // above 32: shown
+        const QString native =
+            page.startsWith(QLatin1Char('/')) ? page : m_environment.location.nativePath(page);
+        say(QLatin1String(HelpNotShownMessage) + native, MessageButtons::Ok, MessageIcon::Information);
+    }
 }
 
 // Open has laid the menu out through layOut() and cleared Dirty; the controls follow.

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -36,11 +37,15 @@ struct EditorEnvironment {
     int twipp = 15;
     QSize screenPixels{1024, 768};
     QString userFolder; // the per-user configuration folder that keeps the first-use flag file
+    // Where the help page lies when the program directory holds none (native folders, in order):
+    // beside the program, then its installed place.
+    QStringList helpFolders;
 };
 
 // Texts of the editor's own messages.
 extern const char *const ScreenTooLowMessage;
 extern const char *const HelpMissingMessage;
+extern const char *const HelpNotShownMessage; // the page's path follows it
 extern const char *const FirstUseTitle;
 extern const char *const FirstUseMessage;
 extern const char *const FirstUseFlagName;
@@ -55,6 +60,7 @@ class Editor : public QObject {
     ~Editor() override;
 
     // Start-up, once the program knows it is the only editor running. False: the program ends.
+    // The leftovers of a save of the menu file that was cut short are removed first.
     bool start(const QString &commandLine);
 
     EditorDocument &document() { return *m_document; }
@@ -89,6 +95,8 @@ class Editor : public QObject {
 
   private:
     bool screenHighEnough();
+    void showWhereTheMenuIs();
+    QString helpPage() const;
     void firstUse();
     void placeSettingsWindow();
     void endProgram();

@@ -147,6 +147,16 @@ void PreviewWindow::present(const PreviewState &state)
     m_presented = true;
     if (!v->isVisible())
         v->show();
+    else
+        paintNow();
+}
+
+// The author watches the preview while dragging a scroll bar or the buttons: it is painted at once,
+// not queued behind the settings window's own repaint (each window's frame waits for the X server
+// to take the one before, which a busy machine makes slow).
+void PreviewWindow::paintNow()
+{
+    m_view->repaint();
 }
 
 // The handles go first, then the outline on the text area as it now stands, then the squares.

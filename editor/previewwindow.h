@@ -85,6 +85,7 @@ class PreviewWindow : public QObject {
     bool filterMinExit(QEvent *event);
     bool filterBackground(QEvent *event);
     void presentSelection(const PreviewState &state);
+    void paintNow();
     int toPixels(int twips) const;
     QPoint toPixels(QPoint twips) const;
 

@@ -23,6 +23,8 @@
 
 namespace lumora {
 
+const char *const SettingsWindowTitle = "Menu Editor - Lumora";
+
 namespace {
 
 struct BarSpec {
@@ -65,7 +67,7 @@ SettingsWindow::SettingsWindow(int twipp, QWidget *parent)
       m_twipp(std::max(1, twipp))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Menu Editor - Lumora"));
+    setWindowTitle(QLatin1String(SettingsWindowTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setFixedSize(qRound(double(WidthTwips) / m_twipp), qRound(double(HeightTwips) / m_twipp));

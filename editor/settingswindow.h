@@ -20,6 +20,9 @@ class NudgePad;
 class PathCharacterGuard;
 class WhereMonitor;
 
+// The window's own title; the editor adds the menu file and its folder after it.
+extern const char *const SettingsWindowTitle; // "Menu Editor - Lumora"
+
 // The settings window's four scroll bars, in the order of the window.
 enum class SettingsBar { Count, Gap, Width, Height };
 

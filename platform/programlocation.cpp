@@ -17,17 +17,6 @@ QString CleanAbsolute(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-bool HoldsStartupInfo(const QString &directory)
-{
-    const QStringList files = QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : files) {
-        if (name.compare(StartupInfoFile, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString FindMediumRoot(const QString &directory)
 {
     QDir dir(directory);
@@ -130,13 +119,29 @@ QChar DriveFromEnvironment(QChar fallback)
 
 } // namespace
 
+bool HoldsStartupInfo(const QString &directory)
+{
+    const QStringList files = QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : files) {
+        if (name.compare(StartupInfoFile, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ProgramLocation ProgramLocation::FromEnvironment()
 {
     QString directory = qEnvironmentVariable("LUMORA_PROGRAM_DIR");
     if (directory.isEmpty()) {
         directory = QCoreApplication::applicationDirPath();
     }
-    ProgramLocation location = ForDirectory(directory);
+    return ForProgramDirectory(directory);
+}
+
+ProgramLocation ProgramLocation::ForProgramDirectory(const QString &nativeDirectory)
+{
+    ProgramLocation location = ForDirectory(nativeDirectory);
     location.m_drive = DriveFromEnvironment(location.m_drive);
     return location;
 }

@@ -12,6 +12,8 @@ class ProgramLocation {
   public:
     // The executable's directory, or LUMORA_PROGRAM_DIR when set.
     static ProgramLocation FromEnvironment();
+    // A program directory found otherwise (the editor's), with the drive LUMORA_DRIVE names.
+    static ProgramLocation ForProgramDirectory(const QString &nativeDirectory);
     // A given native directory (tests, lumotool); the medium root and drive are found as above.
     static ProgramLocation ForDirectory(const QString &nativeDirectory);
     static ProgramLocation ForDirectory(const QString &nativeDirectory, const QString &mediumRoot,
@@ -37,6 +39,9 @@ class ProgramLocation {
     QString m_root;
     QChar m_drive = QLatin1Char('D');
 };
+
+// True when `directory` holds a start-up information file (autorun.inf, any letter case).
+bool HoldsStartupInfo(const QString &directory);
 
 // Finds `relative` (components separated by "/") below `base`, ignoring letter case where the
 // exact spelling does not exist. Returns the native path, or an empty string when a component

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -38,22 +39,48 @@ QString SafeFileName(const QString &name)
     return safe;
 }
 
-QString LockFileName(const QString &programName, const QString &programDirectory)
+// The user's number is in the name too: the runtime directory is the user's own, but the
+// temporary folder it falls back to is shared.
+QString LockFileName(const QString &programName, const QString &scope)
 {
-    const QByteArray hash =
-        QCryptographicHash::hash(DirectoryIdentity(programDirectory).toUtf8(), QCryptographicHash::Sha1);
-    return QStringLiteral("%1-%2.lock")
-        .arg(SafeFileName(programName), QString::fromLatin1(hash.toHex().left(16)));
+    const QByteArray hash = QCryptographicHash::hash(scope.toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("%1-%2-%3.lock")
+        .arg(SafeFileName(programName))
+        .arg(::getuid())
+        .arg(QString::fromLatin1(hash.toHex().left(16)));
+}
+
+QString X11Identity(const QString &display)
+{
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return QStringLiteral("x11:") + display;
+    QString host = display.left(colon);
+    if (host == QLatin1String("unix"))
+        host.clear();
+    QString number = display.mid(colon + 1);
+    if (const qsizetype dot = number.indexOf(QLatin1Char('.')); dot >= 0)
+        number.truncate(dot); // the screen of a display is the same display
+    return QStringLiteral("x11:%1:%2").arg(host, number);
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString &programName, const QString &programDirectory)
 {
-    const QByteArray path =
-        QFile::encodeName(LockDirectory() + QLatin1Char('/') + LockFileName(programName, programDirectory));
+    lock(LockFileName(programName, DirectoryIdentity(programDirectory)));
+}
+
+SingleInstance::SingleInstance(const QString &programName, const OnDisplay &display)
+{
+    lock(LockFileName(programName, QStringLiteral("display ") + display.display));
+}
+
+void SingleInstance::lock(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(LockDirectory() + QLatin1Char('/') + fileName);
     m_descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // A folder where no lock can be made must not keep the menu from showing.
+    // A folder where no lock can be made must not keep the program from showing.
     m_first = m_descriptor < 0 || ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
@@ -61,6 +88,22 @@ SingleInstance::~SingleInstance()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+QString DisplayIdentity(const QString &platformName, const QString &x11Display, const QString &waylandDisplay)
+{
+    if (platformName == QLatin1String("xcb"))
+        return X11Identity(x11Display);
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("wayland:") +
+               (waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay);
+    return platformName;
+}
+
+QString DisplayIdentity()
+{
+    return DisplayIdentity(QGuiApplication::platformName(), qEnvironmentVariable("DISPLAY"),
+                           qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
 } // namespace lumora

@@ -1,29 +1,13 @@
 #include "player/menufolder.h"
 
+#include "platform/backgroundimage.h"
 #include "platform/menufileread.h"
 #include "view/coreconvert.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace lumora {
-
-namespace {
-
-QImage ReadBitmap(const QString &nativePath)
-{
-    // Media are authored with BMP backgrounds; anything else Qt reads is welcome too.
-    QImageReader bmp(nativePath, "bmp");
-    QImage image = bmp.read();
-    if (!image.isNull())
-        return image;
-    QImageReader any(nativePath);
-    any.setDecideFormatFromContent(true);
-    return any.read();
-}
-
-} // namespace
 
 std::optional<Message> ProgramDirectoryRefusal(const ProgramLocation &location)
 {
@@ -68,7 +52,7 @@ QImage MenuFolder::bitmap(const QString &nativePath)
     const BitmapStamp stamp{info.absoluteFilePath(), info.size(), info.lastModified()};
     if (stamp == m_bitmapStamp && !m_background.isNull())
         return m_background;
-    QImage image = ReadBitmap(nativePath);
+    QImage image = ReadBackgroundImage(nativePath);
     m_bitmapStamp = image.isNull() ? BitmapStamp{} : stamp;
     return image;
 }

@@ -23,6 +23,9 @@ void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view)
     for (int i = 0; i < int(menu.buttons.size()); ++i) {
         view.setButtonSizeTwips(i, ToQt(menu.buttonSize()));
         view.button(i)->setText(ToQt(menu.buttons[std::size_t(i)].caption));
+        // A screen reader reads the description with the focused button's name.
+        view.button(i)->setAccessibleDescription(ToQt(menu.buttons[std::size_t(i)].description)
+                                                     .replace(QLatin1String("\r\n"), QLatin1String("\n")));
         view.moveButtonTwips(i, ToQt(menu.buttons[std::size_t(i)].target));
     }
     view.setTextAreaFont(ToQtFont(menu.look));

@@ -4,11 +4,13 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox
-    xdg-utils file shared-mime-info time
+    xdg-utils file shared-mime-info time strace
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    libisofs-dev xorriso genisoimage
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
 )
 

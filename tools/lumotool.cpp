@@ -2,19 +2,19 @@
 
 #include "editor/document/editorsave.h"
 #include "editor/document/readeditormenu.h"
+#include "platform/atomicfile.h"
 #include "player/menupresenter.h"
 #include "tools/editorinspection.h"
 #include "tools/makemenu.h"
+#include "tools/mediumverbs.h"
 #include "tools/menujson.h"
 #include "tools/menurender.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QTextStream>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace lumora {
 
@@ -23,32 +23,26 @@ namespace {
 constexpr int Refused = 1;
 constexpr int UsageError = 2;
 
-const char *const Usage = "usage: lumotool dump MENU [--twipp N] [--screen WxH]\n"
-                          "       lumotool dump --as editor MENU [--twipp N] [--screen WxH]\n"
-                          "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
-                          "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
-                          "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
-                          "       lumotool make ANSWERS.json --into PROGRAMDIR\n";
+const char *const Usage =
+    "usage: lumotool dump MENU [--twipp N] [--screen WxH]\n"
+    "       lumotool dump --as editor MENU [--twipp N] [--screen WxH]\n"
+    "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
+    "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
+    "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
+    "       lumotool make ANSWERS.json --into PROGRAMDIR\n"
+    "       lumotool check MEDIUM [--json]\n"
+    "       lumotool pack MEDIUM (-o IMAGE.iso | --into FOLDER) [--label NAME] [--force] [--json]\n";
 
 // The image is written whole or not at all: a full disk leaves the old file, or none, behind.
 QString WritePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    errno = 0;
-    // The last bytes wait in the file's buffer; a failure to write them out is a failure too
-    // (commit() alone has been seen to keep such a file).
-    if (!image.save(&file, "PNG") || !file.flush() || file.error() != QFileDevice::NoError) {
-        // The encoder reports no reason of its own: the system's, such as a full disk, says more.
-        const int reason = errno;
-        file.cancelWriting();
-        return reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
-                           : QStringLiteral("the image was not wholly written");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QStringLiteral("the image could not be encoded");
+    const WriteResult written = WriteFileAtomically(path, png);
+    return written.ok ? QString() : written.error;
 }
 
 void Print(const QJsonObject &object)
@@ -159,6 +153,10 @@ int RunLumotool(const QStringList &arguments)
     const QString command = arguments.value(0);
     if (command == QLatin1String("make"))
         return RunMake(arguments.mid(1));
+    if (command == QLatin1String("check"))
+        return RunCheck(arguments.mid(1));
+    if (command == QLatin1String("pack"))
+        return RunPack(arguments.mid(1));
     QStringList rest = arguments.mid(1);
     const std::optional<bool> asEditor = TakeEditorOption(rest);
     if (!asEditor) {

@@ -1,5 +1,6 @@
 #include "view/menuview.h"
 
+#include "view/menuaccessibility.h"
 #include "view/menubuttonwidget.h"
 #include "view/minexitwidget.h"
 
@@ -14,6 +15,7 @@ namespace lumora {
 
 MenuView::MenuView(QWidget *parent) : QWidget(parent)
 {
+    InstallMenuAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent); // the background or black covers every pixel

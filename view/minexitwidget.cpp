@@ -93,4 +93,23 @@ void MinExitWidget::mouseReleaseEvent(QMouseEvent *event)
     emit released(event->position().toPoint());
 }
 
+QRect MinExitWidget::halfRect(ControlHalf half) const
+{
+    // A press beyond half the width is on exit.
+    const int split = MinExitWidth / 2 + 1;
+    return half == ControlHalf::Minimise ? QRect(0, 0, split, MinExitHeight)
+                                         : QRect(split, 0, MinExitWidth - split, MinExitHeight);
+}
+
+void MinExitWidget::click(ControlHalf half)
+{
+    const QPoint middle = halfRect(half).center();
+    m_pressed = true;
+    emit pressed(middle, Qt::LeftButton);
+    if (!m_pressed) // the press ended the program, or took the control away
+        return;
+    m_pressed = false;
+    emit released(middle);
+}
+
 } // namespace lumora

@@ -25,6 +25,11 @@ class MinExitWidget : public QWidget {
     QList<QPair<QPoint, QColor>> overhangPixels() const;
     // The window's rectangle that holds the area and its overhang.
     QRect drawnRect() const;
+    // The part of the control that one half takes, in its own pixels.
+    QRect halfRect(ControlHalf half) const;
+    // A press and a release in the middle of that half: what a click there does (a screen
+    // reader's press action).
+    void click(ControlHalf half);
 
   signals:
     void pressed(QPoint pixel, Qt::MouseButton button);

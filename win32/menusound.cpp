@@ -1,8 +1,8 @@
 #include "win32/menusound.h"
 
+#include "core/windowswave.h"
 #include "win32/programfolder.h"
 #include "win32/systemlibrary.h"
-#include "win32/waveheader.h"
 #include "win32/widetext.h"
 
 #include <windows.h>
@@ -54,7 +54,7 @@ bool MenuSound::Playable(const std::u16string &path)
 {
     const long long size = FileSize(path);
     std::string head;
-    if (size < 0 || !ReadFileStart(path, SoundHeaderBytes, head))
+    if (size < 0 || !ReadFileStart(path, WindowsSoundHeaderBytes, head))
         return false;
     return CheckWaveHeader(head, std::uint64_t(size)).playable;
 }

@@ -117,6 +117,7 @@ void ButtonStages::buildCommand(QGroupBox *panel)
     // The target options are a group of their own on a borderless panel.
     auto *targets = new QWidget(panel);
     targets->setObjectName(QStringLiteral("TargetPanel"));
+    targets->setAccessibleName(QStringLiteral("Command Target"));
     m_place.place(targets, 120, 3840, 3855, 510);
     const QString captions[2] = {QStringLiteral("My command target will be on the CD."),
                                  QStringLiteral("My command target will be on \"C:\" drive.")};

@@ -1,3 +1,4 @@
+#include "authoring/drivemapping.h"
 #include "authoring/textinput.h"
 #include "core/layout.h"
 #include "platform/messages.h"
@@ -13,7 +14,8 @@
 namespace {
 
 // The folder the wizard writes its menu into: a folder named on the command line, else
-// LUMORA_PROGRAM_DIR, else the current directory.
+// LUMORA_PROGRAM_DIR, else the program's own folder when it is a medium's program directory, else
+// the current directory.
 lumora::ProgramLocation WizardLocation(const QStringList &arguments)
 {
     for (const QString &argument : arguments) {
@@ -24,6 +26,10 @@ lumora::ProgramLocation WizardLocation(const QStringList &arguments)
     const QString fromEnvironment = qEnvironmentVariable("LUMORA_PROGRAM_DIR");
     if (!fromEnvironment.isEmpty() && QFileInfo(fromEnvironment).isDir()) {
         return lumora::ProgramLocation::ForDirectory(QFileInfo(fromEnvironment).absoluteFilePath());
+    }
+    const QString own = QCoreApplication::applicationDirPath();
+    if (lumora::DriveMapping::ForProgramDirectory(own).onMedium()) {
+        return lumora::ProgramLocation::ForDirectory(own);
     }
     return lumora::ProgramLocation::ForDirectory(QDir::currentPath());
 }

@@ -1,16 +1,56 @@
 // bare_window.exe BITMAP [SOUND]: the floor of lumorun.exe's start-up benchmark. A borderless
 // topmost window, centred, the size of the bitmap, that shows the bitmap (loaded as the player
 // loads it) and, given a sound, plays it after the first frame through PlaySoundW as the player
-// does. No C++ library: the floor is what the system itself costs.
+// does. No C++ library: the floor is what the system itself costs. Like the player it imports no
+// more than the kernel, USER and GDI: the sound library is loaded from the system folder when a
+// sound is given (win32/systemlibrary), and the arguments are split here, not by the shell's
+// CommandLineToArgvW, whose DLL (with all it pulls in) the player never loads at start-up.
+
+#include "win32/systemlibrary.h"
 
 #include <windows.h>
-// (these need windows.h first)
+// (this needs windows.h first)
 #include <mmsystem.h>
-#include <shellapi.h>
 
 namespace {
 
 HBITMAP g_bitmap = nullptr;
+
+// The arguments after the program's name, split at spaces; a quoted argument may hold spaces.
+// Writes into the command line's own copy, as the arguments stay for the whole run.
+int SplitArguments(wchar_t *line, wchar_t **arguments, int most)
+{
+    auto skipSpaces = [&] {
+        while (*line == L' ' || *line == L'\t')
+            ++line;
+    };
+    auto takeOne = [&]() -> wchar_t * {
+        const bool quoted = *line == L'"';
+        line += quoted;
+        wchar_t *start = line;
+        while (*line && (quoted ? *line != L'"' : *line != L' ' && *line != L'\t'))
+            ++line;
+        if (*line)
+            *line++ = 0;
+        return start;
+    };
+    skipSpaces();
+    takeOne(); // the program itself
+    int count = 0;
+    for (skipSpaces(); *line && count < most; skipSpaces())
+        arguments[count++] = takeOne();
+    return count;
+}
+
+void PlayAfterFirstFrame(const wchar_t *sound)
+{
+    using DeviceCount = UINT WINAPI();
+    using PlaySoundFunction = BOOL WINAPI(LPCWSTR, HMODULE, DWORD);
+    const auto count = lumora::LoadSystemFunction<DeviceCount>(L"winmm.dll", "waveOutGetNumDevs");
+    const auto play = lumora::LoadSystemFunction<PlaySoundFunction>(L"winmm.dll", "PlaySoundW");
+    if (count && play && count() > 0)
+        play(sound, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+}
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
 {
@@ -39,12 +79,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     SetProcessDPIAware();
-    int count = 0;
-    wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!arguments || count < 2)
+    wchar_t *arguments[2] = {};
+    const int count = SplitArguments(GetCommandLineW(), arguments, 2);
+    if (count < 1)
         return 2;
     g_bitmap = static_cast<HBITMAP>(
-        LoadImageW(nullptr, arguments[1], IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        LoadImageW(nullptr, arguments[0], IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!g_bitmap)
         return 1;
     BITMAP facts;
@@ -62,8 +102,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
                         facts.bmWidth, facts.bmHeight, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    if (count > 2 && waveOutGetNumDevs() > 0)
-        PlaySoundW(arguments[2], nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    if (count > 1)
+        PlayAfterFirstFrame(arguments[1]);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

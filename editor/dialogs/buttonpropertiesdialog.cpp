@@ -1,8 +1,8 @@
 #include "editor/dialogs/buttonpropertiesdialog.h"
 
+#include "authoring/textboxbreaks.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/quickcommandcard.h"
-#include "authoring/textboxbreaks.h"
 #include "editor/dialogs/windowplacement.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/openmenudialog.h"
+#include "editor/dialogs/savedmenucheck.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorlayout.h"
 #include "editor/document/editorsave.h"
@@ -72,6 +73,11 @@ void EditorFileActions::save()
     const SaveOutcome outcome = SaveEditorMenu(m_document, ProgramDirectoryOf(m_services));
     if (!outcome.message.empty()) {
         MessagesOf(m_services).show(EditorNote(QString::fromStdU16String(outcome.message)));
+    }
+    if (outcome.saved) {
+        if (const std::optional<Message> problems = SavedMenuProblemsMessage(outcome.path)) {
+            MessagesOf(m_services).show(*problems);
+        }
     }
 }
 

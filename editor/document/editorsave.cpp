@@ -5,14 +5,11 @@
 #include "core/menuwriter.h"
 #include "editor/document/editordocument.h"
 
-#include <QSaveFile>
-
 #include <cmath>
 
 namespace lumora {
 
 const char16_t *const SaveErrorPrefix = u"An Error Ocurred while saving: ";
-const char16_t *const UnableToWriteMessage = u"Unable to write, please check filename entered and try again";
 const char16_t *const MenuSavedMessage = u"Menu Saved";
 
 namespace {
@@ -158,30 +155,6 @@ std::u16string SaveFileName(const EditorDocument &document)
     return document.useDefault() ? u"lumorun.ini" : document.fileName();
 }
 
-WriteResult WriteFileAtomically(const QString &path, const std::string &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString()};
-    }
-    // A full disk can take part of the bytes without reporting an error: a short write fails too,
-    // or the commit would put a cut file in place of the old one.
-    const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
-    if (written != qint64(bytes.size())) {
-        const QString error = file.error() != QFileDevice::NoError
-                                  ? file.errorString()
-                                  : QStringLiteral("only %1 of %2 bytes could be written (is the disk full?)")
-                                        .arg(written < 0 ? 0 : written)
-                                        .arg(bytes.size());
-        file.cancelWriting();
-        return {false, error};
-    }
-    if (!file.commit()) {
-        return {false, file.errorString()};
-    }
-    return {true, {}};
-}
-
 SaveOutcome SaveEditorMenu(EditorDocument &document, const QString &folder)
 {
     SaveOutcome outcome;
@@ -192,10 +165,9 @@ SaveOutcome SaveEditorMenu(EditorDocument &document, const QString &folder)
     }
     // A file of that name in another letter case is the one replaced, as on the file systems
     // menus come from. A name that holds a path names no file of the program directory.
-    outcome.path = FolderFiles(folder).pathOf(SaveFileName(document));
-    const WriteResult written = outcome.path.isEmpty()
-                                    ? WriteResult{false, QStringLiteral("not a plain file name")}
-                                    : WriteFileAtomically(outcome.path, composed.bytes);
+    const MenuFileWrite written =
+        WriteMenuFile(folder, QString::fromStdU16String(SaveFileName(document)), composed.bytes);
+    outcome.path = written.path;
     if (!written.ok) {
         outcome.message = UnableToWriteMessage;
         outcome.writeError = written.error;

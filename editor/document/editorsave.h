@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/menufilewrite.h"
 #include "core/menudefinition.h"
 
 #include <QString>
@@ -11,8 +12,7 @@ namespace lumora {
 
 class EditorDocument;
 
-extern const char16_t *const SaveErrorPrefix; // "An Error Ocurred while saving: "
-extern const char16_t *const UnableToWriteMessage;
+extern const char16_t *const SaveErrorPrefix;  // "An Error Ocurred while saving: "
 extern const char16_t *const MenuSavedMessage; // "Menu Saved"
 
 // Why a menu could not be composed: a number and a description of ours.
@@ -36,14 +36,6 @@ ComposedMenu ComposeEditorMenu(const EditorDocument &document);
 
 // The name Save writes to: "lumorun.ini" with "Default" ticked, else the file name box.
 std::u16string SaveFileName(const EditorDocument &document);
-
-// Writes `bytes` to `path` in one operation: the old file stays whole until the new one is
-// complete, and a failure leaves no temporary file behind.
-struct WriteResult {
-    bool ok = false;
-    QString error; // the system's reason when not ok
-};
-WriteResult WriteFileAtomically(const QString &path, const std::string &bytes);
 
 // Save: compose, write to SaveFileName in `folder`, clear Dirty when written. The one message
 // to show (OK button): the composing error, UnableToWriteMessage or MenuSavedMessage.

@@ -58,7 +58,7 @@ column_stands_at() {
 
 settings_and_preview_stand_side_by_side() {
     start_editor
-    SID=$(find_editor_window '^Menu Editor - Lumora$') || true
+    SID=$(find_editor_window '^Menu Editor - Lumora - lumorun\.ini in ') || true
     PID_WIN=$(find_editor_window '^E2E Main$') || true
     if [[ -z "$SID" || -z "$PID_WIN" ]]; then
         fail "the settings window and the preview appear"
@@ -201,12 +201,34 @@ minimising_the_settings_hides_the_preview() {
 }
 
 second_editor_ends_silently() {
-    local second
-    LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_EDITOR" >>"$E2E_LOGS/editor.log" 2>&1 &
+    local second said="$E2E_LOGS/second-editor.log"
+    LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_EDITOR" >"$said" 2>&1 &
     second=$!
-    check "a second editor on the same folder ends at once" wait_until 50 sh -c "! kill -0 $second 2>/dev/null"
+    check "a second editor on the same display ends at once" wait_until 50 sh -c "! kill -0 $second 2>/dev/null"
     wait "$second" 2>/dev/null || true
     expect_eq "and it showed no window" "$(xdotool search --onlyvisible --classname '^lumopad$' | wc -l)" 2
+    check "and it says why on standard error" grep -q "another editor of yours is running on this display" "$said"
+}
+
+# The editor left running here keeps no start on another display from showing its windows.
+an_editor_on_another_display_starts() {
+    local numberfile="$WORK/other-display" xvfb other editor
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >>"$E2E_LOGS/xvfb-other.log" 2>&1 &
+    xvfb=$!
+    if ! e2e_wait_for 100 test -s "$numberfile"; then
+        fail "a second X display starts"
+        kill "$xvfb" 2>/dev/null || true
+        return
+    fi
+    other=":$(cat "$numberfile")"
+    DISPLAY="$other" LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_EDITOR" >>"$E2E_LOGS/editor-other.log" 2>&1 &
+    editor=$!
+    check "an editor on another display shows its settings window" wait_until 100 \
+        sh -c "DISPLAY=$other xdotool search --onlyvisible --name '^Menu Editor - Lumora' >/dev/null"
+    kill "$editor" 2>/dev/null || true
+    wait "$editor" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
 }
 
 help_opens_through_the_desktop() {
@@ -233,6 +255,7 @@ if settings_and_preview_stand_side_by_side; then
     dialog_opens_on "Format Text Area" "a right click on the text area opens its format" right_click_on_text_area
     dialog_opens_on "Format Text Area" "a double click on the text area opens its format" double_click_on_text_area
     second_editor_ends_silently
+    an_editor_on_another_display_starts
     minimising_the_settings_hides_the_preview
 fi
 stop_editor

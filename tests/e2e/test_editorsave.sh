@@ -60,6 +60,9 @@ frame_right() {
     echo $((x + w + ${right:-0}))
 }
 
+# The settings window's title: its own text, then the menu file and its folder.
+SETTINGS_TITLE='^Menu Editor - Lumora - '
+
 line_of_menu() {
     sed -n "${1}p" "$MENU" | tr -d '\r'
 }
@@ -76,13 +79,15 @@ trap 'kill "$EDITOR_PID" 2>/dev/null || true' EXIT
 # Without a menu file: "INI File not found."; on a first use also "Please Note".
 for _ in $(seq 40); do
     answer_box '^Lumora Programmer$' || answer_box '^Please Note$' || true
-    if window_shown '^Menu Editor - Lumora$' && window_gone '^Lumora Programmer$' &&
+    if window_shown "$SETTINGS_TITLE" && window_gone '^Lumora Programmer$' &&
         window_gone '^Please Note$' && preview_window >/dev/null; then
         break
     fi
     sleep 0.25
 done
-check "the editor starts without a menu file" window_shown '^Menu Editor - Lumora$'
+check "the editor starts without a menu file" window_shown "$SETTINGS_TITLE"
+expect_eq "the settings window's title names the menu file and its folder" \
+    "$(xdotool getwindowname "$(visible_window "$SETTINGS_TITLE")")" "Menu Editor - Lumora - lumorun.ini in $PROGRAM_DIR"
 PREVIEW=$(preview_window) || { fail "the preview shows the new menu"; exit 0; }
 read -r PX PY _ _ < <(window_geometry "$PREVIEW")
 
@@ -106,7 +111,7 @@ sleep 0.3
 import -window root "$WORK/preview.png"
 
 # Unsaved work: the close box asks first, and No keeps the editor.
-SETTINGS=$(visible_window '^Menu Editor - Lumora$')
+SETTINGS=$(visible_window "$SETTINGS_TITLE")
 xdotool windowactivate --sync "$SETTINGS" key --clearmodifiers alt+F4
 check "the close box asks with unsaved changes" wait_until 50 window_shown '^Confirm Scrap Modifications$'
 import -window root "$WORK/closebox.png"
@@ -117,6 +122,15 @@ check "answered No, the editor stays" editor_running
 
 xdotool windowactivate --sync "$SETTINGS" key --clearmodifiers alt+s
 check "Save answers with a message" wait_until 50 window_shown '^Lumora Programmer$'
+SAVED_BOX=$(visible_window '^Lumora Programmer$')
+answer_box '^Lumora Programmer$' || true
+saved_box_gone() {
+    ! xdotool search --onlyvisible --name '^Lumora Programmer$' 2>/dev/null | grep -qx "$SAVED_BOX"
+}
+# \readme\first.txt is on no medium: after "Menu Saved" the editor says so in a message of its own.
+wait_until 50 saved_box_gone || true
+check "then a second message names the missing target" wait_until 50 window_shown '^Lumora Programmer$'
+import -window root "$WORK/savecheck.png"
 answer_box '^Lumora Programmer$' || true
 check "the menu file is written" test -f "$MENU"
 expect_eq "the header names the editor" "$(line_of_menu 1)" \

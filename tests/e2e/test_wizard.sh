@@ -257,6 +257,38 @@ help_opens_through_the_desktop() {
     check "Cancel at start-up ends the wizard without a question" wait_until 50 wizard_gone
 }
 
+# Through the accessibility bus, as a screen reader sees the wizard: every control has a name.
+controls_have_accessible_names() {
+    local here
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    # The bus reads its settings' schemas from the system's data folders.
+    cat >"$WORK/names.sh" <<SCRIPT
+export XDG_DATA_DIRS=/usr/local/share:/usr/share
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 &
+bus=\$!
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_WIZARD" &
+wizard=\$!
+/usr/bin/python3 "$here/accessiblenames.py" lumoguide "< Back" "Next >" "Cancel" "Finish" \
+    "Background Bitmap" "Bitmaps" "Directory" "Middle of Screen" "Bottom Right Corner" "Menu Caption" \
+    "Button Caption" "Command" "Use the command I specify below:" "Button Description" \
+    "I would like the menu to exit when the User clicks this button." \
+    "Yes, I would like to add another button." "Menu - Background"
+status=\$?
+kill \$wizard \$bus 2>/dev/null
+wait \$wizard 2>/dev/null
+exit \$status
+SCRIPT
+    if ! command -v dbus-run-session >/dev/null || [[ ! -x /usr/libexec/at-spi-bus-launcher ]]; then
+        fail "every control has an accessible name" "no accessibility bus here"
+        return
+    fi
+    if timeout 60 dbus-run-session bash "$WORK/names.sh" >"$E2E_LOGS/wizard-names.log" 2>&1; then
+        pass "every control has an accessible name"
+    else
+        fail "every control has an accessible name" "$(grep -v '^dbus-daemon\|^Spi' "$E2E_LOGS/wizard-names.log" | head -5)"
+    fi
+}
+
 if [[ ! -x "${E2E_WIZARD:-}" ]]; then
     fail "the wizard is built" "no program at ${E2E_WIZARD:-}"
     exit 0
@@ -269,3 +301,4 @@ fi
 stop_wizard
 help_opens_through_the_desktop
 stop_wizard
+controls_have_accessible_names

@@ -1,5 +1,8 @@
 #include "support_editorfixture.h"
 
+#include "editor/document/editordocument.h"
+#include "editor/document/readeditormenu.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -18,10 +21,15 @@ bool RecordingDialogs::editTextFormat(EditorDocument &, const QString &, QWidget
     return false;
 }
 
-bool RecordingDialogs::open(EditorDocument &, QWidget *)
+bool RecordingDialogs::open(EditorDocument &document, QWidget *)
 {
     calls.append(QStringLiteral("open"));
-    return false;
+    if (opens.empty())
+        return false;
+    document.setMenuFile(opens);
+    const bool found = ReadEditorMenu(document).found;
+    document.setLoadingMenu(false);
+    return found;
 }
 
 void RecordingDialogs::save(EditorDocument &, QWidget *)
@@ -38,7 +46,7 @@ bool RecordingDialogs::confirmExit(EditorDocument &, QWidget *)
 int RecordingShell::execute(const QString &file, const QString &, const QString &)
 {
     files.append(file);
-    return ShellSuccess;
+    return result;
 }
 
 QByteArray MenuLines::bytes() const

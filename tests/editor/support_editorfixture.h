@@ -17,7 +17,7 @@
 
 namespace lumora::test {
 
-// Keeps which dialog was asked for; changes nothing.
+// Keeps which dialog was asked for; changes nothing, but for Open when it is told a menu to read.
 class RecordingDialogs : public EditorDialogsPort {
   public:
     bool editButton(EditorDocument &, int index, QWidget *) override;
@@ -27,12 +27,14 @@ class RecordingDialogs : public EditorDialogsPort {
     bool confirmExit(EditorDocument &, QWidget *) override;
     QStringList calls;
     bool exitAllowed = true;
+    std::u16string opens; // not empty: Open reads this menu, as when it is chosen in the list
 };
 
 class RecordingShell : public Shell {
   public:
     int execute(const QString &file, const QString &parameters, const QString &directory) override;
     QStringList files;
+    int result = ShellSuccess; // what every call answers
 };
 
 // A menu file's lines as the editor writes them, with `buttons` records after them.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lumora;
@@ -58,6 +59,7 @@ class SettingsTest : public QObject {
     void placeAndOrientationLayOut();
     void maximiseIsUndoneAndMinimiseHidesThePreview();
     void helpOpensThroughTheShellOrSaysItIsMissing();
+    void helpBesideTheProgramAndWithoutABrowser();
     void fileButtonsCallTheDialogs();
 
   private:
@@ -269,6 +271,39 @@ void SettingsTest::helpOpensThroughTheShellOrSaysItIsMissing()
     w->moreInfo()->setVisible(true);
     QTest::mouseClick(w->moreInfo(), Qt::LeftButton);
     QVERIFY(w->informationPanel()->isVisible());
+}
+
+// The page of the program directory first, then the one beside the program; when nothing can
+// show it, F1 says where it lies instead of doing nothing.
+void SettingsTest::helpBesideTheProgramAndWithoutABrowser()
+{
+    QTemporaryDir program;
+    QDir(program.path()).mkdir(QStringLiteral("share"));
+    QFile page(program.filePath(QStringLiteral("share/lumorun.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html></html>");
+    page.close();
+    EditorEnvironment environment = m_fixture->environment();
+    environment.helpFolders = {program.path(), program.filePath(QStringLiteral("share"))};
+    m_editor.reset();
+    Editor editor(environment);
+    QVERIFY(editor.start(QString()));
+    m_fixture->messages.shown.clear();
+    m_fixture->shell.result = ShellNoAssociation;
+
+    QTest::keyClick(editor.settings(), Qt::Key_F1);
+    QCOMPARE(m_fixture->shell.files, QStringList{page.fileName()});
+    QCOMPARE(m_fixture->messages.texts(),
+             QStringList{QStringLiteral("No program on this computer is set up to show the help page.\r\n"
+                                        "Open it in a web browser; it is here:\r\n\r\n") +
+                         page.fileName()});
+
+    m_fixture->write(QStringLiteral("lumorun.html"), "<html></html>");
+    m_fixture->shell.result = ShellSuccess;
+    m_fixture->messages.shown.clear();
+    editor.settings()->viewHelpButton()->click();
+    QCOMPARE(m_fixture->shell.files.last(), QStringLiteral("D:\\menu\\lumorun.html"));
+    QVERIFY(m_fixture->messages.shown.isEmpty());
 }
 
 void SettingsTest::fileButtonsCallTheDialogs()

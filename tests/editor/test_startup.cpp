@@ -28,6 +28,8 @@ class StartupTest : public QObject {
     void screenHeightDecides();
     void settingsWindowStandsAtTheLeftEdgeCentred();
     void offFormButtonsArePulledBackWithTheirMessage();
+    void startRemovesWhatACutSaveOfItsMenuLeft();
+    void theTitleFollowsTheMenuOpened();
 };
 
 void StartupTest::readsTheNamedMenuOfTheProgramDirectory_data()
@@ -177,7 +179,8 @@ void StartupTest::settingsWindowStandsAtTheLeftEdgeCentred()
     QVERIFY(editor);
     SettingsWindow *w = editor->settings();
     QCOMPARE(w->size(), QSize(209, 557));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Menu Editor - Lumora"));
+    // The window's own title, then where Save writes: the menu file and its folder.
+    QCOMPARE(w->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumorun.ini in ") + f.programDir());
     QCOMPARE(w->pos(), QPoint(0, (600 - 557) / 2));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -199,6 +202,41 @@ void StartupTest::offFormButtonsArePulledBackWithTheirMessage()
                                         "readjusted to appear on the form")});
     QCOMPARE(editor->document().buttonPlace(0).x, 2000);
     QCOMPARE(editor->document().dirty(), false);
+}
+
+// A save killed before its rename leaves a temporary file of its own pattern; the next start on
+// that menu removes it and nothing of another name.
+void StartupTest::startRemovesWhatACutSaveOfItsMenuLeft()
+{
+    EditorFixture f;
+    f.markUsed();
+    f.write(QStringLiteral("lumo_02.ini"), MenuLines().bytes());
+    const QStringList kept = {QStringLiteral("lumo_02.ini"), QStringLiteral("lumo_02.ini.Ab12Cd"),
+                              QStringLiteral("lumorun.ini.lumora-save-Ab12Cd")};
+    for (const QString &name : kept.mid(1))
+        f.write(name, "kept");
+    f.write(QStringLiteral("lumo_02.ini.lumora-save-Xy34Zw"), MenuLines().bytes());
+    auto editor = f.start(QStringLiteral("lumo_02.ini"));
+    QVERIFY(editor);
+    QStringList files = QDir(f.programDir()).entryList(QDir::Files);
+    files.sort();
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(files, expected);
+}
+
+void StartupTest::theTitleFollowsTheMenuOpened()
+{
+    EditorFixture f;
+    f.markUsed();
+    f.write(QStringLiteral("lumorun.ini"), MenuLines().bytes());
+    f.write(QStringLiteral("lumo_02.ini"), MenuLines().bytes());
+    auto editor = f.start();
+    QVERIFY(editor);
+    f.dialogs.opens = u"lumo_02.ini";
+    editor->settings()->openButton()->click();
+    QCOMPARE(editor->settings()->windowTitle(),
+             QStringLiteral("Menu Editor - Lumora - lumo_02.ini in ") + f.programDir());
 }
 
 QTEST_MAIN(StartupTest)

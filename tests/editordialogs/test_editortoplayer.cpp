@@ -141,7 +141,11 @@ void TestEditorToPlayer::aMenuMadeInTheEditorIsPlayedAsMade()
     QVERIFY(editor.document().dirty());
 
     settings.saveButton()->click();
-    QCOMPARE(messages.texts().last(), QStringLiteral("Menu Saved"));
+    // The editor says "Menu Saved", then that the player will not find the installer on this medium.
+    QCOMPARE(messages.texts().value(messages.texts().size() - 2), QStringLiteral("Menu Saved"));
+    QVERIFY(messages.texts().last().contains(
+        "lumorun.ini:27: error: button 1 (\"&Install\") opens "
+        "\"\\setup\\setup.exe\", which is not on the medium [missing-target]"));
     QVERIFY(!editor.document().dirty());
 
     const QString menuPath = QDir(program).filePath("lumorun.ini");

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,20 @@ namespace {
 
 const QString Saved = QStringLiteral("Menu Saved");
 const QString UnableToWrite = QStringLiteral("Unable to write, please check filename entered and try again");
+
+// The menus these tests save have no background: after "Menu Saved" the editor says so.
+bool IsNoBackgroundNote(const QString &text)
+{
+    return text.startsWith("The menu is saved, but on the medium the player will find these problems:") &&
+           text.contains("[missing-bitmap]");
+}
+
+// `texts` are `before`, then "Menu Saved" and the note on the missing background.
+bool SavedWithoutBackground(const QStringList &texts, const QStringList &before = {})
+{
+    return texts.size() == before.size() + 2 && texts.mid(0, before.size()) == before &&
+           texts[before.size()] == Saved && IsNoBackgroundNote(texts.last());
+}
 
 QByteArray MenuWithCaption(const std::u16string &caption, int buttons)
 {
@@ -97,6 +112,7 @@ class TestFileActions : public QObject {
     void saveUnderANameWithPathCharacters();
     void saveOfATextTooLongForTheFile();
     void saveUnderANameOutsideTheCodePageOpensAgain();
+    void saveOfAMenuWithItsBackgroundSaysNoMore();
     void exitAsksOnlyWithUnsavedChanges_data();
     void exitAsksOnlyWithUnsavedChanges();
 
@@ -151,9 +167,9 @@ void TestFileActions::openWithUnsavedChangesAnsweredYesSavesFirst()
     });
     EditorFileActions actions(*m_document, m_services, nullptr);
     QVERIFY(!actions.open());
-    QCOMPARE(m_messages.texts(), (QStringList{"Do you wish to save changes to current INI?", Saved}));
+    QVERIFY(SavedWithoutBackground(m_messages.texts(), {"Do you wish to save changes to current INI?"}));
     QCOMPARE(m_messages.shown[0].title, QStringLiteral("Lumora Programmer"));
-    QCOMPARE(messagesBeforeTheList, 2);
+    QCOMPARE(messagesBeforeTheList, 3);
     QVERIFY(QFile::exists(path("lumorun.ini")));
     QVERIFY(!m_document->dirty());
 }
@@ -223,7 +239,7 @@ void TestFileActions::saveWithDefaultWritesLumorun()
     m_document->markDirty();
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
-    QCOMPARE(m_messages.texts(), QStringList{Saved});
+    QVERIFY(SavedWithoutBackground(m_messages.texts()));
     QVERIFY(QFile::exists(path("lumorun.ini")));
     QVERIFY(!QFile::exists(path("lumo_05.ini")));
     QVERIFY(!m_document->dirty());
@@ -239,7 +255,7 @@ void TestFileActions::saveReplacesTheFileOfAnyLetterCase()
     WriteFile(path("LUMORUN.INI"), "old");
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
-    QCOMPARE(m_messages.texts(), QStringList{Saved});
+    QVERIFY(SavedWithoutBackground(m_messages.texts()));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"LUMORUN.INI"});
     QVERIFY(Contents(path("LUMORUN.INI")).startsWith("Lumora Programmer"));
 }
@@ -318,13 +334,32 @@ void TestFileActions::saveOfATextTooLongForTheFile()
     QVERIFY(m_document->dirty());
 }
 
+void TestFileActions::saveOfAMenuWithItsBackgroundSaysNoMore()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(path("logo.bmp"), "BMP"));
+    m_document->setBitmap(u"logo.bmp");
+    EditorFileActions actions(*m_document, m_services, nullptr);
+    actions.save();
+    QCOMPARE(m_messages.texts(), QStringList{Saved});
+    // The same menu with its background gone: the note lists the problem after "Menu Saved".
+    QVERIFY(QFile::remove(path("logo.bmp")));
+    actions.save();
+    QCOMPARE(m_messages.texts().size(), 3);
+    QVERIFY(IsNoBackgroundNote(m_messages.texts().last()));
+    QVERIFY(
+        m_messages.texts().last().contains("lumorun.ini:3: error: the background \"logo.bmp\" is not in the "
+                                           "program directory [missing-bitmap]"));
+}
+
 void TestFileActions::saveUnderANameOutsideTheCodePageOpensAgain()
 {
     m_document->setFileName(u"lumo_\u0436.ini");
     m_document->setCaption(u"Cyrillic");
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
-    QCOMPARE(m_messages.texts(), QStringList{Saved});
+    QVERIFY(SavedWithoutBackground(m_messages.texts()));
     // The name goes through the code page as a button's command naming it does.
     const QStringList written = QDir(m_dir->path()).entryList(QDir::Files);
     QCOMPARE(written, QStringList{"lumo_?.ini"});

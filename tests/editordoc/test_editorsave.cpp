@@ -4,16 +4,14 @@
 #include "editor/document/editorstartup.h"
 #include "editor/document/readeditormenu.h"
 #include "memoryfolder.h"
+#include "tests/platform/support_tinydisk.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <random>
-
-#include <unistd.h>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -65,6 +63,7 @@ class TestEditorSave : public QObject {
     void saveWritesTheNamedFileAndClearsDirty();
     void aFailedSaveLeavesTheOldFileAndNothingElse_data();
     void aFailedSaveLeavesTheOldFileAndNothingElse();
+    void aFullDiskLeavesTheOldFile_data();
     void aFullDiskLeavesTheOldFile();
     void aSavedMenuSavesAgainUnchanged();
 };
@@ -263,29 +262,45 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
     QVERIFY(QDir(dir.filePath("sub")).isEmpty());
 }
 
-// A disk that fills up takes part of the bytes without an error; the old file must stay whole.
+void TestEditorSave::aFullDiskLeavesTheOldFile_data()
+{
+    QTest::addColumn<int>("descriptionLength"); // of each of 20 buttons
+    QTest::addColumn<int>("oldSize");
+    QTest::addColumn<int>("room"); // bytes left free before the save
+    // A menu of a few hundred bytes is far less than any buffer: the disk refuses it only when
+    // the bytes are written out, which a save must wait for before it replaces the old file.
+    QTest::newRow("small menu, full to the byte") << 0 << 904 << 0;
+    QTest::newRow("large menu, full to the byte") << 500 << 8192 << 0;
+    QTest::newRow("large menu, room for part of it") << 500 << 8192 << 4096;
+}
+
 void TestEditorSave::aFullDiskLeavesTheOldFile()
 {
-    QTemporaryDir dir;
-    if (geteuid() != 0 ||
-        QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir.path()}) != 0)
-        QSKIP("a tiny file system needs root");
-    WriteFile(dir.filePath("lumorun.ini"), "old menu");
+    QFETCH(int, descriptionLength);
+    QFETCH(int, oldSize);
+    QFETCH(int, room);
+    TinyDisk disk;
+    if (!disk.mounted())
+        QSKIP("mounting a small file system is not permitted here");
+    const QByteArray old(oldSize, 'o');
+    WriteFile(disk.filePath("lumorun.ini"), old);
+    QVERIFY(disk.leaveRoom(room));
     EditorDocument doc(15);
-    doc.setButtonCount(20);
-    for (int i = 0; i < 20; ++i)
-        doc.setButton(i, {u"Button", u"run.exe", 0, u"", std::u16string(3000, u'd')});
+    if (descriptionLength > 0) {
+        doc.setButtonCount(20);
+        for (int i = 0; i < 20; ++i)
+            doc.setButton(i, {u"Button", u"run.exe", 0, u"", std::u16string(descriptionLength, u'd')});
+    }
+    QVERIFY(Bytes(doc).size() > room);
     doc.markDirty();
-    const SaveOutcome outcome = SaveEditorMenu(doc, dir.path());
-    const QByteArray kept = FileBytes(dir.filePath("lumorun.ini"));
-    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    QProcess::execute("umount", {dir.path()});
+
+    const SaveOutcome outcome = SaveEditorMenu(doc, disk.path());
     QVERIFY(!outcome.saved);
     QCOMPARE(outcome.message, std::u16string(UnableToWriteMessage));
-    QVERIFY(outcome.writeError.contains("disk full"));
+    QVERIFY2(outcome.writeError.contains("No space left"), qPrintable(outcome.writeError));
     QVERIFY(doc.dirty());
-    QCOMPARE(kept, QByteArray("old menu"));
-    QCOMPARE(files, QStringList{"lumorun.ini"});
+    QCOMPARE(FileBytes(disk.filePath("lumorun.ini")), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "lumorun.ini"}));
 }
 
 // Whatever a file held, what Save writes reads back into the same menu: saving it again gives the

@@ -175,7 +175,11 @@ void TestRoundTrips::aMenuMadeInTheEditorIsWhatThePlayerShows()
 
     // Saved with the settings window's Save.
     Child<QPushButton>(settings, "Command2").click();
-    QCOMPARE(messages.texts.last(), QString("Menu Saved"));
+    // The editor says "Menu Saved", then that the player will not find \setup.exe on this medium.
+    QCOMPARE(messages.texts.value(messages.texts.size() - 2), QString("Menu Saved"));
+    QVERIFY(messages.texts.last().contains(
+                "lumo_made.ini:27: error: button 1 (\"&Setup\") opens \"\\setup.exe\"") &&
+            messages.texts.last().endsWith("[missing-target]"));
     QVERIFY(!editor.document().dirty());
     const QString saved = QDir(program).filePath("lumo_made.ini");
     QVERIFY(QFileInfo(saved).isFile());

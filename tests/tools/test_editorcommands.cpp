@@ -1,6 +1,8 @@
 // lumotool's editor commands as authors and scripts use them, and the round trips between the
 // editor and the player through the files they exchange: the real executable, its output, its
 // exit codes, and the player's own reading and drawing of what the editor wrote.
+#include "tests/platform/support_tinydisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,6 +112,10 @@ class TestEditorCommands : public QObject {
     void usageErrors();
     void resaveWritesWhatSaveWould();
     void resaveFailures();
+    void resaveOnAFullDiskKeepsTheOldFile_data();
+    void resaveOnAFullDiskKeepsTheOldFile();
+    void resaveKilledAtEachStep_data();
+    void resaveKilledAtEachStep();
     void aMenuMadeInTheEditorIsWhatThePlayerReads();
     void demoMenusRenderTheSameAfterTheEditorSavedThem();
 };
@@ -275,6 +282,93 @@ void TestEditorCommands::resaveFailures()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{"old.ini", "taken.ini"}));
+}
+
+void TestEditorCommands::resaveOnAFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("descriptionLength"); // of each of 20 buttons; 0: one button
+    QTest::addColumn<int>("oldSize");           // 0: the menu resaved onto itself
+    QTest::addColumn<int>("room");
+    QTest::newRow("small menu onto itself, full to the byte") << 0 << 0 << 0;
+    QTest::newRow("large menu over 8 KB, full to the byte") << 400 << 8192 << 0;
+    QTest::newRow("large menu over 8 KB, room for part of it") << 400 << 8192 << 4096;
+}
+
+// A full disk makes the tool fail and keeps the old file whole, however few bytes the menu has.
+void TestEditorCommands::resaveOnAFullDiskKeepsTheOldFile()
+{
+    QFETCH(int, descriptionLength);
+    QFETCH(int, oldSize);
+    QFETCH(int, room);
+    lumora::test::TinyDisk disk;
+    if (!disk.mounted())
+        QSKIP("mounting a small file system is not permitted here");
+    QTemporaryDir source;
+    QStringList lines = Settings();
+    const int buttons = descriptionLength > 0 ? 20 : 1;
+    for (int i = 0; i < buttons; ++i)
+        lines << QStringLiteral("Button %1").arg(i) << "run.exe"
+              << "0"
+              << "" << QString(descriptionLength, 'd');
+    lines << "";
+    const QString out = disk.filePath("lumorun.ini");
+    const QString menu = oldSize == 0 ? out : source.filePath("lumorun.ini");
+    WriteFile(menu, Lines(lines));
+    if (oldSize > 0)
+        WriteFile(out, QByteArray(oldSize, 'o'));
+    const QByteArray old = FileBytes(out);
+    QVERIFY(disk.leaveRoom(room));
+
+    const Run run = Lumotool({"resave", "--as", "editor", menu, "-o", out});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Unable to write, please check filename entered and try again"), run.err);
+    QCOMPARE(FileBytes(out), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "lumorun.ini"}));
+}
+
+void TestEditorCommands::resaveKilledAtEachStep_data()
+{
+    QTest::addColumn<QString>("injection"); // strace's: the call at which the tool is killed
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("after the temporary file was made") << "fchmod" << false;
+    QTest::newRow("written, before it went to the disk") << "fsync:when=1" << false;
+    QTest::newRow("on the disk, before the rename") << "rename" << false;
+    QTest::newRow("after the rename") << "fsync:when=2" << true;
+}
+
+// The real tool killed at each step of its save: the old file or the new one, whole, and at most
+// one stray of the save's own name, which the next resave removes.
+void TestEditorCommands::resaveKilledAtEachStep()
+{
+    QFETCH(QString, injection);
+    QFETCH(bool, replaced);
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    QTemporaryDir dir;
+    const QString out = dir.filePath("lumorun.ini");
+    WriteFile(out, "old menu");
+    const QString call = injection.section(':', 0, 0);
+    QProcess killed;
+    killed.start(strace, {"-f", "-o", "/dev/null", "-e", "trace=" + call, "-e",
+                          "inject=" + injection + ":signal=SIGKILL",
+                          QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), "resave", "--as", "editor",
+                          Fixture("everything.ini"), "-o", out});
+    QVERIFY(killed.waitForFinished(60000));
+    // strace ends as its program did, by the same signal.
+    if (killed.exitStatus() != QProcess::CrashExit && killed.exitCode() != 128 + 9)
+        QSKIP("strace cannot stop a program here");
+
+    QByteArray expected = FileBytes(Fixture("everything.ini"));
+    expected.replace("\r\n8.466667\r\n", "\r\n8\r\n");
+    QCOMPARE(FileBytes(out), replaced ? expected : QByteArray("old menu"));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), replaced ? 1 : 2);
+    QVERIFY(files.contains("lumorun.ini"));
+
+    QCOMPARE(Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", out}).exitCode, 0);
+    QCOMPARE(FileBytes(out), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"lumorun.ini"});
 }
 
 // A menu as an author would set it up in the editor (written here in the editor's own words),

@@ -1,4 +1,4 @@
-#include "win32/waveheader.h"
+#include "core/windowswave.h"
 
 #include <doctest/doctest.h>
 
@@ -101,4 +101,18 @@ TEST_CASE("files that are no sound at all are refused by size and header alone")
     CHECK_FALSE(CheckWaveHeader(huge, 1000).playable);
     const WaveFacts facts = CheckWaveHeader(head, head.size() + 88200);
     CHECK(facts.durationMs == 1000);
+}
+
+TEST_CASE("a refused sound says why: its size, its format or its length")
+{
+    const Wave second{};
+    const std::string head = Header(second);
+    CHECK(CheckWaveHeader(head, 2ull * 1024 * 1024 * 1024).refusal == WaveRefusal::Size);
+    const Wave adpcm{2, 1, 22050, 4, 22050};
+    CHECK(CheckWaveHeader(Header(adpcm), Header(adpcm).size() + 22050).refusal == WaveRefusal::Format);
+    const Wave long8bit{1, 1, 8000, 8, 8000 * 40};
+    const WaveFacts tooLong = CheckWaveHeader(Header(long8bit), Header(long8bit).size() + 8000 * 40);
+    CHECK(tooLong.refusal == WaveRefusal::Length);
+    CHECK(tooLong.durationMs == 40000);
+    CHECK(CheckWaveHeader(head, head.size() + 88200).refusal == WaveRefusal::None);
 }

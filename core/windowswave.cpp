@@ -1,4 +1,4 @@
-#include "win32/waveheader.h"
+#include "core/windowswave.h"
 
 #include "core/wavformat.h"
 
@@ -14,8 +14,8 @@ bool Sane(const WavFormat &f)
     const int bits = f.bitsPerSample;
     const bool knownBits = bits == 8 || bits == 16 || bits == 24 || bits == 32;
     const int rate = int(f.sampleRate);
-    return knownTag && knownBits && f.channels >= 1 && f.channels <= 8 && rate >= LowestSampleRate &&
-           rate <= HighestSampleRate && f.blockAlign == f.channels * bits / 8 &&
+    return knownTag && knownBits && f.channels >= 1 && f.channels <= 8 && rate >= WindowsLowestSampleRate &&
+           rate <= WindowsHighestSampleRate && f.blockAlign == f.channels * bits / 8 &&
            f.byteRate == std::uint32_t(rate) * std::uint32_t(f.blockAlign);
 }
 
@@ -24,7 +24,11 @@ bool Sane(const WavFormat &f)
 WaveFacts CheckWaveHeader(std::string_view head, std::uint64_t fileSize)
 {
     WaveFacts facts;
-    if (fileSize > LargestSoundFile || !IsRiffWave(head))
+    if (fileSize > WindowsLargestSoundFile) {
+        facts.refusal = WaveRefusal::Size;
+        return facts;
+    }
+    if (!IsRiffWave(head))
         return facts;
     head = head.substr(0, std::min<std::uint64_t>(head.size(), fileSize));
     WavFormat format;
@@ -43,9 +47,14 @@ WaveFacts CheckWaveHeader(std::string_view head, std::uint64_t fileSize)
             if (!haveFormat || !Sane(format) || body + std::uint64_t(size) > fileSize)
                 return facts;
             const long long durationMs = (long long)(size)*1000 / format.byteRate;
-            if (durationMs > LongestSoundMs)
+            if (durationMs > WindowsLongestSoundMs) {
+                facts.refusal = WaveRefusal::Length;
+                facts.durationMs = durationMs;
                 return facts;
-            return WaveFacts{true, int(format.sampleRate), format.channels, format.bitsPerSample, durationMs};
+            }
+            return WaveFacts{
+                true,      WaveRefusal::None, int(format.sampleRate), format.channels, format.bitsPerSample,
+                durationMs};
         }
         at = body + std::size_t(PaddedChunkSize(size));
         if (at < body) // a size that wraps around

@@ -1,0 +1,180 @@
+#include "authoring/mediumcheck.h"
+
+#include "authoring/autoruninf.h"
+#include "authoring/menucheck.h"
+#include "authoring/soundcheck.h"
+#include "core/playermessages.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace lumora {
+
+namespace {
+
+const QString FirstMenu = QStringLiteral("lumorun.ini");
+
+bool IsFirstMenu(const QString &name)
+{
+    return name.compare(FirstMenu, Qt::CaseInsensitive) == 0;
+}
+
+Problem Warning(const char *code, const QString &file, int line, const QString &message)
+{
+    return Problem{Severity::Warning, QLatin1String(code), file, line, message};
+}
+
+// The menus of the medium as the player can reach them, and where each leads.
+struct MenuGraph {
+    QStringList order;
+    QHash<QString, QStringList> leadsTo; // lower-case name -> lower-case names
+    QSet<QString> exitsItself;
+    QSet<QString> shown;
+};
+
+void Walk(const MediumPlace &place, const QString &first, MediumReport &report, MenuGraph &graph)
+{
+    QStringList queue{first};
+    QSet<QString> seen{first.toLower()};
+    while (!queue.isEmpty()) {
+        const QString name = queue.takeFirst();
+        const QString key = name.toLower();
+        const MenuFindings found = CheckMenu(place, name, IsFirstMenu(name));
+        graph.order.append(name);
+        report.menus.append(name);
+        report.problems.append(found.problems);
+        if (found.exitsItself)
+            graph.exitsItself.insert(key);
+        if (found.shown)
+            graph.shown.insert(key);
+        for (const QString &next : found.subMenus + found.fallbacks) {
+            graph.leadsTo[key].append(next.toLower());
+            if (!seen.contains(next.toLower())) {
+                seen.insert(next.toLower());
+                queue.append(next);
+            }
+        }
+    }
+}
+
+bool HasWayOut(const MenuGraph &graph, const QString &start)
+{
+    QStringList queue{start};
+    QSet<QString> seen{start};
+    while (!queue.isEmpty()) {
+        const QString key = queue.takeFirst();
+        if (graph.exitsItself.contains(key))
+            return true;
+        for (const QString &next : graph.leadsTo.value(key)) {
+            if (!seen.contains(next)) {
+                seen.insert(next);
+                queue.append(next);
+            }
+        }
+    }
+    return false;
+}
+
+void CheckWaysOut(const MediumPlace &place, const MenuGraph &graph, MediumReport &report)
+{
+    for (const QString &name : graph.order) {
+        if (graph.shown.contains(name.toLower()) && !HasWayOut(graph, name.toLower()))
+            report.problems.append(
+                Warning("no-exit", place.shown(place.programDir + u'/' + name), 0,
+                        QStringLiteral("no way out of this menu: no exit button, no button "
+                                       "with the exit flag, and no sub-menu that has one")));
+    }
+}
+
+void CheckAutorun(const MediumPlace &place, MediumReport &report)
+{
+    if (place.autorun.isEmpty()) {
+        report.problems.append(
+            Warning("autorun-missing", place.shown(place.root), 0,
+                    QStringLiteral("no autorun.inf at the medium's root: Windows does not start "
+                                   "the menu by itself (lumotool pack writes one)")));
+        return;
+    }
+    QFile file(place.autorun);
+    const AutorunInf inf =
+        ParseAutorunInf(file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray());
+    QString program = AutorunProgram(inf.open);
+    program.replace(u'\\', u'/');
+    const QString found = program.isEmpty() ? QString() : FindCaseInsensitive(place.root, program);
+    if (!found.isEmpty() && QFileInfo(found).isFile())
+        return;
+    const QString message =
+        program.isEmpty()
+            ? QStringLiteral("autorun.inf names no program to start (no open= line in its [autorun] section)")
+            : QStringLiteral("autorun.inf starts %1, which is not on the medium")
+                  .arg(AutorunProgram(inf.open));
+    report.problems.append(Warning("autorun-missing", place.shown(place.autorun), inf.openLine, message));
+}
+
+void CheckNameLengths(const MediumPlace &place, MediumReport &report)
+{
+    QDirIterator it(place.root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const qsizetype length = it.fileName().size();
+        if (length > JolietNameLength)
+            report.problems.append(Warning(
+                "long-name", place.shown(path), 0,
+                QStringLiteral("the name is %1 characters long; Joliet holds %2, so Windows would see it cut "
+                               "short on a disc")
+                    .arg(length)
+                    .arg(JolietNameLength)));
+    }
+}
+
+void CheckUnreachable(const MediumPlace &place, MediumReport &report)
+{
+    QSet<QString> reached;
+    for (const QString &name : report.menus)
+        reached.insert(name.toLower());
+    const QStringList files = QDir(place.programDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : files) {
+        const bool subMenuName = name.startsWith(QLatin1String("lumo"), Qt::CaseInsensitive) &&
+                                 name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
+        if (subMenuName && !reached.contains(name.toLower()))
+            report.problems.append(Warning("unreachable-menu", place.shown(place.programDir + u'/' + name), 0,
+                                           QStringLiteral("no menu reaches this menu")));
+    }
+}
+
+} // namespace
+
+MediumReport CheckMedium(const MediumPlace &place)
+{
+    MediumReport report;
+    report.medium = place.named;
+    const QString first = FindCaseInsensitive(place.programDir, FirstMenu);
+    MenuGraph graph;
+    if (first.isEmpty() || !QFileInfo(first).isFile()) {
+        report.problems.append(
+            Problem{Severity::Error, QStringLiteral("missing-menu"),
+                    place.shown(place.programDir + u'/' + FirstMenu), 0,
+                    QStringLiteral("the first menu is missing: the player ends with \"%1\"")
+                        .arg(QString::fromStdU16String(MissingMenuMessage().text))});
+    } else {
+        Walk(place, QFileInfo(first).fileName(), report, graph);
+        CheckWaysOut(place, graph, report);
+    }
+    report.problems.append(CheckSounds(place));
+    CheckAutorun(place, report);
+    CheckNameLengths(place, report);
+    CheckUnreachable(place, report);
+    return report;
+}
+
+QList<Problem> CheckSavedMenu(const QString &programDir, const QString &menuName)
+{
+    return CheckMenu(MediumOfProgramDirectory(programDir), menuName, IsFirstMenu(menuName)).problems;
+}
+
+} // namespace lumora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "authoring/mediumplace.h"
+#include "authoring/mediumproblem.h"
+
+namespace lumora {
+
+// Joliet, the names Windows reads from a disc, holds at most this many characters of a name.
+constexpr int JolietNameLength = 64;
+
+// Everything the player would meet on the medium: every menu it can reach from lumorun.ini (its
+// sub-menus and the menus named after the file types its commands open), every command, bitmap
+// and sound, autorun.inf, and the names a disc must hold.
+MediumReport CheckMedium(const MediumPlace &place);
+
+// The problems of one saved menu of `programDir` alone (not of the menus it leads to).
+QList<Problem> CheckSavedMenu(const QString &programDir, const QString &menuName);
+
+} // namespace lumora

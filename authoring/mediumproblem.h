@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lumora {
+
+enum class Severity { Error, Warning };
+
+// One thing on a medium that would fail or surprise, where it is: a file and the line of the
+// record (0 when the problem is the file as a whole, such as a sound).
+struct Problem {
+    Severity severity = Severity::Error;
+    QString code; // "missing-target", ...
+    QString file; // as the medium was named, then the path below it
+    int line = 0;
+    QString message;
+
+    bool operator==(const Problem &) const = default;
+};
+
+struct MediumReport {
+    QString medium;    // the medium as it was named
+    QStringList menus; // the menus reached, in the order they were reached
+    QList<Problem> problems;
+
+    bool hasErrors() const;
+};
+
+// "FILE:LINE: error: MESSAGE [code]", as compilers write it, so that an editor can jump there.
+QString ProblemLine(const Problem &problem);
+
+} // namespace lumora

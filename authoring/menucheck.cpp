@@ -1,0 +1,340 @@
+#include "authoring/menucheck.h"
+
+#include "authoring/commandtarget.h"
+#include "authoring/windowsbitmap.h"
+#include "core/buttoncommand.h"
+#include "core/menuloader.h"
+#include "core/menureader.h"
+#include "core/minexitcontrol.h"
+#include "core/playermessages.h"
+#include "platform/backgroundimage.h"
+#include "platform/menufileread.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace lumora {
+
+namespace {
+
+constexpr int Twipp = 15;
+constexpr Size ScreenTwips{1024 * Twipp, 768 * Twipp};
+
+// The lines of a menu file that the problems point at.
+constexpr int HeaderLine = 1;
+constexpr int BitmapLine = 3;
+constexpr int MinExitLine = 11;
+constexpr int TextAreaLine = 21;
+constexpr int FirstRecordLine = 26;
+constexpr int RecordLines = 5;
+
+int CaptionLine(int button)
+{
+    return FirstRecordLine + RecordLines * button;
+}
+int CommandLine(int button)
+{
+    return CaptionLine(button) + 1;
+}
+
+QString Qt16(const std::u16string &text)
+{
+    return QString::fromStdU16String(text);
+}
+
+// The program directory as the core's loader sees it: the files of the medium, the menus read
+// as the player reads them, the backgrounds decoded as the Linux player decodes them.
+class CheckingHost : public LoaderHost {
+  public:
+    explicit CheckingHost(ProgramLocation location) : m_location(std::move(location)) {}
+    bool fileExists(const std::u16string &path) override { return m_location.fileExists(Qt16(path)); }
+    bool readFile(const std::u16string &path, std::string &bytes) override
+    {
+        QFile file(m_location.nativePath(Qt16(path)));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = ReadMenuFileBytes(file);
+        return true;
+    }
+    bool showBackground(const std::u16string &path, Size &pixels) override
+    {
+        const QImage image = ReadBackgroundImage(m_location.nativePath(Qt16(path)));
+        pixels = Size{image.width(), image.height()};
+        return !image.isNull();
+    }
+    void showMessage(const MessageText &message) override { messages.push_back(message); }
+    void playMenuSound(const std::u16string &, bool) override {}
+    void hideWindow() override {}
+
+    std::vector<MessageText> messages;
+
+  private:
+    ProgramLocation m_location;
+};
+
+bool Said(const CheckingHost &host, const MessageText &message)
+{
+    return std::find(host.messages.begin(), host.messages.end(), message) != host.messages.end();
+}
+
+bool HasTooManyButtons(LoaderHost &host, const std::u16string &path)
+{
+    std::string bytes;
+    MenuDefinition menu;
+    return host.readFile(path, bytes) && ReadMenuDefinition(bytes, menu, LineBreak::Cr).tooManyButtons;
+}
+
+QString Quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+QString ButtonName(const MenuButton &button, int index)
+{
+    return QStringLiteral("button %1 (%2)").arg(index + 1).arg(Quoted(Qt16(button.caption)));
+}
+
+class MenuChecker {
+  public:
+    MenuChecker(const MediumPlace &place, const QString &name)
+        : m_place(place), m_location(place.location()), m_file(place.shown(place.programDir + u'/' + name))
+    {
+    }
+
+    MenuFindings run(const QString &name, bool first);
+
+  private:
+    void add(Severity severity, const char *code, int line, const QString &message)
+    {
+        const Problem problem{severity, QLatin1String(code), m_file, line, message};
+        if (!m_found.problems.contains(problem))
+            m_found.problems.append(problem);
+    }
+    void checkBackground(const MenuDefinition &file, const PlayerMenu &menu);
+    void checkCommands(const MenuDefinition &file);
+    void checkSubMenu(const MenuButton &button, int index);
+    void checkShellTarget(const MenuButton &button, int index);
+    void checkPlaces(const MenuDefinition &file, const PlayerMenu &menu);
+    void checkShortcuts(const MenuDefinition &file);
+
+    const MediumPlace &m_place;
+    ProgramLocation m_location;
+    QString m_file;
+    MenuFindings m_found;
+};
+
+MenuFindings MenuChecker::run(const QString &name, bool first)
+{
+    CheckingHost host(m_location);
+    MenuLoader loader(m_location.dosDirectory().toStdU16String(), Twipp, ScreenTwips);
+    const LoadOutcome outcome = loader.load(name.toStdU16String(), first, false, host);
+    if (outcome == LoadOutcome::UnloadAndEnd) {
+        add(Severity::Error, "bad-header", HeaderLine,
+            QStringLiteral("the player refuses this menu with \"%1\": its first line is not the header "
+                           "that the editor or the wizard of this version writes")
+                .arg(Qt16(WrongHeaderMessage().text)));
+        return m_found;
+    }
+    m_found.shown = outcome == LoadOutcome::Loaded;
+    const MenuDefinition &file = loader.file();
+    // The limit is told after the background: a menu the player ends on for its background
+    // first still has too many buttons.
+    if (Said(host, ButtonLimitMessage()) ||
+        HasTooManyButtons(host, loader.programPath(name.toStdU16String())))
+        add(Severity::Error, "too-many-buttons", CaptionLine(MaxButtons),
+            QStringLiteral("more than %1 buttons: the player ends with \"%2\"")
+                .arg(MaxButtons)
+                .arg(Qt16(ButtonLimitMessage().text)));
+    checkBackground(file, loader.menu());
+    checkCommands(file);
+    checkShortcuts(file);
+    if (m_found.shown)
+        checkPlaces(file, loader.menu());
+    return m_found;
+}
+
+void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &menu)
+{
+    const QString bitmap = Qt16(file.bitmap);
+    const TargetLookup lookup = LookUpTarget(m_location, Qt16(menu.newLogo));
+    if (!lookup.found || !QFileInfo(lookup.native).isFile()) {
+        add(Severity::Error, "missing-bitmap", BitmapLine,
+            QStringLiteral("the background %1 is not in the program directory").arg(Quoted(bitmap)));
+        return;
+    }
+    if (ReadBackgroundImage(lookup.native).isNull()) {
+        add(Severity::Error, "missing-bitmap", BitmapLine,
+            QStringLiteral("the background %1 cannot be decoded by either player").arg(Quoted(bitmap)));
+        return;
+    }
+    QFile picture(lookup.native);
+    const QByteArray head = picture.open(QIODevice::ReadOnly) ? picture.read(64) : QByteArray();
+    const WindowsBitmapVerdict verdict =
+        JudgeWindowsBitmap(std::string_view(head.constData(), size_t(head.size())), quint64(picture.size()));
+    if (!verdict.readable)
+        add(Severity::Error, "bitmap-not-bmp", BitmapLine,
+            QStringLiteral("the Windows player cannot show the background %1: %2 (save it as a BMP file)")
+                .arg(Quoted(bitmap), Qt16(verdict.reason)));
+    if (lookup.caseDiffers)
+        add(Severity::Warning, "case-mismatch", BitmapLine,
+            QStringLiteral("the background %1 is found only as %2")
+                .arg(Quoted(bitmap), Quoted(lookup.shownAs)));
+}
+
+void MenuChecker::checkCommands(const MenuDefinition &file)
+{
+    const std::u16string directory = m_location.dosDirectory().toStdU16String();
+    for (int i = 0; i < int(file.buttons.size()); ++i) {
+        const MenuButton &button = file.buttons[size_t(i)];
+        switch (ClassifyCommand(button.command, directory).kind) {
+        case CommandKind::Exit:
+            m_found.exitsItself = true;
+            break;
+        case CommandKind::SubMenu:
+            checkSubMenu(button, i);
+            break;
+        case CommandKind::Shell:
+            if (button.exitFlag == 1)
+                m_found.exitsItself = true;
+            checkShellTarget(button, i);
+            break;
+        }
+    }
+}
+
+void MenuChecker::checkSubMenu(const MenuButton &button, int index)
+{
+    const QString name = Qt16(button.command);
+    const QString found =
+        IsPlainMenuName(button.command) ? FindCaseInsensitive(m_place.programDir, name) : QString();
+    if (found.isEmpty() || !QFileInfo(found).isFile()) {
+        add(Severity::Error, "missing-menu", CommandLine(index),
+            QStringLiteral("%1 names the sub-menu %2, which is not in the program directory (the player "
+                           "ends with \"%3\")")
+                .arg(ButtonName(button, index), Quoted(name), Qt16(MissingMenuMessage().text)));
+        return;
+    }
+    const QString onDisk = QFileInfo(found).fileName();
+    m_found.subMenus.append(onDisk);
+    if (onDisk != name)
+        add(Severity::Warning, "case-mismatch", CommandLine(index),
+            QStringLiteral("%1 names the sub-menu %2, found only as %3")
+                .arg(ButtonName(button, index), Quoted(name), Quoted(onDisk)));
+}
+
+void MenuChecker::checkShellTarget(const MenuButton &button, int index)
+{
+    const QString command = Qt16(button.command);
+    const ClassifiedCommand classified =
+        ClassifyCommand(button.command, m_location.dosDirectory().toStdU16String());
+    const TargetVerdict verdict = JudgeCommandTarget(m_location, command, Qt16(classified.file));
+    const QString who = ButtonName(button, index);
+    switch (verdict.kind) {
+    case TargetKind::Address:
+        return;
+    case TargetKind::OffMedium:
+        add(Severity::Warning, "off-medium", CommandLine(index),
+            QStringLiteral("%1 opens %2, %3: it depends on the user's machine")
+                .arg(who, Quoted(command), verdict.detail));
+        return;
+    case TargetKind::Missing:
+        add(Severity::Error, "missing-target", CommandLine(index),
+            QStringLiteral("%1 opens %2, which is not on the medium%3")
+                .arg(who, Quoted(command), verdict.detail));
+        return;
+    case TargetKind::OnMedium:
+        break;
+    }
+    if (verdict.lookup.caseDiffers)
+        add(Severity::Warning, "case-mismatch", CommandLine(index),
+            QStringLiteral("%1 opens %2, found only as %3")
+                .arg(who, Quoted(command), Quoted(verdict.lookup.shownAs)));
+    // When nothing on the user's machine opens a file of its type, the player shows the menu named
+    // after the type instead.
+    const std::u16string fallback = FallbackMenuName(classified.file);
+    if (QFileInfo(verdict.lookup.native).isFile() && IsPlainMenuName(fallback)) {
+        const QString found = FindCaseInsensitive(m_place.programDir, Qt16(fallback));
+        if (!found.isEmpty() && QFileInfo(found).isFile())
+            m_found.fallbacks.append(QFileInfo(found).fileName());
+    }
+}
+
+bool Within(const Rect &inner, const Rect &outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+QString Pixels(const Rect &twips)
+{
+    return QStringLiteral("%1,%2 %3 x %4 pixels")
+        .arg(twips.left / Twipp)
+        .arg(twips.top / Twipp)
+        .arg(twips.width / Twipp)
+        .arg(twips.height / Twipp);
+}
+
+void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu)
+{
+    if (menu.background.width <= 0 || menu.background.height <= 0)
+        return;
+    const Rect background{0, 0, menu.background.width * Twipp, menu.background.height * Twipp};
+    const QString size = QStringLiteral("%1 x %2").arg(menu.background.width).arg(menu.background.height);
+    for (int i = 0; i < int(menu.buttons.size()); ++i) {
+        const Rect button{menu.buttons[size_t(i)].target.x, menu.buttons[size_t(i)].target.y, menu.buttonWide,
+                          menu.buttonHigh};
+        if (!Within(button, background))
+            add(Severity::Warning, "off-bitmap", CaptionLine(i),
+                QStringLiteral("%1 at %2 lies partly outside the %3 background")
+                    .arg(ButtonName(file.buttons[size_t(i)], i), Pixels(button), size));
+    }
+    if (!Within(menu.textArea, background))
+        add(Severity::Warning, "off-bitmap", TextAreaLine,
+            QStringLiteral("the text area at %1 lies partly outside the %2 background")
+                .arg(Pixels(menu.textArea), size));
+    const Rect control{menu.mnx1 * Twipp, menu.mny1 * Twipp, MinExitWidth * Twipp, MinExitHeight * Twipp};
+    if (!Within(control, background))
+        add(Severity::Warning, "off-bitmap", MinExitLine,
+            QStringLiteral("the minimise/exit control at %1 lies partly outside the %2 background")
+                .arg(Pixels(control), size));
+}
+
+// The letter after the first lone "&" of a caption ("&&" shows an ampersand), in lower case.
+QChar Shortcut(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+void MenuChecker::checkShortcuts(const MenuDefinition &file)
+{
+    for (int i = 0; i < int(file.buttons.size()); ++i) {
+        const QChar key = Shortcut(Qt16(file.buttons[size_t(i)].caption));
+        for (int j = 0; j < i && !key.isNull(); ++j) {
+            if (Shortcut(Qt16(file.buttons[size_t(j)].caption)) != key)
+                continue;
+            add(Severity::Warning, "duplicate-shortcut", CaptionLine(i),
+                QStringLiteral("%1 has the shortcut Alt+%2 of %3")
+                    .arg(ButtonName(file.buttons[size_t(i)], i), key.toUpper(),
+                         ButtonName(file.buttons[size_t(j)], j)));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+MenuFindings CheckMenu(const MediumPlace &place, const QString &name, bool first)
+{
+    return MenuChecker(place, name).run(name, first);
+}
+
+} // namespace lumora

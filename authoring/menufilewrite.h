@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace lumora {
+
+// The message of the editor and the wizard when a menu file cannot be created or written.
+extern const char16_t *const UnableToWriteMessage; // "Unable to write, please check filename ..."
+
+// The native path of the plain file name `name` in `folder`: the spelling of an existing file of
+// that name in another letter case, as on the file systems menus are authored on, else the name
+// as given. Empty when the name is empty or holds a path ("/", "\", ":", "." or "..").
+QString PlainFilePath(const QString &folder, const QString &name);
+
+// Writes a menu's bytes as the file `name` of `folder`, replacing the old file whole: a full disk,
+// a read-only medium or a bad name leaves the old file as it was and no temporary file behind.
+struct MenuFileWrite {
+    bool ok = false;
+    QString path;  // the file written or tried (empty for a name that is not a plain file name)
+    QString error; // the system's reason when not ok
+};
+MenuFileWrite WriteMenuFile(const QString &folder, const QString &name, std::string_view bytes);
+
+} // namespace lumora

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "authoring/mediumplace.h"
+#include "authoring/mediumproblem.h"
+
+namespace lumora {
+
+// The five sounds of the program directory that exist but that one of the players will not play
+// (or not whole): which player, and why.
+QList<Problem> CheckSounds(const MediumPlace &place);
+
+} // namespace lumora

@@ -1,0 +1,29 @@
+#include "editor/dialogs/savedmenucheck.h"
+
+#include "authoring/mediumcheck.h"
+#include "editor/dialogs/dialogtexts.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace lumora {
+
+std::optional<Message> SavedMenuProblemsMessage(const QString &savedPath)
+{
+    const QFileInfo saved(savedPath);
+    QList<Problem> problems = CheckSavedMenu(saved.absolutePath(), saved.fileName());
+    const bool anyError = std::any_of(problems.begin(), problems.end(),
+                                      [](const Problem &p) { return p.severity == Severity::Error; });
+    if (!anyError)
+        return std::nullopt;
+    QStringList lines{
+        QStringLiteral("The menu is saved, but on the medium the player will find these problems:"),
+        QString()};
+    for (Problem problem : problems) {
+        problem.file = saved.fileName(); // the menu the author has in front of them
+        lines.append(ProblemLine(problem));
+    }
+    return EditorNote(lines.join(u'\r'));
+}
+
+} // namespace lumora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "medium/packplan.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace lumora {
+
+struct ImageResult {
+    bool ok = false;
+    QString error;
+    qint64 bytes = 0; // of the image
+    int files = 0;    // regular files in it
+};
+
+// Bytes written so far, of the whole image's.
+using ImageProgress = std::function<void(qint64 written, qint64 total)>;
+
+// Writes the medium at `root` with the files of `plan` added as an ISO 9660 image with Joliet
+// (the names Windows reads) and Rock Ridge (names, letter case, run bits and times for Linux).
+// The image goes to a temporary file beside `target` that takes the target's name only when it
+// is complete: a full disk, an error or a kill leaves nothing under that name.
+ImageResult WriteIsoImage(const QString &root, const PackPlan &plan, const QString &target,
+                          const ImageProgress &progress);
+
+} // namespace lumora

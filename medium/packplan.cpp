@@ -1,0 +1,155 @@
+#include "medium/packplan.h"
+
+#include "core/menureader.h"
+#include "platform/menufileread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace lumora {
+
+namespace {
+
+const QString WindowsPlayer = QStringLiteral("lumorun.exe");
+// The names a freedesktop desktop looks for at a medium's root when it is mounted.
+const char *const AutostartNames[] = {".autorun", "autorun", "autorun.sh"};
+
+bool HasFile(const QString &folder, const QString &name)
+{
+    const QString found = FindCaseInsensitive(folder, name);
+    return !found.isEmpty() && QFileInfo(found).isFile();
+}
+
+QString FirstMenuCaption(const MediumPlace &place)
+{
+    QFile file(FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    MenuDefinition menu;
+    ReadMenuDefinition(ReadMenuFileBytes(file), menu, LineBreak::Cr);
+    return QString::fromStdU16String(menu.caption);
+}
+
+QString BelowRoot(const MediumPlace &place, const QString &native)
+{
+    return QDir(place.root).relativeFilePath(native);
+}
+
+QString Dos(const QString &relative)
+{
+    QString path = relative;
+    return path.replace(u'/', u'\\');
+}
+
+// An icon that Windows shows for the medium: the first .ico at the root, else in the program
+// directory.
+QString FindIcon(const MediumPlace &place)
+{
+    for (const QString &folder : {place.root, place.programDir}) {
+        const QStringList icons = QDir(folder).entryList({QStringLiteral("*.ico"), QStringLiteral("*.ICO")},
+                                                         QDir::Files, QDir::Name);
+        if (!icons.isEmpty())
+            return BelowRoot(place, folder + u'/' + icons.first());
+    }
+    return {};
+}
+
+QByteArray AutorunInfText(const MediumPlace &place, const QString &label)
+{
+    QByteArray text = "[autorun]\r\n";
+    text += "open=" + Dos(BelowRoot(place, place.programDir + u'/' + WindowsPlayer)).toLatin1() + "\r\n";
+    text += "label=" + label.toLatin1() + "\r\n";
+    if (const QString icon = FindIcon(place); !icon.isEmpty())
+        text += "icon=" + Dos(icon).toLatin1() + "\r\n";
+    return text;
+}
+
+QByteArray ShellQuoted(const QString &text)
+{
+    QByteArray quoted = text.toUtf8();
+    quoted.replace('\'', "'\\''");
+    return '\'' + quoted + '\'';
+}
+
+QByteArray AutostartText(const MediumPlace &place)
+{
+    const QByteArray programDir = ShellQuoted(BelowRoot(place, place.programDir));
+    return "#!/bin/sh\n"
+           "# Shows the menu of this medium with the Lumora player installed on this computer\n"
+           "# (a desktop asks before it runs this file when the medium is mounted).\n"
+           "medium=$(dirname \"$(readlink -f \"$0\")\")\n"
+           "LUMORA_PROGRAM_DIR=\"$medium\"/" +
+           programDir +
+           "\n"
+           "export LUMORA_PROGRAM_DIR\n"
+           "if command -v lumorun >/dev/null 2>&1; then\n"
+           "    exec lumorun\n"
+           "fi\n"
+           "if [ -x \"$LUMORA_PROGRAM_DIR/lumorun\" ]; then\n"
+           "    exec \"$LUMORA_PROGRAM_DIR/lumorun\"\n"
+           "fi\n"
+           "echo \"This medium's menu needs the Lumora player (lumorun) installed.\" >&2\n"
+           "exit 1\n";
+}
+
+} // namespace
+
+QString FitVolumeLabel(const QString &wanted)
+{
+    const QString plain = wanted.normalized(QString::NormalizationForm_KD);
+    QString label;
+    for (const QChar c : plain) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const QChar upper = c.toUpper();
+        const bool kept = (upper >= u'A' && upper <= u'Z') || (upper >= u'0' && upper <= u'9');
+        if (kept)
+            label += upper;
+        else if (!label.isEmpty() && !label.endsWith(u'_'))
+            label += u'_';
+    }
+    label.truncate(LongestVolumeLabel);
+    while (label.endsWith(u'_'))
+        label.chop(1);
+    return label.isEmpty() ? QStringLiteral("LUMORA") : label;
+}
+
+QString FindWindowsPlayer()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora/windows/") + WindowsPlayer;
+    for (const QString &path : {QStringLiteral(LUMORA_BUILD_WINDOWS_PLAYER), installed}) {
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return {};
+}
+
+PackPlan PlanPack(const MediumPlace &place, const QString &label)
+{
+    PackPlan plan;
+    plan.label = FitVolumeLabel(label.isEmpty() ? FirstMenuCaption(place) : label);
+    if (place.autorun.isEmpty())
+        plan.added.append(
+            AddedFile{QStringLiteral("autorun.inf"), AutorunInfText(place, plan.label), {}, false});
+    if (!HasFile(place.programDir, WindowsPlayer)) {
+        const QString player = FindWindowsPlayer();
+        if (player.isEmpty())
+            plan.error = QStringLiteral("the program directory has no lumorun.exe, and there is none to put "
+                                        "there (build with mingw-w64 installed, or install Lumora)");
+        else
+            plan.added.append(
+                AddedFile{BelowRoot(place, place.programDir + u'/' + WindowsPlayer), {}, player, false});
+    }
+    const bool hasAutostart =
+        std::any_of(std::begin(AutostartNames), std::end(AutostartNames),
+                    [&](const char *name) { return HasFile(place.root, QLatin1String(name)); });
+    if (!hasAutostart)
+        plan.added.append(AddedFile{QLatin1String(AutostartNames[0]), AutostartText(place), {}, true});
+    return plan;
+}
+
+} // namespace lumora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "authoring/mediumplace.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace lumora {
+
+// A file that a medium needs and its author has not made: written by pack from `bytes`, or copied
+// from `source`.
+struct AddedFile {
+    QString path; // below the medium root, "/" between folders, as it is to be named
+    QByteArray bytes;
+    QString source;
+    bool executable = false;
+};
+
+struct PackPlan {
+    QString label;
+    QList<AddedFile> added;
+    QString error; // why the medium cannot be completed (no Windows player to put on it)
+};
+
+// The volume label as a disc can hold it everywhere: capitals, digits and "_" (ISO 9660's
+// d-characters; accents dropped, any other run of characters one "_"), at most 16 of them
+// (what Joliet, and so Windows, shows), "LUMORA" when nothing is left.
+QString FitVolumeLabel(const QString &wanted);
+constexpr int LongestVolumeLabel = 16;
+
+// The Windows player to put on a medium: the one this build made, else the installed one in
+// share/lumora/windows/ beside the program's bin/. Empty when there is none.
+QString FindWindowsPlayer();
+
+// What pack adds to the medium: autorun.inf (the Windows player of the program directory, the
+// label, an icon when there is one), lumorun.exe when the program directory lacks it, and the
+// freedesktop autostart file that starts an installed lumorun on the program directory.
+// `label`: as the author asked for it; empty takes the first menu's caption.
+PackPlan PlanPack(const MediumPlace &place, const QString &label);
+
+} // namespace lumora

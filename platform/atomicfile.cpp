@@ -1,0 +1,219 @@
+#include "platform/atomicfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lumora {
+
+const char *const TemporaryMarker = ".lumora-save-";
+
+namespace {
+
+constexpr int SuffixLength = 6; // what mkostemp puts in place of "XXXXXX"
+
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A link is followed to the file it names, so the link itself stays a link.
+QString FinalPath(const QString &path)
+{
+    QString final = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 40 && QFileInfo(final).isSymLink(); ++hops) {
+        const QString target = QFileInfo(final).symLinkTarget();
+        if (target.isEmpty())
+            break;
+        final = target;
+    }
+    return QDir::cleanPath(final);
+}
+
+// The old file's permissions, or those a new file gets from the user's mask.
+mode_t ModeFor(const QByteArray &path)
+{
+    struct stat old {};
+    if (::stat(path.constData(), &old) == 0)
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+bool SyncAll(int descriptor)
+{
+    while (::fsync(descriptor) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// The rename is kept by the disk once its folder is written out; a folder that cannot be synced
+// (some network file systems) has still taken the rename.
+void SyncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// Removes one leftover unless a running save holds its lock; never a link or a folder.
+bool RemoveIfAbandoned(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    struct stat info {};
+    bool removed = false;
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlink(native.constData()) == 0;
+    ::close(descriptor);
+    return removed;
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(const QString &path) : m_path(FinalPath(path)) {}
+
+AtomicFile::~AtomicFile()
+{
+    cancel();
+}
+
+bool AtomicFile::fail(int reason)
+{
+    m_error = Reason(reason);
+    cancel();
+    return false;
+}
+
+bool AtomicFile::begin()
+{
+    cancel();
+    m_error.clear();
+    const QFileInfo target(m_path);
+    if (target.isDir())
+        return fail(EISDIR);
+    if (target.exists() && !target.isWritable())
+        return fail(EACCES);
+    RemoveLeftoverTemporaries(m_path);
+
+    QByteArray name = QFile::encodeName(m_path) + TemporaryMarker + QByteArray(SuffixLength, 'X');
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return fail(errno);
+    m_descriptor = descriptor;
+    m_temporary = QFile::decodeName(name);
+    // Held until the rename: a save that runs meanwhile leaves this file alone.
+    ::flock(m_descriptor, LOCK_EX);
+    if (::fchmod(m_descriptor, ModeFor(QFile::encodeName(m_path))) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool AtomicFile::write(std::string_view bytes)
+{
+    if (m_descriptor < 0)
+        return fail(EBADF);
+    return WriteAll(m_descriptor, bytes) || fail(errno);
+}
+
+bool AtomicFile::commit()
+{
+    if (m_descriptor < 0)
+        return fail(EBADF);
+    // Every byte on the disk before the name changes: a short write or a full disk found only
+    // while writing out must cost the new file, never the old one.
+    if (!SyncAll(m_descriptor))
+        return fail(errno);
+    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
+        return fail(errno);
+    ::close(m_descriptor);
+    m_descriptor = -1;
+    m_temporary.clear();
+    SyncFolder(QFileInfo(m_path).absolutePath());
+    return true;
+}
+
+void AtomicFile::cancel()
+{
+    if (m_descriptor < 0)
+        return;
+    ::unlink(QFile::encodeName(m_temporary).constData());
+    ::close(m_descriptor);
+    m_descriptor = -1;
+    m_temporary.clear();
+}
+
+WriteResult WriteFileAtomically(const QString &path, std::string_view bytes)
+{
+    AtomicFile file(path);
+    if (file.begin() && file.write(bytes) && file.commit())
+        return {true, {}};
+    return {false, file.errorString()};
+}
+
+WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    return WriteFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+bool IsTemporaryOf(const QString &fileName, const QString &entry)
+{
+    const QString prefix = fileName + QLatin1String(TemporaryMarker);
+    if (fileName.isEmpty() || entry.size() != prefix.size() + SuffixLength || !entry.startsWith(prefix))
+        return false;
+    for (const QChar c : entry.right(SuffixLength)) {
+        const bool letterOrDigit = c.unicode() < 0x80 && c.isLetterOrNumber();
+        if (!letterOrDigit)
+            return false;
+    }
+    return true;
+}
+
+int RemoveLeftoverTemporaries(const QString &path)
+{
+    const QFileInfo target(FinalPath(path));
+    const QDir folder = target.absoluteDir();
+    const QString name = target.fileName();
+    // Every entry is compared as text: a name filter would read "[" or "*" in a file name.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString &entry : entries) {
+        if (IsTemporaryOf(name, entry) && RemoveIfAbandoned(folder.filePath(entry)))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace lumora

@@ -1,0 +1,384 @@
+// lumotool check and pack as authors use them: the real executable, its output and exit codes,
+// and images read back by programs we did not write (xorriso, isoinfo).
+#include "medium/packplan.h"
+#include "tests/authoring/support_fixturemedium.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace lumora;
+using namespace lumora::testing;
+
+namespace {
+
+const QString Lumotool = QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool");
+const QString DemoMedium = QStringLiteral(LUMORA_BINARY_DIR "/demo-medium");
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run Program(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        process.kill();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Run Tool(const QStringList &arguments)
+{
+    return Program(Lumotool, arguments);
+}
+
+QJsonObject Json(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every regular file below `root`, as paths below it.
+QStringList FilesBelow(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(root).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+QString WriteMedium(const QTemporaryDir &dir, const FixtureMedium &medium)
+{
+    const QString root = dir.filePath("medium");
+    return WriteFixtureMedium(medium, root) ? root : QString();
+}
+
+bool HaveReaders()
+{
+    return !QStandardPaths::findExecutable("xorriso").isEmpty() &&
+           !QStandardPaths::findExecutable("isoinfo").isEmpty();
+}
+
+} // namespace
+
+class MediumToolTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void checkPrintsEachProblemAsCompilersDo()
+    {
+        QTemporaryDir dir;
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.menus["lumorun.ini"].bitmap = u"bak.bmp";
+        medium.files.remove("autorun.inf");
+        const QString root = WriteMedium(dir, medium);
+        const Run text = Tool({"check", root});
+        QCOMPARE(text.exitCode, 1);
+        const QStringList lines = QString::fromUtf8(text.out).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.contains(root + "/menu/lumorun.ini:3: error: the background \"bak.bmp\" is not in the "
+                                      "program directory [missing-bitmap]"));
+        QVERIFY(lines.contains(root +
+                               ": warning: no autorun.inf at the medium's root: Windows does not start "
+                               "the menu by itself (lumotool pack writes one) [autorun-missing]"));
+
+        const QJsonObject json = Json(Tool({"check", "--json", root + "/menu"}).out);
+        QCOMPARE(json["medium"].toString(), root + "/menu");
+        QCOMPARE(json["menus"].toArray(), QJsonArray({"lumorun.ini", "lumo_02.ini"}));
+        const QJsonArray problems = json["problems"].toArray();
+        QCOMPARE(problems.size(), 2);
+        const QJsonObject first = problems[0].toObject();
+        QCOMPARE(first["severity"].toString(), QString("error"));
+        QCOMPARE(first["code"].toString(), QString("missing-bitmap"));
+        QCOMPARE(first["file"].toString(), root + "/menu/lumorun.ini");
+        QCOMPARE(first["line"].toInt(), 3);
+        QVERIFY(problems[1].toObject()["line"].isNull());
+    }
+
+    void checkExitCodes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("warnings only") << QStringList{"check", "WARN"} << 0;
+        QTest::newRow("no medium") << QStringList{"check", "EMPTY"} << 2;
+        QTest::newRow("no such folder") << QStringList{"check", "EMPTY/nothing"} << 2;
+        QTest::newRow("no argument") << QStringList{"check"} << 2;
+        QTest::newRow("two media") << QStringList{"check", "WARN", "WARN"} << 2;
+        QTest::newRow("an unknown option") << QStringList{"check", "--fast", "WARN"} << 2;
+        QTest::newRow("pack without a target") << QStringList{"pack", "WARN"} << 2;
+        QTest::newRow("pack to two targets")
+            << QStringList{"pack", "WARN", "-o", "x.iso", "--into", "x"} << 2;
+    }
+
+    void checkExitCodes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.menus["lumorun.ini"].buttons[1].caption = u"&Rest"; // a shortcut twice: a warning
+        const QString root = WriteMedium(dir, medium);
+        QDir().mkpath(dir.filePath("empty"));
+        arguments.replaceInStrings("WARN", root).replaceInStrings("EMPTY", dir.filePath("empty"));
+        QCOMPARE(Tool(arguments).exitCode, exitCode);
+    }
+
+    void theDemoMediumChecksClean()
+    {
+        const Run run = Tool({"check", DemoMedium});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(": 0 error(s), "), run.out.constData());
+    }
+
+    void anImageOfTheDemoMediumReadsBackWhole()
+    {
+        if (!QFile::exists(DemoMedium + "/lumorun/lumorun.exe"))
+            QSKIP("the demo medium has no lumorun.exe (mingw-w64 is not installed)");
+        if (!HaveReaders())
+            QSKIP("xorriso and isoinfo (packages xorriso, genisoimage) are needed to read the image back");
+        QTemporaryDir dir;
+        const QString image = dir.filePath("demo.iso");
+        const Run pack = Tool({"pack", DemoMedium, "-o", image, "--json"});
+        QCOMPARE(pack.exitCode, 0);
+        QVERIFY2(pack.err.isEmpty() || !pack.err.contains("error"), pack.err.constData());
+        const QJsonObject result = Json(pack.out);
+        QCOMPARE(result["image"].toString(), image);
+        QCOMPARE(qint64(result["bytes"].toDouble()), QFileInfo(image).size());
+        QCOMPARE(result["label"].toString(), QString("LUMORA_DEMO"));
+        QStringList added;
+        for (const QJsonValue &v : result["written"].toArray())
+            added.append(v.toString());
+        // The demo has autorun.inf and lumorun.exe: only the desktop's autostart file is missing.
+        QCOMPARE(added, QStringList{".autorun"});
+        QCOMPARE(result["files"].toInt(), FilesBelow(DemoMedium).size() + 1);
+
+        // The listing, the volume's facts and the extracted tree, by programs we did not write.
+        const Run find = Program("xorriso", {"-indev", image, "-find", "/", "-type", "f"});
+        QCOMPARE(find.exitCode, 0);
+        QStringList listed;
+        for (QString line : QString::fromUtf8(find.out).split('\n', Qt::SkipEmptyParts))
+            listed.append(line.remove('\'').mid(1));
+        listed.sort();
+        QStringList expected = FilesBelow(DemoMedium) + added;
+        expected.sort();
+        QCOMPARE(listed, expected);
+        const QString facts = QString::fromUtf8(Program("isoinfo", {"-d", "-i", image}).out);
+        QVERIFY2(facts.contains("Volume id: LUMORA_DEMO"), qPrintable(facts));
+        QVERIFY2(facts.contains("Joliet with UCS level 3 found"), qPrintable(facts));
+        QVERIFY2(facts.contains("Rock Ridge signatures version 1 found"), qPrintable(facts));
+        // Joliet holds the names in their letter case, as Windows will read them.
+        const QString joliet = QString::fromUtf8(Program("isoinfo", {"-J", "-f", "-i", image}).out);
+        QVERIFY2(joliet.contains("/lumorun/SH.INI") && joliet.contains("/lumorun/lumo_02.ini"),
+                 qPrintable(joliet));
+
+        const QString tree = dir.filePath("extracted");
+        QCOMPARE(Program("xorriso", {"-osirrox", "on", "-indev", image, "-extract", "/", tree}).exitCode, 0);
+        QCOMPARE(FilesBelow(tree), expected);
+        for (const QString &file : FilesBelow(DemoMedium)) {
+            QVERIFY2(Contents(tree + '/' + file) == Contents(DemoMedium + '/' + file), qPrintable(file));
+            const QFileInfo original(DemoMedium + '/' + file), copy(tree + '/' + file);
+            QCOMPARE(copy.isExecutable(), original.isExecutable());
+            QCOMPARE(copy.lastModified().toSecsSinceEpoch(), original.lastModified().toSecsSinceEpoch());
+        }
+        QVERIFY(QFileInfo(tree + "/.autorun").isExecutable());
+        QVERIFY(Contents(tree + "/.autorun").contains("LUMORA_PROGRAM_DIR=\"$medium\"/'lumorun'"));
+        const Run check = Tool({"check", tree});
+        QCOMPARE(check.exitCode, 0);
+        QVERIFY2(check.out.endsWith(": 0 error(s), 0 warning(s) in 3 menu(s)\n"), check.out.constData());
+    }
+
+    void packWritesWhatTheMediumLacks()
+    {
+        if (!HaveReaders())
+            QSKIP("xorriso is needed to read the image back");
+        if (FindWindowsPlayer().isEmpty())
+            QSKIP("this build has no lumorun.exe to put on a medium (mingw-w64 is not installed)");
+        QTemporaryDir dir;
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.files.remove("autorun.inf");
+        medium.files.remove("menu/lumorun.exe");
+        medium.files["menu/disc.ico"] = "icon";
+        const QString root = WriteMedium(dir, medium);
+        const QString image = dir.filePath("fixture.iso");
+        const Run pack = Tool({"pack", root, "-o", image, "--label", "Été 2026: the Fixture!", "--json"});
+        QCOMPARE(pack.exitCode, 0);
+        const QJsonObject result = Json(pack.out);
+        QCOMPARE(result["label"].toString(), QString("ETE_2026_THE_FIX"));
+        QCOMPARE(result["written"].toArray(), QJsonArray({"autorun.inf", "menu/lumorun.exe", ".autorun"}));
+        const QString tree = dir.filePath("extracted");
+        QCOMPARE(Program("xorriso", {"-osirrox", "on", "-indev", image, "-extract", "/", tree}).exitCode, 0);
+        QCOMPARE(
+            Contents(tree + "/autorun.inf"),
+            QByteArray(
+                "[autorun]\r\nopen=menu\\lumorun.exe\r\nlabel=ETE_2026_THE_FIX\r\nicon=menu\\disc.ico\r\n"));
+        QCOMPARE(Contents(tree + "/menu/lumorun.exe"), Contents(FindWindowsPlayer()));
+        QCOMPARE(Tool({"check", tree}).exitCode, 0);
+
+        // The same into a folder; a second run finds everything in place.
+        const QString stick = dir.filePath("stick");
+        const QStringList label{"--label", "Été 2026: the Fixture!"};
+        const QJsonObject laid = Json(Tool(QStringList{"pack", root, "--into", stick, "--json"} + label).out);
+        QCOMPARE(laid["written"].toArray(), QJsonArray({"autorun.inf", "menu/lumorun.exe", ".autorun"}));
+        QCOMPARE(FilesBelow(stick), FilesBelow(tree));
+        for (const QString &file : FilesBelow(tree))
+            QVERIFY2(Contents(stick + '/' + file) == Contents(tree + '/' + file), qPrintable(file));
+        QVERIFY(QFileInfo(stick + "/.autorun").isExecutable());
+        const QJsonObject again =
+            Json(Tool(QStringList{"pack", root, "--into", stick, "--json"} + label).out);
+        QCOMPARE(again["copied"].toArray(), QJsonArray());
+        QFile::remove(stick + "/docs/readme.txt");
+        QCOMPARE(
+            Json(Tool(QStringList{"pack", root, "--into", stick, "--json"} + label).out)["copied"].toArray(),
+            QJsonArray({"docs/readme.txt"}));
+    }
+
+    void packRefusesErrorsUnlessForced()
+    {
+        QTemporaryDir dir;
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.menus["lumo_02.ini"].buttons[1].command = u"%stup.txt";
+        const QString root = WriteMedium(dir, medium);
+        const QString image = dir.filePath("refused.iso");
+        const Run refused = Tool({"pack", root, "-o", image});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.contains("lumo_02.ini:32: error:") && refused.err.contains("[missing-target]"),
+                 refused.err.constData());
+        QVERIFY(!QFileInfo::exists(image));
+        QCOMPARE(Tool({"pack", root, "-o", image, "--force"}).exitCode, 0);
+        QVERIFY(QFileInfo(image).size() > 0);
+    }
+
+    void aTargetInsideTheMediumIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("target");
+        QTest::newRow("an image in the root") << QStringList{"-o", "ROOT/disc.iso"};
+        QTest::newRow("an image in a new folder of it") << QStringList{"-o", "ROOT/docs/new/disc.iso"};
+        QTest::newRow("an image reached through a link") << QStringList{"-o", "LINK/disc.iso"};
+        QTest::newRow("the medium itself as the folder") << QStringList{"--into", "ROOT"};
+        QTest::newRow("a folder inside it") << QStringList{"--into", "ROOT/menu/copy"};
+    }
+
+    void aTargetInsideTheMediumIsRefused()
+    {
+        QFETCH(QStringList, target);
+        QTemporaryDir dir;
+        const QString root = WriteMedium(dir, CleanFixtureMedium());
+        QVERIFY(QFile::link(root + "/docs", dir.filePath("link")));
+        const QStringList before = FilesBelow(root);
+        target.replaceInStrings("ROOT", root).replaceInStrings("LINK", dir.filePath("link"));
+        const Run run = Tool(QStringList{"pack", root} + target);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("lies inside the medium"), run.err.constData());
+        QCOMPARE(FilesBelow(root), before);
+        QVERIFY(!QFileInfo::exists(root + "/menu/copy") && !QFileInfo::exists(root + "/docs/new"));
+    }
+
+    void aFullDiskLeavesNoImage()
+    {
+        QTemporaryDir dir;
+        const QString full = dir.filePath("full");
+        QDir().mkpath(full);
+        // A disk with room for a part of the demo's image (2.6 MB) only.
+        if (Program("mount", {"-t", "tmpfs", "-o", "size=1m", "lumora-full", full}).exitCode != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        const Run run = Tool({"pack", DemoMedium, "-o", full + "/demo.iso"});
+        const QStringList left = QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        Program("umount", {full});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("cannot write"), run.err.constData());
+        QCOMPARE(left, QStringList());
+    }
+
+    void aKillDuringTheWriteLeavesNoImage()
+    {
+        QTemporaryDir dir;
+        const QString root = WriteMedium(dir, CleanFixtureMedium());
+        // A big file that costs no disk: it takes the image a good while to write it out.
+        QFile big(root + "/docs/big.bin");
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(2) * 1024 * 1024 * 1024));
+        big.close();
+        const QString out = dir.filePath("out");
+        QDir().mkpath(out);
+        QProcess pack;
+        pack.start(Lumotool, {"pack", root, "-o", out + "/big.iso"});
+        QVERIFY(pack.waitForStarted());
+        // Killed as soon as the image is being written: the process holds a file of that folder
+        // open (a temporary one, perhaps without a name there yet).
+        const auto writing = [&] {
+            if (pack.state() == QProcess::NotRunning)
+                return true;
+            const QString fds = QStringLiteral("/proc/%1/fd").arg(pack.processId());
+            for (const QFileInfo &fd :
+                 QDir(fds).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+                if (fd.symLinkTarget().startsWith(out + '/'))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(writing(), 60000);
+        QVERIFY2(pack.state() == QProcess::Running,
+                 qPrintable("the pack ended before it was killed: " + pack.readAllStandardError()));
+        ::kill(pid_t(pack.processId()), SIGKILL);
+        QVERIFY(pack.waitForFinished());
+        QVERIFY(!QFileInfo::exists(out + "/big.iso"));
+        // At most the killed write's temporary file is left, and the next pack of that image
+        // removes it.
+        const QStringList left = QDir(out).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.size() <= 1 && (left.isEmpty() || left[0].startsWith("big.iso.lumora-save-")),
+                 qPrintable(left.join(", ")));
+        QVERIFY(QFile::remove(root + "/docs/big.bin"));
+        QCOMPARE(Tool({"pack", root, "-o", out + "/big.iso"}).exitCode, 0);
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"big.iso"});
+    }
+
+    void theLabelIsMadeToFitEveryReader_data()
+    {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a caption") << "Lumora Demo"
+                                   << "LUMORA_DEMO";
+        QTest::newRow("accents dropped, runs of others one _") << "Crème brûlée -- 2"
+                                                               << "CREME_BRULEE_2";
+        QTest::newRow("at most 16") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                    << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("no _ at either end") << "  (Disc 1)  "
+                                            << "DISC_1";
+        QTest::newRow("cut at 16, then trimmed") << "abcdefghijklmno pq"
+                                                 << "ABCDEFGHIJKLMNO";
+        QTest::newRow("nothing left") << "日本語"
+                                      << "LUMORA";
+        QTest::newRow("empty") << ""
+                               << "LUMORA";
+    }
+
+    void theLabelIsMadeToFitEveryReader()
+    {
+        QFETCH(QString, wanted);
+        QFETCH(QString, label);
+        QCOMPARE(FitVolumeLabel(wanted), label);
+    }
+};
+
+QTEST_GUILESS_MAIN(MediumToolTest)
+#include "test_mediumtool.moc"

@@ -1,0 +1,256 @@
+#include "tools/mediumverbs.h"
+
+#include "authoring/mediumcheck.h"
+#include "medium/folderlayout.h"
+#include "medium/isoimage.h"
+#include "tools/progressbar.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+#include <cstdio>
+#include <optional>
+
+namespace lumora {
+
+namespace {
+
+constexpr int Refused = 1;
+constexpr int UsageError = 2;
+
+const char *const CheckUsage = "usage: lumotool check MEDIUM [--json]\n";
+const char *const PackUsage = "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
+                              "       lumotool pack MEDIUM --into FOLDER [--label NAME] [--force] [--json]\n";
+
+void Print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+void PrintJson(const QJsonObject &object)
+{
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+QJsonObject ReportJson(const MediumReport &report)
+{
+    QJsonArray problems;
+    for (const Problem &p : report.problems) {
+        problems.append(QJsonObject{{"severity", p.severity == Severity::Error ? "error" : "warning"},
+                                    {"code", p.code},
+                                    {"file", p.file},
+                                    {"line", p.line > 0 ? QJsonValue(p.line) : QJsonValue()},
+                                    {"message", p.message}});
+    }
+    return {{"medium", report.medium},
+            {"menus", QJsonArray::fromStringList(report.menus)},
+            {"problems", problems}};
+}
+
+void PrintProblems(std::FILE *stream, const MediumReport &report)
+{
+    for (const Problem &p : report.problems)
+        Print(stream, ProblemLine(p));
+}
+
+QString Summary(const MediumReport &report)
+{
+    const auto errors = std::count_if(report.problems.begin(), report.problems.end(),
+                                      [](const Problem &p) { return p.severity == Severity::Error; });
+    const auto warnings = report.problems.size() - errors;
+    return QStringLiteral("%1: %2 error(s), %3 warning(s) in %4 menu(s)")
+        .arg(report.medium)
+        .arg(errors)
+        .arg(warnings)
+        .arg(report.menus.size());
+}
+
+std::optional<MediumPlace> Locate(const QString &medium)
+{
+    QString whyNot;
+    std::optional<MediumPlace> place = LocateMedium(medium, &whyNot);
+    if (!place)
+        Print(stderr, QStringLiteral("lumotool: ") + whyNot);
+    return place;
+}
+
+struct PackArguments {
+    QString medium;
+    QString image;
+    QString folder;
+    QString label;
+    bool force = false;
+    bool json = false;
+};
+
+std::optional<PackArguments> ParsePack(const QStringList &arguments)
+{
+    PackArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (a == QLatin1String("-o") && hasValue && parsed.image.isEmpty())
+            parsed.image = arguments[++i];
+        else if (a == QLatin1String("--into") && hasValue && parsed.folder.isEmpty())
+            parsed.folder = arguments[++i];
+        else if (a == QLatin1String("--label") && hasValue)
+            parsed.label = arguments[++i];
+        else if (a == QLatin1String("--force"))
+            parsed.force = true;
+        else if (a == QLatin1String("--json"))
+            parsed.json = true;
+        else if (a.startsWith(u'-') || !parsed.medium.isEmpty())
+            return std::nullopt;
+        else
+            parsed.medium = a;
+    }
+    if (parsed.medium.isEmpty() || parsed.image.isEmpty() == parsed.folder.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+// The folder itself or one below it, links resolved as far as the path exists.
+bool IsInside(const QString &path, const QString &folder)
+{
+    QString existing = QFileInfo(path).absoluteFilePath();
+    QString rest;
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath()) {
+        rest = QFileInfo(existing).fileName() + u'/' + rest;
+        existing = QFileInfo(existing).absolutePath();
+    }
+    const QString resolved = QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + u'/' + rest);
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    return resolved == base || resolved.startsWith(base + u'/');
+}
+
+QStringList AddedPaths(const PackPlan &plan)
+{
+    QStringList paths;
+    for (const AddedFile &added : plan.added)
+        paths.append(added.path);
+    return paths;
+}
+
+QString Megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+int WriteImage(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
+{
+    if (QFileInfo(arguments.image).isDir()) {
+        Print(stderr, QStringLiteral("lumotool: %1 is a folder").arg(arguments.image));
+        return UsageError;
+    }
+    ProgressBar bar(stderr);
+    const ImageResult result = WriteIsoImage(place.root, plan, arguments.image,
+                                             [&bar](qint64 done, qint64 total) { bar.show(done, total); });
+    bar.finish();
+    if (!result.ok) {
+        Print(stderr, QStringLiteral("lumotool: cannot write %1: %2").arg(arguments.image, result.error));
+        return Refused;
+    }
+    if (arguments.json) {
+        PrintJson({{"image", arguments.image},
+                   {"bytes", double(result.bytes)},
+                   {"files", result.files},
+                   {"label", plan.label},
+                   {"written", QJsonArray::fromStringList(AddedPaths(plan))}});
+    } else {
+        const QStringList added = AddedPaths(plan);
+        Print(stdout, QStringLiteral("%1: %2, %3 files, label %4%5")
+                          .arg(arguments.image, Megabytes(result.bytes))
+                          .arg(result.files)
+                          .arg(plan.label,
+                               added.isEmpty() ? QString() : QStringLiteral("; added ") + added.join(", ")));
+    }
+    return 0;
+}
+
+int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
+{
+    const LayoutResult result = LayOutMedium(place.root, plan, arguments.folder);
+    if (!result.ok) {
+        Print(stderr, QStringLiteral("lumotool: cannot lay the medium out in %1: %2")
+                          .arg(arguments.folder, result.error));
+        return Refused;
+    }
+    if (arguments.json) {
+        PrintJson({{"folder", arguments.folder},
+                   {"bytes", double(result.bytes)},
+                   {"files", result.files},
+                   {"label", plan.label},
+                   {"copied", QJsonArray::fromStringList(result.copied)},
+                   {"written", QJsonArray::fromStringList(AddedPaths(plan))}});
+    } else {
+        Print(stdout, QStringLiteral("%1: %2 of %3 files copied or written (%4)")
+                          .arg(arguments.folder)
+                          .arg(result.copied.size())
+                          .arg(result.files)
+                          .arg(Megabytes(result.bytes)));
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunCheck(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    const bool json = rest.removeAll(QStringLiteral("--json")) > 0;
+    if (rest.size() != 1 || rest.first().startsWith(u'-')) {
+        std::fputs(CheckUsage, stderr);
+        return UsageError;
+    }
+    const std::optional<MediumPlace> place = Locate(rest.first());
+    if (!place)
+        return UsageError;
+    const MediumReport report = CheckMedium(*place);
+    if (json) {
+        PrintJson(ReportJson(report));
+    } else {
+        PrintProblems(stdout, report);
+        Print(stdout, Summary(report));
+    }
+    return report.hasErrors() ? Refused : 0;
+}
+
+int RunPack(const QStringList &arguments)
+{
+    const std::optional<PackArguments> parsed = ParsePack(arguments);
+    if (!parsed) {
+        std::fputs(PackUsage, stderr);
+        return UsageError;
+    }
+    const std::optional<MediumPlace> place = Locate(parsed->medium);
+    if (!place)
+        return UsageError;
+    const QString target = parsed->image.isEmpty() ? parsed->folder : parsed->image;
+    if (IsInside(target, place->root)) {
+        Print(stderr, QStringLiteral("lumotool: %1 lies inside the medium %2: it would pack itself")
+                          .arg(target, place->named));
+        return UsageError;
+    }
+    const MediumReport report = CheckMedium(*place);
+    PrintProblems(stderr, report);
+    if (report.hasErrors() && !parsed->force) {
+        Print(stderr,
+              QStringLiteral("lumotool: not packed: the medium has errors (--force packs it anyway)"));
+        return Refused;
+    }
+    const PackPlan plan = PlanPack(*place, parsed->label);
+    if (!plan.error.isEmpty()) {
+        Print(stderr, QStringLiteral("lumotool: ") + plan.error);
+        if (!parsed->force)
+            return Refused;
+    }
+    return parsed->image.isEmpty() ? WriteFolder(*parsed, *place, plan) : WriteImage(*parsed, *place, plan);
+}
+
+} // namespace lumora
