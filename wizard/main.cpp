@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"
+#include "wizard/locatordialog.h"
 #include "wizard/wizardwindow.h"
 
 #include <QApplication>
@@ -50,6 +51,9 @@ int main(int argc, char *argv[])
     environment.messages = &messages;
     environment.input = &input;
     environment.shell = &shell;
+    lumora::DriveMapping drives = lumora::DriveMapping::ForProgramDirectory(location.nativeDirectory());
+    lumora::wizard::LocatorDialog locator(drives, messages, nullptr);
+    environment.locator = &locator;
     environment.executableDirectory = QCoreApplication::applicationDirPath();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         environment.twipp = lumora::TwipsPerPixel(screen->logicalDotsPerInchX());

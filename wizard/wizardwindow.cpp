@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
+#include "wizard/laterstages.h"
 #include "wizard/menustages.h"
 #include "wizard/model/stagecaption.h"
 #include "wizard/model/wizardtitle.h"
@@ -137,6 +138,11 @@ void WizardWindow::buildLaterStages()
     note->setObjectName(QStringLiteral("HLBack1"));
     m_place.place(note, 120, 2640, 3855, 255);
     m_notes[FinishNote] = note;
+    new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
+        m_machine.returnToBackground(m_buttonStages->fields());
+        m_buttonStages->setFields(m_machine.fields());
+        showCurrentStage();
+    });
 }
 
 void WizardWindow::start()
