@@ -25,13 +25,6 @@ if [[ ! -x "$WIZARD" ]]; then
     exit 0
 fi
 
-# A wizard whose window does not yet build stages 9 to 13 has nothing to finish: only their
-# code carries the colour entry's title (held as UTF-16).
-if ! LC_ALL=C grep -qaP 'S\x00e\x00t\x00 \x00C\x00o\x00l\x00o\x00r\x00 \x00V\x00a\x00l\x00u\x00e' "$WIZARD"; then
-    echo "SKIP the wizard's window holds no stages 9 to 13 yet"
-    exit 0
-fi
-
 visible_window() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true
 }

@@ -2,7 +2,6 @@
 // bitmap sends the user back for the extra pass, a bitmap from elsewhere is copied.
 #include "support_wizardfixture.h"
 
-#include "wizard/laterstages.h"
 #include "wizard/menustages.h"
 
 #include <QCheckBox>
@@ -29,13 +28,6 @@ QList<QByteArray> MenuLines(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
 }
 
-// The window builds its stages 9 to 13 from LaterStages; a frame that does not yet leaves them
-// empty, and there is nothing to finish.
-bool HoldsTheLaterStages(WizardFixture &f)
-{
-    return f.window().findChild<LaterStages *>() != nullptr;
-}
-
 // From the start to the finishing stage with one button captioned `caption`.
 void WalkToFinish(WizardFixture &f, const QString &caption)
 {
@@ -57,8 +49,6 @@ class TestWizardFinish : public QObject {
     void aMissingBitmapSendsTheUserBackForTheExtraPass()
     {
         WizardFixture f;
-        if (!HoldsTheLaterStages(f))
-            QSKIP("the window holds no stages 9 to 13 yet");
         WalkToFinish(f, "One");
         f.click("Command7");
         QCOMPARE(f.messages.texts(), QStringList{"Background Image Not Found."});
@@ -75,8 +65,6 @@ class TestWizardFinish : public QObject {
     void everyStageReachesTheFile()
     {
         WizardFixture f;
-        if (!HoldsTheLaterStages(f))
-            QSKIP("the window holds no stages 9 to 13 yet");
         const QString pictures = f.folder.filePath("pictures");
         QVERIFY(QDir().mkpath(pictures));
         QImage image(640, 480, QImage::Format_RGB32);
