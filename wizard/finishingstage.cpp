@@ -6,6 +6,7 @@
 #include "wizard/stagetexts.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +40,7 @@ FinishingStage::FinishingStage(QGroupBox *panel, const TwipsPlacement &place, co
     }
     m_finish->setAccessibleName(QStringLiteral("Finish"));
     connect(m_finish, &QPushButton::clicked, this, [this] { finish(); });
+    QWidget::setTabOrder(m_fileName, m_finish);
 
     EtchedLine(panel, place, QStringLiteral("Line13"), 120, 2520, 3855);
     m_note = panel->findChild<NotePanel *>(QStringLiteral("HLBack1"), Qt::FindDirectChildrenOnly);
@@ -62,9 +64,17 @@ QString FinishingStage::fileName() const
 
 bool FinishingStage::eventFilter(QObject *watched, QEvent *event)
 {
-    // The name is tested whenever the box loses the focus, on the way to "&Finish" too.
-    if (watched == m_fileName && event->type() == QEvent::FocusOut)
-        m_fileName->setText(TestMenuFileName(m_fileName->text(), m_messages));
+    // The name is tested whenever the box loses the focus within the window, on the way to
+    // "&Finish" too; not when another window comes to the front (the question's own box among
+    // them).
+    if (watched == m_fileName && event->type() == QEvent::FocusOut && !m_testingName) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            m_testingName = true;
+            m_fileName->setText(TestMenuFileName(m_fileName->text(), m_messages));
+            m_testingName = false;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

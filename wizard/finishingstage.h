@@ -56,6 +56,7 @@ class FinishingStage : public QObject {
     NotePanel *m_note = nullptr;
     QLineEdit *m_fileName = nullptr;
     QPushButton *m_finish = nullptr;
+    bool m_testingName = false;
 };
 
 } // namespace lumora::wizard

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A menu of three buttons made in the real wizard: xdotool answers every stage, "&Finish" writes
-# the menu, the Cancel button turns into "E&xit", and the real player shows what was made.
+# A menu of three buttons made in the real wizard: xdotool answers every stage, the file name is
+# fitted to lumo*.ini, "&Finish" writes the menu, the Cancel button turns into "E&xit", and the
+# real player shows what was made.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -8,7 +9,7 @@ WIZARD=${E2E_WIZARD:-$(dirname "$E2E_PLAYER")/../wizard/lumoguide}
 WORK="$E2E_SCRATCH/wizardfinish"
 MEDIUM="$WORK/medium"
 PROGRAM_DIR="$MEDIUM/menu"
-MENU="$PROGRAM_DIR/lumorun.ini"
+MENU="$PROGRAM_DIR/lumomenu.ini"
 SHOTS=${E2E_SHOTS:-$WORK}
 # The stage panels lie 56, 8 pixels into the window (840, 120 twips at 15 twips per pixel).
 PANEL_X=56 PANEL_Y=8
@@ -120,6 +121,18 @@ click_panel $((120 + 120)) $((1620 + 240 + 210))
 click_panel 120 2820
 import -window root "$SHOTS/wizardfinish-stage12.png"
 next_to 13
+# menu.ini does not fit the sub-menu mask: leaving the box asks, and Yes makes it lumomenu.ini.
+type_into 120 1560 "menu.ini"
+xdotool key --clearmodifiers Tab
+asked=no
+for _ in $(seq 50); do
+    if answer_box; then
+        asked=yes
+        break
+    fi
+    sleep 0.1
+done
+check "leaving the file name box asks to fit the name to lumo*.ini" [ "$asked" = yes ]
 import -window root "$SHOTS/wizardfinish-stage13.png"
 click_panel 2760 2040 40 12
 
@@ -154,7 +167,7 @@ cancel_exits() {
 check "the Cancel button now reads E&xit and closes without a question" cancel_exits
 
 start_player_here() {
-    LUMORA_PROGRAM_DIR="$PROGRAM_DIR" "$E2E_PLAYER" >>"$E2E_LOGS/player.log" 2>&1 &
+    LUMORA_PROGRAM_DIR="$PROGRAM_DIR" "$E2E_PLAYER" lumomenu.ini >>"$E2E_LOGS/player.log" 2>&1 &
     PLAYER_PID=$!
 }
 start_player_here

@@ -2,8 +2,10 @@
 #include "authoring/scriptedmessages.h"
 #include "wizard/finishingstage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -64,6 +66,13 @@ class TestFinishingStage : public QObject {
         QCOMPARE(m_stage->fileName(), QStringLiteral("lumomenu.ini"));
         QCOMPARE(m_messages->shown.size(), 1);
         QCOMPARE(m_messages->shown[0].buttons, MessageButtons::YesNo);
+        // Another window coming to the front asks nothing.
+        m_stage->fileNameBox()->setFocus();
+        m_stage->fileNameBox()->setText("other.ini");
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(m_stage->fileNameBox(), &away);
+        QCOMPARE(m_messages->shown.size(), 1);
+        QCOMPARE(m_stage->fileName(), QStringLiteral("other.ini"));
     }
 
     void aBitmapFromAnotherFolderIsCopiedAndWritten()

@@ -1,0 +1,95 @@
+// Finish in the whole wizard offscreen: the answers of every stage reach the file, a missing
+// bitmap sends the user back for the extra pass, a bitmap from elsewhere is copied.
+#include "support_wizardfixture.h"
+
+#include "wizard/menustages.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace lumora::wizard;
+
+namespace {
+
+QList<QByteArray> MenuLines(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+}
+
+// From the start to the finishing stage with one button captioned `caption`.
+void WalkToFinish(WizardFixture &f, const QString &caption)
+{
+    f.nextTimes(4);
+    f.child<QLineEdit>("Text3")->setText(caption);
+    f.nextTimes(4);
+    QCOMPARE(f.window().machine().stageAt(), 8);
+    f.child<QCheckBox>("Check1")->click(); // no other button
+    f.nextTimes(5);
+    QCOMPARE(f.window().machine().stageAt(), 13);
+}
+
+} // namespace
+
+class TestWizardFinish : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aMissingBitmapSendsTheUserBackForTheExtraPass()
+    {
+        WizardFixture f;
+        WalkToFinish(f, "One");
+        f.click("Command7");
+        QCOMPARE(f.messages.texts(), QStringList{"Background Image Not Found."});
+        QCOMPARE(f.window().machine().stageAt(), 1);
+        QCOMPARE(f.window().machine().buttNo(), 0);
+        QVERIFY(QDir(f.programDirectory()).entryList(QDir::Files).isEmpty());
+        f.nextTimes(3);
+        QCOMPARE(f.window().panel(4)->title(), QStringLiteral("Button 0 - Caption"));
+        f.nextTimes(5);
+        QCOMPARE(f.window().machine().buttNo(), 1);
+        QCOMPARE(f.child<QLineEdit>("Text3")->text(), QStringLiteral("One"));
+    }
+
+    void everyStageReachesTheFile()
+    {
+        WizardFixture f;
+        const QString pictures = f.folder.filePath("pictures");
+        QVERIFY(QDir().mkpath(pictures));
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(pictures + "/back.bmp", "BMP"));
+        f.window().menuStages().openDirectory(f.window().drives().dosPath(pictures));
+        auto *files = f.child<QListWidget>("File1");
+        QCOMPARE(files->count(), 1);
+        emit files->itemClicked(files->item(0));
+        f.child<QLineEdit>("Text2")->setText("Demo");
+        WalkToFinish(f, "&Start");
+        f.child<QScrollBar>("HScroll1")->setValue(5);
+        f.child<QPlainTextEdit>("Text7")->setPlainText("Welcome\nHave fun");
+        f.click("Command7");
+        QCOMPARE(f.messages.texts(), QStringList{"Menu successfully created and saved."});
+        QVERIFY(QFile::exists(f.programDirectory() + "/back.bmp"));
+        QCOMPARE(f.child<QPushButton>("Command2")->text(), QStringLiteral("E&xit"));
+        const QList<QByteArray> lines = MenuLines(f.programDirectory() + "/lumorun.ini");
+        QCOMPARE(lines.value(0), QByteArray("Lumora Setup Wizard Menu Definition File. Version: 4.0.0\r"));
+        QCOMPARE(lines.mid(1, 8),
+                 (QList<QByteArray>{"Demo\r", "back.bmp\r", "0\r", "5\r", "57\r", "21\r", "443\r", "567\r"}));
+        QCOMPARE(lines.value(12), QByteArray("Welcome\xb6Have fun\r"));
+        QCOMPARE(lines.value(25), QByteArray("&Start\r"));
+    }
+};
+
+QTEST_MAIN(TestWizardFinish)
+#include "test_wizardfinish.moc"
