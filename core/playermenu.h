@@ -52,4 +52,7 @@ struct PlayerMenu {
     Size buttonSize() const { return {buttonWide, buttonHigh}; }
 };
 
+// What the entry animation of the menu moves: its buttons towards their targets.
+AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp);
+
 } // namespace lumora

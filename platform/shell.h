@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/shellresult.h"
+
 #include <QString>
 
 namespace lumora {
-
-// Result numbers of the shell: above 32 success, these two the player tells apart.
-constexpr int ShellFileNotFound = 2;
-constexpr int ShellNoAssociation = 31;
-constexpr int ShellSuccess = 42;
 
 // Opens a target with the program associated with it, or starts it when it is a program.
 // `file` and `directory` are DOS-form strings as the player composes them (or web addresses);

@@ -1,5 +1,6 @@
 #include "player/menufolder.h"
 
+#include "core/playermessages.h"
 #include "platform/backgroundimage.h"
 #include "platform/menufileread.h"
 #include "view/coreconvert.h"
@@ -33,14 +34,13 @@ bool MenuFolder::readFile(const std::u16string &path, std::string &bytes)
     return true;
 }
 
-bool MenuFolder::showBackground(const std::u16string &path, Size &pixels)
+bool MenuFolder::decodeBackground(const std::u16string &path, Size &pixels)
 {
     const QImage image = bitmap(m_location.nativePath(ToQt(path)));
     if (image.isNull())
         return false;
     m_background = image;
     pixels = ToCore(image.size());
-    backgroundDecoded(image);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/menuloader.h"
+#include "core/geometry.h"
 #include "platform/messages.h"
 #include "platform/programlocation.h"
 
@@ -8,26 +8,24 @@
 #include <QImage>
 
 #include <optional>
+#include <string>
 
 namespace lumora {
 
 // The program directory as the core's menu loader sees it on this side: its files, found without
 // regard to letter case, and the backgrounds decoded from them. What the window does with a
 // message, a sound or a new picture is left to the one that shows it.
-class MenuFolder : public LoaderHost {
+class MenuFolder {
   public:
     explicit MenuFolder(const ProgramLocation &location) : m_location(location) {}
 
-    bool fileExists(const std::u16string &path) override;
-    bool readFile(const std::u16string &path, std::string &bytes) override;
-    bool showBackground(const std::u16string &path, Size &pixels) override;
-    void hideWindow() override {}
+    bool fileExists(const std::u16string &path);
+    bool readFile(const std::u16string &path, std::string &bytes);
+    // Decodes the bitmap into background(); false when it cannot be decoded.
+    bool decodeBackground(const std::u16string &path, Size &pixels);
 
     // The picture of the menu loaded last; null until one has been decoded.
     const QImage &background() const { return m_background; }
-
-  protected:
-    virtual void backgroundDecoded(const QImage &) {}
 
   private:
     QImage bitmap(const QString &nativePath);

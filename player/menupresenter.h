@@ -13,8 +13,6 @@ void PresentWindow(const PlayerMenu &menu, const QImage &background, MenuView &v
 // The buttons' captions, sizes and places, the text area's place, font and colour. The buttons stay
 // as they are shown or hidden.
 void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view);
-// What the entry animation of the menu moves: its buttons towards their targets.
-AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp);
 // Sets the menu's buttons straight onto their targets and shows them.
 void SetButtonsOnTargets(const PlayerMenu &menu, MenuView &view);
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "core/textarearules.h"
+#include "core/playersession.h"
 #include "platform/programlocation.h"
 #include "player/menufolder.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QTimer>
 #include <memory>
 
@@ -13,7 +15,6 @@ class QEventLoop;
 
 namespace lumora {
 
-class AnimationDriver;
 class MenuView;
 class MessageService;
 class Shell;
@@ -30,8 +31,8 @@ struct PlayerServices {
     QSize screenTwips;
 };
 
-// lumorun: the menu window, from start-up to the end of the program.
-class Player : public QObject, private MenuFolder {
+// lumorun: the player's session on a Qt menu window, with the services of this system.
+class Player : public QObject, private PlayerPort {
     Q_OBJECT
   public:
     explicit Player(const PlayerServices &services, QObject *parent = nullptr);
@@ -40,13 +41,15 @@ class Player : public QObject, private MenuFolder {
     // Start-up, once the program knows it is the only one running. False: the program has ended.
     bool start(const QString &commandLine);
     // What a click on button `index` does.
-    void runButtonCommand(int index);
+    void runButtonCommand(int index) { m_session.runButtonCommand(index); }
+    // Every button of a running entry animation onto its target now.
+    void finishAnimation() { m_session.finishAnimation(); }
 
     MenuView *window() const { return m_view.get(); }
-    const MenuLoader &loader() const { return m_loader; }
-    bool hasEnded() const { return m_ended; }
-    bool isTopmost() const { return m_topmost; }
-    AnimationDriver *animation() const { return m_animation.get(); }
+    const MenuLoader &loader() const { return m_session.loader(); }
+    bool hasEnded() const { return m_session.hasEnded(); }
+    bool isTopmost() const { return m_session.isTopmost(); }
+    bool isAnimating() const { return m_session.isAnimating(); }
 
   signals:
     void ended();
@@ -55,46 +58,54 @@ class Player : public QObject, private MenuFolder {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    bool loadMenu();
-    void waitForFirstPaint();
-    void startEntryAnimation();
-    void unload();
-    void endProgram();
-    void setTopmost(bool topmost);
-    void runShellCommand(int index, const QString &file, const QString &directory);
-    void loadFallbackMenu(const QString &file);
-
-    void showMessage(const MessageText &message) override;
-    void playMenuSound(const std::u16string &name, bool wait) override;
-    void hideWindow() override;
-    void backgroundDecoded(const QImage &image) override;
-
     void connectView();
-    void react(const TextAreaReaction &reaction);
-    void onRevertTimer();
     void onButtonFocused(int index, Qt::FocusReason reason);
     void onBackgroundPressed(Qt::MouseButton button, QPoint globalPos);
     void onPointerOverBackground(QPoint globalPos);
-    void onMinExitPressed(QPoint pixel);
-    void onMinExitReleased(QPoint pixel);
-    QString description(int index) const;
+    void onRevertTimer();
+    QTimer &timer(PlayerTimer which);
+
+    // PlayerPort
+    bool fileExists(const std::u16string &path) override;
+    bool readFile(const std::u16string &path, std::string &bytes) override;
+    bool showBackground(const std::u16string &path, Size &pixels) override;
+    void showMessage(const MessageText &message) override;
+    void playSound(const std::u16string &path, bool wait) override;
+    int shellOpen(const std::u16string &file, const std::u16string &argument,
+                  const std::u16string &directory) override;
+    void startTimer(PlayerTimer which, int intervalMs) override;
+    void stopTimer(PlayerTimer which) override;
+    long long clockMs() override;
+    void processPendingEvents() override;
+    void quit() override;
+    void setCaption(const std::u16string &caption) override;
+    void presentWindow(const PlayerMenu &menu) override;
+    void presentButtonsAndText(const PlayerMenu &menu) override;
+    void placeWindow(const Rect &window) override;
+    void setTopmost(bool topmost) override;
+    void showFirstFrame() override;
+    void hideWindow() override;
+    void minimise() override;
+    void raiseWindow() override;
+    void takeFocusBack() override;
+    void hideAllButtons() override;
+    void moveButton(int index, Point topLeft) override;
+    void focusButton(int index) override;
+    void setText(const std::u16string &text) override;
+    void setMinExitLines(const std::vector<ControlLine> &lines) override;
 
     PlayerServices m_services;
+    MenuFolder m_folder;
     std::unique_ptr<MenuView> m_view;
-    std::unique_ptr<AnimationDriver> m_animation;
-    MenuLoader m_loader;
-    TextAreaRules m_text;
     QTimer m_revertTimer;
+    int m_revertIntervalMs = 0; // what the session asked for; a countdown resumed may run shorter
+    QTimer m_animationTimer;
+    QElapsedTimer m_clock;
     QEventLoop *m_firstPaint = nullptr;
-    QString m_newIni;
-    bool m_loadupOn = true;
-    bool m_menuSnd = false;
-    bool m_ended = false;
-    bool m_topmost = false;
-    bool m_minimiseHalfPressed = false;
     Qt::MouseButton m_dragButton = Qt::NoButton;
     QPoint m_dragStartGlobal;
     QPoint m_dragStartWindow;
+    PlayerSession m_session; // last: it reaches the members above through the port
 };
 
 } // namespace lumora

@@ -10,15 +10,26 @@ namespace lumora {
 
 namespace {
 
-class RecordingHost : public MenuFolder {
+class RecordingHost : public LoaderHost {
   public:
-    using MenuFolder::MenuFolder;
+    explicit RecordingHost(const ProgramLocation &location) : folder(location) {}
+    bool fileExists(const std::u16string &path) override { return folder.fileExists(path); }
+    bool readFile(const std::u16string &path, std::string &bytes) override
+    {
+        return folder.readFile(path, bytes);
+    }
+    bool showBackground(const std::u16string &path, Size &pixels) override
+    {
+        return folder.decodeBackground(path, pixels);
+    }
+    void hideWindow() override {}
     void showMessage(const MessageText &message) override
     {
         if (!first)
             first = ToQt(message);
     }
     void playMenuSound(const std::u16string &, bool) override {}
+    MenuFolder folder;
     std::optional<Message> first;
 };
 
@@ -42,7 +53,7 @@ Inspection InspectMenu(const InspectionOptions &options)
     result.shown = result.loader.load(ToCore(info.fileName()), true, false, host) == LoadOutcome::Loaded &&
                    result.loader.load(ToCore(info.fileName()), false, false, host) == LoadOutcome::Loaded;
     result.message = host.first;
-    result.background = host.background();
+    result.background = host.folder.background();
     return result;
 }
 

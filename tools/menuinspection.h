@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/menuloader.h"
 #include "player/menufolder.h"
 
 #include <QStringList>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/entryanimation.h"
+#include "core/animationschedule.h"
 
 #include <QElapsedTimer>
-#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
@@ -13,14 +12,8 @@
 
 namespace lumora {
 
-// 2 ms per step: a glide (2 pixels per step) crosses 1000 pixels a second, a spill 500, and a fly-in
-// settles in about 0.2 s, so a column of six buttons gliding a few hundred pixels each is in place
-// within about one to three seconds: brisk, yet every button is seen to travel.
-constexpr int EntryStepIntervalMs = 2;
-
-// Plays a list of button moves by the clock: step n is shown n intervals after the start, however
-// late the frames come, so an animation lasts as long on a slow machine as on a fast one. Between
-// frames the window handles input as usual; when nothing is playing no timer runs.
+// Plays the entry animation's schedule on a Qt timer, for the editor's preview. Between frames the
+// window handles input as usual; when nothing is playing no timer runs.
 class AnimationDriver : public QObject {
     Q_OBJECT
 
@@ -34,10 +27,12 @@ class AnimationDriver : public QObject {
     void start(std::vector<ButtonMove> moves, Apply apply, int intervalMs = EntryStepIntervalMs);
     void finish(); // every button of the running animation onto its final place now
     void stop();   // leaves the buttons where they are; finished() is not emitted
-    bool isRunning() const;
+    bool isRunning() const { return m_schedule.isRunning(); }
 
-    // The time from the start to the last step: the last step's number times the interval.
-    static int nominalDurationMs(const std::vector<ButtonMove> &moves, int intervalMs = EntryStepIntervalMs);
+    static int nominalDurationMs(const std::vector<ButtonMove> &moves, int intervalMs = EntryStepIntervalMs)
+    {
+        return AnimationSchedule::nominalDurationMs(moves, intervalMs);
+    }
 
   signals:
     // Once per animation that ran to its end or was finished; not when stopped or replaced.
@@ -45,15 +40,11 @@ class AnimationDriver : public QObject {
 
   private:
     void advance();
-    void applyUpTo(qsizetype end);
-    void applyFinalPlaces();
-    void scheduleNextFrame();
+    void apply(const std::vector<ButtonMove> &moves);
     void end();
 
-    std::vector<ButtonMove> m_moves;
+    AnimationSchedule m_schedule;
     Apply m_apply;
-    qsizetype m_next = 0; // the first move not yet applied
-    int m_intervalMs = EntryStepIntervalMs;
     int m_generation = 0; // changes whenever a run ends, so a callback may start another safely
     QElapsedTimer m_clock;
     QTimer m_timer;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/menuloader.h"
-#include "core/textarearules.h"
-#include "win32/animationschedule.h"
+#include "core/playersession.h"
 #include "win32/backgroundbitmap.h"
 #include "win32/menusound.h"
 #include "win32/menuwindow.h"
@@ -21,43 +19,48 @@ struct PlayerSetup {
     Size screenTwips;
 };
 
-// lumorun.exe: the menu window, from start-up to the end of the program.
-class Player : private LoaderHost, private MenuWindowEvents {
+// lumorun.exe: the player's session on a window of the Windows API, with this system's calls.
+class Player : private PlayerPort, private MenuWindowEvents {
   public:
     explicit Player(const PlayerSetup &setup);
 
     // Start-up, once the program knows it is the only one running. False: the program has ended.
     bool start(const std::u16string &commandLine);
     // What a click on button `index` does.
-    void runButtonCommand(int index);
+    void runButtonCommand(int index) { m_session.runButtonCommand(index); }
 
     HWND window() const { return m_window.handle(); }
-    bool hasEnded() const { return m_ended; }
+    bool hasEnded() const { return m_session.hasEnded(); }
 
   private:
-    bool loadMenu();
-    void presentWindow();
-    void presentButtonsAndText();
-    void startEntryAnimation();
-    void advanceAnimation();
-    void stopAnimation();
-    void unload();
-    void endProgram();
-    void setTopmost(bool topmost);
-    void runShellCommand(int index, const std::u16string &file, const std::u16string &directory);
-    void loadFallbackMenu(const std::u16string &file);
-    void react(const TextAreaReaction &reaction);
-    void stopRevertTimer();
-    std::u16string description(int index) const;
-    void processPendingEvents();
-
-    // LoaderHost
+    // PlayerPort
     bool fileExists(const std::u16string &path) override;
     bool readFile(const std::u16string &path, std::string &bytes) override;
     bool showBackground(const std::u16string &path, Size &pixels) override;
     void showMessage(const MessageText &message) override;
-    void playMenuSound(const std::u16string &name, bool wait) override;
+    void playSound(const std::u16string &path, bool wait) override;
+    int shellOpen(const std::u16string &file, const std::u16string &argument,
+                  const std::u16string &directory) override;
+    void startTimer(PlayerTimer timer, int intervalMs) override;
+    void stopTimer(PlayerTimer timer) override;
+    long long clockMs() override;
+    void processPendingEvents() override;
+    void quit() override;
+    void setCaption(const std::u16string &caption) override;
+    void presentWindow(const PlayerMenu &menu) override;
+    void presentButtonsAndText(const PlayerMenu &menu) override;
+    void placeWindow(const Rect &window) override;
+    void setTopmost(bool topmost) override;
+    void showFirstFrame() override;
     void hideWindow() override;
+    void minimise() override;
+    void raiseWindow() override;
+    void takeFocusBack() override;
+    void hideAllButtons() override;
+    void moveButton(int index, Point topLeft) override;
+    void focusButton(int index) override;
+    void setText(const std::u16string &text) override;
+    void setMinExitLines(const std::vector<ControlLine> &lines) override;
 
     // MenuWindowEvents
     void pointerOverButton(int index) override;
@@ -75,20 +78,12 @@ class Player : private LoaderHost, private MenuWindowEvents {
 
     PlayerSetup m_setup;
     MenuWindow m_window;
-    MenuLoader m_loader;
-    TextAreaRules m_text;
     BackgroundBitmap m_bitmap;
     MenuSound m_sound;
-    AnimationSchedule m_animation;
-    unsigned long long m_animationStart = 0; // GetTickCount64's milliseconds
-    std::u16string m_newIni;
-    bool m_loadupOn = true;
-    bool m_menuSnd = false;
-    bool m_ended = false;
-    bool m_minimiseHalfPressed = false;
     int m_dragButton = 0;
     POINT m_dragStart{};
     POINT m_dragWindowStart{};
+    PlayerSession m_session; // last: it reaches the members above through the port
 };
 
 } // namespace lumora

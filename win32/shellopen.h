@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/shellresult.h"
+
 #include <string>
 
 namespace lumora {
-
-// Result numbers of the shell: above 32 success, these two the player tells apart.
-constexpr int ShellFileNotFound = 2;
-constexpr int ShellNoAssociation = 31;
 
 // Hands a target to the Windows shell with its default action: ShellExecuteW gets the file, its
 // parameters and its directory separately, so no text of a menu ever reaches a command interpreter.

@@ -142,7 +142,7 @@ class CommandsTest : public QObject {
         QCOMPARE(view->windowTitle(), QStringLiteral("Sub"));
         QCOMPARE(m_rig->sound.played, (QList<Played>{{QStringLiteral("change.wav"), true}}));
         QVERIFY(m_rig->shell.calls.isEmpty());
-        m_rig->player->animation()->finish();
+        m_rig->player->finishAnimation();
         QVERIFY(view->button(0)->isVisible());
         QVERIFY(!view->button(1)->isVisible());
         QCOMPARE(view->textAreaText(), QStringLiteral("Welcome\rHave fun"));

@@ -102,7 +102,7 @@ class HostileMediaTest : public QObject {
         Player player(
             {medium.location(), &messages, &shell, &sound, &stacking, 15, QSize(1024 * 15, 768 * 15)});
         QVERIFY(player.start(QString()));
-        player.animation()->finish();
+        player.finishAnimation();
         MenuView *view = player.window();
         const qint64 residentBefore = ResidentKilobytes();
         QElapsedTimer clock;

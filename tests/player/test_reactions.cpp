@@ -36,7 +36,7 @@ class ReactionsTest : public QObject {
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         m_rig = std::make_unique<PlayerRig>(m_medium->location());
         QVERIFY(m_rig->player->start(QString()));
-        m_rig->player->animation()->finish();
+        m_rig->player->finishAnimation();
         m_view = m_rig->player->window();
         m_rig->sound.played.clear();
     }
@@ -336,7 +336,7 @@ class ReactionsTest : public QObject {
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         auto rig = std::make_unique<PlayerRig>(m_medium->location());
         if (rig->player->start(QString()))
-            rig->player->animation()->finish();
+            rig->player->finishAnimation();
         rig->sound.played.clear();
         return rig;
     }

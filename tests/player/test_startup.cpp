@@ -65,7 +65,7 @@ class StartupTest : public QObject {
         QCOMPARE(view->textAreaText(), QStringLiteral("Welcome\rHave fun"));
         QCOMPARE(view->textArea()->text(), QStringLiteral("Welcome\nHave fun"));
         QCOMPARE(view->textArea()->geometry(), QRect(200, 50, 400, 250));
-        rig.player->animation()->finish();
+        rig.player->finishAnimation();
         for (int i = 0; i < 3; ++i) {
             QVERIFY(view->button(i)->isVisible());
             QCOMPARE(view->button(i)->geometry(), QRect(30, 40 + i * 30, 120, 25));

@@ -1,4 +1,4 @@
-#include "win32/animationschedule.h"
+#include "core/animationschedule.h"
 
 #include <algorithm>
 
@@ -60,6 +60,14 @@ long long AnimationSchedule::nextFrameMs(long long elapsedMs) const
     const long long next = (long long)(m_moves[m_next].step) * m_intervalMs;
     const long long last = (long long)(m_moves.back().step) * m_intervalMs;
     return std::min(std::max(next, elapsedMs + AnimationFrameMs), last);
+}
+
+int AnimationSchedule::nominalDurationMs(const std::vector<ButtonMove> &moves, int intervalMs)
+{
+    int lastStep = 0;
+    for (const ButtonMove &move : moves)
+        lastStep = std::max(lastStep, move.step);
+    return lastStep * std::max(1, intervalMs);
 }
 
 } // namespace lumora

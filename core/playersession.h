@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/animationschedule.h"
+#include "core/menuloader.h"
+#include "core/playerport.h"
+#include "core/textarearules.h"
+
+#include <string>
+
+namespace lumora {
+
+// The player from start-up to the end of the program, the same on every system: loading menus,
+// what a click on a button does, the text area's reactions, the minimise/exit control and the
+// entry animation's pace. It runs on the window's thread and reaches the system only through its
+// port; the player feeds it the window's events.
+class PlayerSession : private LoaderHost {
+  public:
+    // `dosProgramDirectory`: "D:\menu", without a trailing backslash.
+    PlayerSession(PlayerPort &port, std::u16string dosProgramDirectory, int twipp, Size screenTwips);
+
+    // Start-up, once the program knows it is the only one running and may run from its directory.
+    // False: the program has ended.
+    bool start(const std::u16string &commandLine);
+    void endProgram(); // at once, without the exit sound
+    void unload();     // the exit sound, then the end
+
+    // The window's events. Pixels are relative to the minimise/exit control.
+    void runButtonCommand(int index); // a click on a button
+    void pointerOverButton(int index);
+    void buttonPressed(); // a mouse or key press on a button
+    void buttonFocused(int index);
+    void pointerOverBackground(); // the background or the text area
+    void minExitPressed(Point pixel);
+    void minExitReleased(Point pixel);
+    void windowMoved(Point topLeft); // dragged by the user
+    void timerFired(PlayerTimer timer);
+
+    // Every button of a running entry animation onto its target now.
+    void finishAnimation();
+
+    const MenuLoader &loader() const { return m_loader; }
+    bool hasEnded() const { return m_ended; }
+    bool isTopmost() const { return m_topmost; }
+    bool isAnimating() const { return m_animation.isRunning(); }
+
+  private:
+    bool loadMenu();
+    void runShellCommand(const PlayerButton &button, const std::u16string &file,
+                         const std::u16string &directory);
+    void loadFallbackMenu(const std::u16string &file);
+    void setTopmost(bool topmost);
+    void startEntryAnimation();
+    void advanceAnimation();
+    void moveButtons(const std::vector<ButtonMove> &moves);
+    void stopAnimation();
+    void react(const TextAreaReaction &reaction);
+    std::u16string description(int index) const;
+
+    // LoaderHost: the folder through the port, and the window's reactions to loading.
+    bool fileExists(const std::u16string &path) override;
+    bool readFile(const std::u16string &path, std::string &bytes) override;
+    bool showBackground(const std::u16string &path, Size &pixels) override;
+    void showMessage(const MessageText &message) override;
+    void playMenuSound(const std::u16string &name, bool wait) override;
+    void hideWindow() override;
+
+    PlayerPort &m_port;
+    std::u16string m_directory;
+    int m_twipp;
+    MenuLoader m_loader;
+    TextAreaRules m_text;
+    AnimationSchedule m_animation;
+    long long m_animationStart = 0;
+    std::u16string m_newIni;
+    bool m_loadupOn = true;
+    bool m_menuSnd = false;
+    bool m_ended = false;
+    bool m_topmost = false;
+    bool m_minimiseHalfPressed = false;
+};
+
+} // namespace lumora

@@ -1,0 +1,306 @@
+#include "core/menuwriter.h"
+#include "core/playermessages.h"
+#include "core/playersession.h"
+#include "core/shellresult.h"
+
+#include "support_printing.h"
+
+#include <map>
+
+using namespace lumora;
+
+namespace {
+
+// A program directory in memory and a window that writes down what it is asked to do, one line
+// per call that matters to the flow: sounds, shell calls, messages, the topmost place, the end.
+class RecordingPort : public PlayerPort {
+  public:
+    std::map<std::u16string, std::string> files; // by DOS path
+    std::vector<std::u16string> log;
+    int shellResult = ShellSuccess;
+    long long clock = 0;
+    std::map<int, Point> buttons; // where each button was put last
+    std::u16string caption;
+    std::vector<ControlLine> minExitLines;
+    bool minimised = false;
+
+    // Names are found without regard to letter case, as on the media.
+    bool fileExists(const std::u16string &path) override { return find(path) != files.end(); }
+    bool readFile(const std::u16string &path, std::string &bytes) override
+    {
+        bytes = find(path)->second;
+        return true;
+    }
+    bool showBackground(const std::u16string &, Size &pixels) override
+    {
+        pixels = Size{640, 480};
+        return true;
+    }
+    void showMessage(const MessageText &message) override { log.push_back(u"message " + message.text); }
+    void playSound(const std::u16string &path, bool wait) override
+    {
+        log.push_back(u"sound " + path.substr(path.rfind(u'\\') + 1) + (wait ? u" waiting" : u""));
+    }
+    int shellOpen(const std::u16string &file, const std::u16string &argument,
+                  const std::u16string &directory) override
+    {
+        log.push_back(u"shell " + file + u" | " + argument + u" | " + directory);
+        return shellResult;
+    }
+    void startTimer(PlayerTimer, int) override {}
+    void stopTimer(PlayerTimer) override {}
+    long long clockMs() override { return clock; }
+    void processPendingEvents() override {}
+    void quit() override { log.push_back(u"quit"); }
+    void setCaption(const std::u16string &text) override { caption = text; }
+    void presentWindow(const PlayerMenu &menu) override { caption = menu.caption; }
+    void presentButtonsAndText(const PlayerMenu &) override {}
+    void placeWindow(const Rect &) override {}
+    void setTopmost(bool topmost) override { log.push_back(topmost ? u"topmost" : u"not topmost"); }
+    void showFirstFrame() override {}
+    void hideWindow() override {}
+    void minimise() override { minimised = true; }
+    void raiseWindow() override {}
+    void takeFocusBack() override { log.push_back(u"focus back"); }
+    void hideAllButtons() override { buttons.clear(); }
+    void moveButton(int index, Point topLeft) override { buttons[index] = topLeft; }
+    void focusButton(int) override {}
+    void setText(const std::u16string &) override {}
+    void setMinExitLines(const std::vector<ControlLine> &lines) override { minExitLines = lines; }
+
+  private:
+    static std::u16string Lowered(std::u16string text)
+    {
+        for (char16_t &c : text)
+            c = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+        return text;
+    }
+    std::map<std::u16string, std::string>::const_iterator find(const std::u16string &path) const
+    {
+        for (auto i = files.begin(); i != files.end(); ++i)
+            if (Lowered(i->first) == Lowered(path))
+                return i;
+        return files.end();
+    }
+};
+
+std::string MenuFile(const std::u16string &caption, const std::vector<MenuButton> &buttons, int animation = 0)
+{
+    MenuDefinition menu;
+    menu.header = HeaderLine(Writer::Programmer);
+    menu.caption = caption;
+    menu.bitmap = u"back.bmp";
+    menu.buttonGap = 5;
+    menu.buttonWide = 120;
+    menu.buttonHigh = 25;
+    menu.bTop = 40;
+    menu.bLeft = 30;
+    menu.animation = animation;
+    menu.buttons = buttons;
+    return ComposeMenuDefinition(menu, Writer::Programmer);
+}
+
+// A medium in drive D: with the player in D:\menu, its menu holding the one button given, a
+// sub-menu and a menu for the file type xyz.
+struct Rig {
+    explicit Rig(const MenuButton &button, int animation = 0)
+    {
+        port.files[u"D:\\menu\\lumorun.ini"] = MenuFile(u"Main", {button}, animation);
+        port.files[u"D:\\menu\\lumo_02.ini"] = MenuFile(u"Sub", {{u"Back", u"lumorun.ini", 0, u"", u""}});
+        port.files[u"D:\\menu\\XYZ.INI"] = MenuFile(u"For xyz", {});
+        port.files[u"D:\\menu\\back.bmp"] = "BM";
+        for (const char16_t *sound : {u"start.wav", u"click.wav", u"change.wav", u"exit.wav"})
+            port.files[u"D:\\menu\\" + std::u16string(sound)] = "RIFF";
+    }
+    bool start()
+    {
+        const bool started = session.start(u"");
+        port.log.clear();
+        return started;
+    }
+    RecordingPort port;
+    PlayerSession session{port, u"D:\\menu", 15, Size{1024 * 15, 768 * 15}};
+};
+
+} // namespace
+
+TEST_CASE("start-up loads the menu twice, plays start.wav and takes the topmost place")
+{
+    Rig rig({u"Go", u"\\docs\\a.txt", 0, u"", u""});
+    REQUIRE(rig.session.start(u"E:\\menus\\lumorun.ini"));
+    CHECK(rig.port.log == std::vector<std::u16string>{u"topmost", u"sound start.wav"});
+    CHECK(rig.port.caption == u"Main");
+    CHECK(rig.session.isTopmost());
+    CHECK(rig.port.buttons.at(0) == Point{30 * 15, 40 * 15});
+
+    Rig driveRelative({u"Go", u"", 0, u"", u""});
+    CHECK_FALSE(driveRelative.session.start(u"E:lumorun.ini"));
+    CHECK(driveRelative.port.log == std::vector<std::u16string>{u"quit"});
+}
+
+TEST_CASE("a button's command: the exit, a sub-menu, the shell and what its answer leads to")
+{
+    const struct {
+        const char *name;
+        MenuButton button;
+        int shellResult;
+        std::vector<std::u16string> log;
+        std::u16string caption; // the menu shown afterwards
+        bool ended;
+    } cases[] = {
+        {"a program on the medium, with its argument",
+         {u"Setup", u"\\setup\\setup.exe", 0, u"/s", u""},
+         ShellSuccess,
+         {u"not topmost", u"shell D:\\setup\\setup.exe | /s | D:\\setup\\", u"sound click.wav waiting",
+          u"focus back"},
+         u"Main",
+         false},
+        {"a document of the program directory, with the exit flag",
+         {u"Read", u"%readme.txt", 1, u"", u""},
+         ShellSuccess,
+         {u"not topmost", u"shell D:\\menu\\readme.txt |  | D:\\menu\\", u"sound click.wav waiting", u"quit"},
+         u"Main",
+         true},
+        {"a folder by its full path",
+         {u"Folder", u"C:\\windows\\", 0, u"", u""},
+         ShellSuccess,
+         {u"not topmost", u"shell C:\\windows\\ |  | C:\\windows\\", u"sound click.wav waiting",
+          u"focus back"},
+         u"Main",
+         false},
+        {"a web address: its directory part ends at the last slash",
+         {u"Web", u"http://example.org/a/b.html", 0, u"", u""},
+         ShellSuccess,
+         {u"not topmost", u"shell http://example.org/a/b.html |  | http://example.org/a/",
+          u"sound click.wav waiting", u"focus back"},
+         u"Main",
+         false},
+        {"a program the shell finds by itself",
+         {u"Notes", u"notepad.exe", 0, u"", u""},
+         ShellSuccess,
+         {u"not topmost", u"shell notepad.exe |  | ", u"sound click.wav waiting", u"focus back"},
+         u"Main",
+         false},
+        {"a sub-menu in capitals: no shell, the topmost place stays",
+         {u"More", u"LUMO_02.INI", 1, u"", u""},
+         ShellSuccess,
+         {u"sound change.wav waiting"},
+         u"Sub",
+         false},
+        {"a sub-menu that is not there ends the program",
+         {u"More", u"lumo_99.ini", 0, u"", u""},
+         ShellSuccess,
+         {u"message That INI File does not exist...", u"quit"},
+         u"Main",
+         true},
+        {"a file type nothing opens, with a menu for it",
+         {u"Guide", u"\\docs\\guide.xyz", 1, u"", u""},
+         ShellNoAssociation,
+         {u"not topmost", u"shell D:\\docs\\guide.xyz |  | D:\\docs\\", u"sound click.wav waiting",
+          u"sound change.wav waiting"},
+         u"For xyz",
+         false},
+        {"a file type nothing opens, without a menu: the exit flag is not used",
+         {u"Guide", u"\\docs\\guide.abc", 1, u"", u""},
+         ShellNoAssociation,
+         {u"not topmost", u"shell D:\\docs\\guide.abc |  | D:\\docs\\", u"sound click.wav waiting",
+          u"message You do not appear to have a program able to open the file:\r\nD:\\docs\\guide.abc"},
+         u"Main",
+         false},
+        {"a missing target: the exit flag is not used",
+         {u"Gone", u"\\docs\\gone.txt", 1, u"", u""},
+         ShellFileNotFound,
+         {u"not topmost", u"shell D:\\docs\\gone.txt |  | D:\\docs\\", u"sound click.wav waiting",
+          u"message Lumora cannot find the specified file:\r\nD:\\docs\\gone.txt"},
+         u"Main",
+         false},
+        {"another shell error counts as success",
+         {u"Denied", u"\\docs\\locked.txt", 1, u"", u""},
+         5,
+         {u"not topmost", u"shell D:\\docs\\locked.txt |  | D:\\docs\\", u"sound click.wav waiting", u"quit"},
+         u"Main",
+         true},
+        {"the exit button: exit.wav whatever the flag",
+         {u"Exit", u"", 0, u"", u""},
+         ShellSuccess,
+         {u"sound exit.wav waiting", u"quit"},
+         u"Main",
+         true},
+    };
+    for (const auto &c : cases) {
+        CAPTURE(c.name);
+        Rig rig(c.button);
+        REQUIRE(rig.start());
+        rig.port.shellResult = c.shellResult;
+        rig.session.runButtonCommand(0);
+        CHECK(rig.port.log == c.log);
+        CHECK(rig.port.caption == c.caption);
+        CHECK(rig.session.hasEnded() == c.ended);
+        CHECK(rig.session.isTopmost() == (c.log.front() != u"not topmost"));
+    }
+}
+
+TEST_CASE("an ended program and a button past the menu's last do nothing")
+{
+    Rig rig({u"Go", u"\\docs\\a.txt", 0, u"", u""});
+    REQUIRE(rig.start());
+    rig.session.runButtonCommand(1);
+    rig.session.runButtonCommand(-1);
+    CHECK(rig.port.log.empty());
+    rig.session.endProgram();
+    rig.session.runButtonCommand(0);
+    rig.session.unload();
+    CHECK(rig.port.log == std::vector<std::u16string>{u"quit"});
+}
+
+TEST_CASE("the minimise/exit control acts on a release within its area, far edges included")
+{
+    const struct {
+        Point press, release;
+        std::vector<std::u16string> log;
+        bool minimised;
+    } cases[] = {
+        {{5, 5}, {5, 5}, {u"sound click.wav waiting"}, true},
+        {{24, 5}, {24, 5}, {u"sound exit.wav waiting", u"quit"}, false},
+        {{24, 5}, {5, 5}, {u"sound click.wav waiting"}, false}, // exit half pressed, minimise released
+        {{5, 5}, {24, 5}, {}, false},
+        {{24, 5}, {32, 14}, {u"sound exit.wav waiting", u"quit"}, false}, // the far corner
+        {{24, 5}, {33, 5}, {}, false},
+        {{5, 5}, {5, 15}, {}, false},
+        {{5, 5}, {-1, 5}, {}, false},
+    };
+    for (const auto &c : cases) {
+        CAPTURE(c.press);
+        CAPTURE(c.release);
+        Rig rig({u"Go", u"", 0, u"", u""});
+        REQUIRE(rig.start());
+        rig.session.minExitPressed(c.press);
+        CHECK(rig.port.minExitLines != MinExitLines());
+        rig.session.minExitReleased(c.release);
+        CHECK(rig.port.minExitLines == MinExitLines());
+        CHECK(rig.port.log == c.log);
+        CHECK(rig.port.minimised == c.minimised);
+    }
+}
+
+TEST_CASE("the entry animation goes by the port's clock and ends on the targets")
+{
+    Rig rig({u"Go", u"", 0, u"", u""}, 1); // glide in from the top
+    REQUIRE(rig.start());
+    const Point target{30 * 15, 40 * 15};
+    REQUIRE(rig.session.isAnimating());
+    CHECK(rig.port.buttons.at(0).y < target.y);
+    rig.port.clock = 2 * EntryStepIntervalMs;
+    rig.session.timerFired(PlayerTimer::Animation);
+    CHECK(rig.port.buttons.at(0) == Point{target.x, -25 * 15 + 2 * 2 * 15}); // two steps of 2 pixels
+    rig.session.finishAnimation();
+    CHECK_FALSE(rig.session.isAnimating());
+    CHECK(rig.port.buttons.at(0) == target);
+
+    Rig late({u"Go", u"", 0, u"", u""}, 3); // glide in from the bottom
+    REQUIRE(late.start());
+    late.port.clock = 60 * 1000; // a frame that comes long after the animation's end
+    late.session.timerFired(PlayerTimer::Animation);
+    CHECK_FALSE(late.session.isAnimating());
+    CHECK(late.port.buttons.at(0) == target);
+}
