@@ -4,6 +4,7 @@
 #include "editor/document/folderfiles.h"
 #include "editor/document/readeditormenu.h"
 #include "memoryfolder.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,19 +36,6 @@ QByteArray Bytes(const EditorDocument &doc)
 {
     const ComposedMenu composed = ComposeEditorMenu(doc);
     return QByteArray::fromStdString(composed.bytes);
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -196,7 +184,7 @@ void TestEditorSave::valuesTheFileCannotCarryAreNotComposed()
 void TestEditorSave::saveWritesTheNamedFileAndClearsDirty()
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("LUMORUN.INI"), "old");
+    QVERIFY(WriteFile(dir.filePath("LUMORUN.INI"), "old"));
     EditorDocument doc(15);
     doc.setFileName(u"lumo_05.ini");
     doc.setUseDefault(true);
@@ -241,7 +229,7 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("menus");
     QDir(dir.path()).mkdir("sub");
-    WriteFile(dir.filePath("lumorun.ini"), "old menu");
+    QVERIFY(WriteFile(dir.filePath("lumorun.ini"), "old menu"));
     const QStringList before =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -270,7 +258,7 @@ void TestEditorSave::aFullDiskLeavesTheOldFile()
     if (geteuid() != 0 ||
         QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir.path()}) != 0)
         QSKIP("a tiny file system needs root");
-    WriteFile(dir.filePath("lumorun.ini"), "old menu");
+    QVERIFY(WriteFile(dir.filePath("lumorun.ini"), "old menu"));
     EditorDocument doc(15);
     doc.setButtonCount(20);
     for (int i = 0; i < 20; ++i)
