@@ -8,6 +8,7 @@
 #include "core/layout.h"
 #include "core/menureader.h"
 #include "core/menuwriter.h"
+#include "tests/support/samplemenu.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,30 +34,29 @@ std::u16string Text(const std::string &ascii)
 // description of two lines each.
 MenuDefinition TwentyButtons()
 {
-    MenuDefinition menu;
-    menu.caption = u"Lumora Benchmark – twenty buttons";
-    menu.bitmap = u"back.bmp";
-    menu.buttonGap = 4;
-    menu.buttonWide = 180;
-    menu.buttonHigh = 22;
-    menu.bTop = 127.0 / 15;
-    menu.bLeft = 20;
-    menu.mnx1 = 600;
-    menu.mny1 = 4;
-    menu.defText = u"Welcome to the disc.\r\nRest the pointer on a button to read what it does.";
-    menu.ftx1 = 220;
-    menu.fty1 = 40;
-    menu.ftx2 = 620;
-    menu.fty2 = 460;
-    menu.animation = 6;
-    for (int i = 0; i < MaxButtons; ++i) {
-        const std::string n = std::to_string(i + 1);
-        menu.buttons.push_back(
-            {Text("&Program " + n), Text("\\programs\\setup" + n + "\\setup.exe"), i % 2,
-             Text("/s /dir=%CD%:\\programs\\" + n),
-             Text("Installs program " + n + " from this disc.\r\nIt needs about " + n + "0 MB of space.")});
-    }
-    return menu;
+    return test::SampleMenu(0, [](MenuDefinition &menu) {
+        menu.caption = u"Lumora Benchmark – twenty buttons";
+        menu.buttonGap = 4;
+        menu.buttonWide = 180;
+        menu.buttonHigh = 22;
+        menu.bTop = 127.0 / 15;
+        menu.bLeft = 20;
+        menu.mny1 = 4;
+        menu.defText = u"Welcome to the disc.\r\nRest the pointer on a button to read what it does.";
+        menu.msgR = 0;
+        menu.ftx1 = 220;
+        menu.fty1 = 40;
+        menu.ftx2 = 620;
+        menu.fty2 = 460;
+        menu.animation = 6;
+        for (int i = 0; i < MaxButtons; ++i) {
+            const std::string n = std::to_string(i + 1);
+            menu.buttons.push_back({Text("&Program " + n), Text("\\programs\\setup" + n + "\\setup.exe"),
+                                    i % 2, Text("/s /dir=%CD%:\\programs\\" + n),
+                                    Text("Installs program " + n + " from this disc.\r\nIt needs about " + n +
+                                         "0 MB of space.")});
+        }
+    });
 }
 
 struct Laid {

@@ -2,12 +2,14 @@
 #include "core/playermessages.h"
 #include "core/playersession.h"
 #include "core/shellresult.h"
+#include "tests/support/samplemenu.h"
 
 #include "support_printing.h"
 
 #include <map>
 
 using namespace lumora;
+using namespace lumora::test;
 
 namespace {
 
@@ -86,18 +88,13 @@ class RecordingPort : public PlayerPort {
 
 std::string MenuFile(const std::u16string &caption, const std::vector<MenuButton> &buttons, int animation = 0)
 {
-    MenuDefinition menu;
-    menu.header = HeaderLine(Writer::Programmer);
-    menu.caption = caption;
-    menu.bitmap = u"back.bmp";
-    menu.buttonGap = 5;
-    menu.buttonWide = 120;
-    menu.buttonHigh = 25;
-    menu.bTop = 40;
-    menu.bLeft = 30;
-    menu.animation = animation;
-    menu.buttons = buttons;
-    return ComposeMenuDefinition(menu, Writer::Programmer);
+    return ComposeMenuDefinition(SampleMenu(0,
+                                            [&](MenuDefinition &menu) {
+                                                menu.caption = caption;
+                                                menu.buttons = buttons;
+                                                menu.animation = animation;
+                                            }),
+                                 Writer::Programmer);
 }
 
 // A medium in drive D: with the player in D:\menu, its menu holding the one button given, a

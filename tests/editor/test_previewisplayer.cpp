@@ -3,28 +3,15 @@
 #include "support_editorfixture.h"
 
 #include "editor/previewwindow.h"
+#include "tests/support/processes.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 using namespace lumora;
 using namespace lumora::test;
 
 namespace {
-
-QImage PlayerRendering(const QString &menu, const QString &output)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"),
-               {QStringLiteral("render"), menu, QStringLiteral("-o"), output, QStringLiteral("--twipp"),
-                QStringLiteral("15"), QStringLiteral("--screen"), QStringLiteral("1024x768")});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) {
-        qWarning() << tool.readAllStandardError();
-        return {};
-    }
-    return QImage(output).convertToFormat(QImage::Format_RGB32);
-}
 
 int DifferingPixels(const QImage &a, const QImage &b)
 {

@@ -3,6 +3,7 @@
 #include "editor/previewwindow.h"
 #include "editor/settingswindow.h"
 #include "platform/programlocation.h"
+#include "tests/support/processes.h"
 #include "view/menuview.h"
 
 #include "authoring/scriptedmessages.h"
@@ -17,7 +18,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -43,28 +43,6 @@ void FillButton(QWidget &dialog, const QString &caption, const QString &command,
     Named<QPlainTextEdit>(dialog, "Text1_3").setPlainText(description);
     Named<QCheckBox>(dialog, "Check1").setChecked(exit);
     ClickChild(dialog, "Command1");
-}
-
-// The menu as the player reads it.
-QJsonObject PlayerDump(const QString &menuPath)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), {"dump", menuPath});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-}
-
-QImage PlayerRendering(const QString &menuPath, const QString &output)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"),
-                  {"render", menuPath, "-o", output, "--twipp", "15", "--screen", "1024x768"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QImage(output).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

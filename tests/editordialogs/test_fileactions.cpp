@@ -6,6 +6,8 @@
 #include "editor/document/editorsave.h"
 #include "editor/document/readeditormenu.h"
 #include "platform/programlocation.h"
+#include "tests/support/files.h"
+#include "tests/support/samplemenu.h"
 
 #include "authoring/scriptedmessages.h"
 #include "support_modal.h"
@@ -42,30 +44,15 @@ bool SavedWithoutBackground(const QStringList &texts, const QStringList &before 
 
 QByteArray MenuWithCaption(const std::u16string &caption, int buttons)
 {
-    MenuDefinition menu;
-    menu.caption = caption;
-    menu.bitmap = u"logo.bmp";
-    menu.buttonGap = 5;
-    menu.buttonWide = 100;
-    menu.buttonHigh = 25;
-    menu.fontSize = 9;
-    for (int i = 0; i < buttons; ++i) {
-        menu.buttons.push_back({u"Button", u"", 0, u"", u""});
-    }
+    const MenuDefinition menu = SampleMenu(buttons, [&](MenuDefinition &m) {
+        m.caption = caption;
+        m.bitmap = u"logo.bmp";
+        m.buttonWide = 100;
+        m.fontSize = 9;
+        for (MenuButton &button : m.buttons)
+            button = {u"Button", u"", 0, u"", u""};
+    });
     return QByteArray::fromStdString(ComposeMenuDefinition(menu, Writer::Programmer));
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // Picks `name` in the open dialog's list and presses Open; an empty name presses Cancel.
@@ -176,8 +163,8 @@ void TestFileActions::openWithUnsavedChangesAnsweredYesSavesFirst()
 
 void TestFileActions::openThenCancelKeepsTheMenuAndCountsItSaved()
 {
-    WriteFile(path("lumorun.ini"), MenuWithCaption(u"Main", 3));
-    WriteFile(path("lumo_02.ini"), MenuWithCaption(u"Second", 2));
+    QVERIFY(WriteFile(path("lumorun.ini"), MenuWithCaption(u"Main", 3)));
+    QVERIFY(WriteFile(path("lumo_02.ini"), MenuWithCaption(u"Second", 2)));
     m_document->setButtonCount(3);
     m_document->markDirty();
     m_messages.answerNext(MessageAnswer::No);
@@ -198,9 +185,9 @@ void TestFileActions::openThenCancelKeepsTheMenuAndCountsItSaved()
 
 void TestFileActions::openReadsTheChosenMenu()
 {
-    WriteFile(path("lumorun.ini"), MenuWithCaption(u"Main", 3));
-    WriteFile(path("LUMO_02.INI"), MenuWithCaption(u"Second", 2));
-    WriteFile(path("other.ini"), MenuWithCaption(u"Other", 1));
+    QVERIFY(WriteFile(path("lumorun.ini"), MenuWithCaption(u"Main", 3)));
+    QVERIFY(WriteFile(path("LUMO_02.INI"), MenuWithCaption(u"Second", 2)));
+    QVERIFY(WriteFile(path("other.ini"), MenuWithCaption(u"Other", 1)));
     QStringList listed;
     ChooseInOpenDialog("LUMO_02.INI", &listed);
     EditorFileActions actions(*m_document, m_services, nullptr);
@@ -218,7 +205,7 @@ void TestFileActions::openReadsTheChosenMenu()
 
 void TestFileActions::openOfAMenuThatVanished()
 {
-    WriteFile(path("lumo_02.ini"), MenuWithCaption(u"Second", 2));
+    QVERIFY(WriteFile(path("lumo_02.ini"), MenuWithCaption(u"Second", 2)));
     WhenModalShows([&](QWidget &dialog) {
         QFile::remove(path("lumo_02.ini"));
         auto &list = static_cast<QListWidget &>(ChildNamed(dialog, "File1"));
@@ -243,7 +230,7 @@ void TestFileActions::saveWithDefaultWritesLumorun()
     QVERIFY(QFile::exists(path("lumorun.ini")));
     QVERIFY(!QFile::exists(path("lumo_05.ini")));
     QVERIFY(!m_document->dirty());
-    QVERIFY(Contents(path("lumorun.ini"))
+    QVERIFY(FileBytes(path("lumorun.ini"))
                 .startsWith("Lumora Programmer Menu Definition File. Version: 4.0.0\r\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"lumorun.ini"});
 }
@@ -252,12 +239,12 @@ void TestFileActions::saveReplacesTheFileOfAnyLetterCase()
 {
     // On the media's file systems LUMORUN.INI and lumorun.ini are one file: a second file beside
     // it would leave the old menu to be read next time.
-    WriteFile(path("LUMORUN.INI"), "old");
+    QVERIFY(WriteFile(path("LUMORUN.INI"), "old"));
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
     QVERIFY(SavedWithoutBackground(m_messages.texts()));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"LUMORUN.INI"});
-    QVERIFY(Contents(path("LUMORUN.INI")).startsWith("Lumora Programmer"));
+    QVERIFY(FileBytes(path("LUMORUN.INI")).startsWith("Lumora Programmer"));
 }
 
 void TestFileActions::saveIntoAWriteProtectedFolder()
@@ -273,7 +260,7 @@ void TestFileActions::saveIntoAWriteProtectedFolder()
     actions.save();
     QCOMPARE(m_messages.texts(), QStringList{UnableToWrite});
     QVERIFY(m_document->dirty());
-    QCOMPARE(Contents(QDir(protectedPath).filePath("lumorun.ini")), QByteArray("old menu"));
+    QCOMPARE(FileBytes(QDir(protectedPath).filePath("lumorun.ini")), QByteArray("old menu"));
     QCOMPARE(QDir(protectedPath).entryList(QDir::Files | QDir::Hidden), QStringList{"lumorun.ini"});
 
     m_messages.answerNext(MessageAnswer::No);
@@ -289,7 +276,7 @@ void TestFileActions::saveOntoAFullDisk()
         QSKIP("mounting a small tmpfs needs root");
     }
     useDirectory(tinyPath);
-    WriteFile(QDir(tinyPath).filePath("lumorun.ini"), "old menu");
+    QVERIFY(WriteFile(QDir(tinyPath).filePath("lumorun.ini"), "old menu"));
     m_document->setButtonCount(20);
     for (int i = 0; i < 20; ++i) {
         m_document->setButton(i, {u"Button", u"\\a.exe", 0, u"", std::u16string(2000, u'x')});
@@ -297,7 +284,7 @@ void TestFileActions::saveOntoAFullDisk()
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
     QCOMPARE(m_messages.texts(), QStringList{UnableToWrite});
-    QCOMPARE(Contents(QDir(tinyPath).filePath("lumorun.ini")), QByteArray("old menu"));
+    QCOMPARE(FileBytes(QDir(tinyPath).filePath("lumorun.ini")), QByteArray("old menu"));
     QCOMPARE(QDir(tinyPath).entryList(QDir::Files | QDir::Hidden), QStringList{"lumorun.ini"});
 }
 
@@ -321,7 +308,7 @@ void TestFileActions::saveUnderANameWithPathCharacters()
 
 void TestFileActions::saveOfATextTooLongForTheFile()
 {
-    WriteFile(path("lumorun.ini"), "old menu");
+    QVERIFY(WriteFile(path("lumorun.ini"), "old menu"));
     m_document->setButton(0, {u"Button", u"", 0, u"", std::u16string(70000, u'x')});
     m_document->markDirty();
     EditorFileActions actions(*m_document, m_services, nullptr);
@@ -330,7 +317,7 @@ void TestFileActions::saveOfATextTooLongForTheFile()
     const QString message = m_messages.texts().value(0);
     QVERIFY2(message.startsWith("An Error Ocurred while saving: "), qPrintable(message));
     QVERIFY(message.contains("description"));
-    QCOMPARE(Contents(path("lumorun.ini")), QByteArray("old menu"));
+    QCOMPARE(FileBytes(path("lumorun.ini")), QByteArray("old menu"));
     QVERIFY(m_document->dirty());
 }
 

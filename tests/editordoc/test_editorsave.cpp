@@ -5,6 +5,7 @@
 #include "editor/document/readeditormenu.h"
 #include "memoryfolder.h"
 #include "tests/platform/support_tinydisk.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,19 +34,6 @@ QByteArray Bytes(const EditorDocument &doc)
 {
     const ComposedMenu composed = ComposeEditorMenu(doc);
     return QByteArray::fromStdString(composed.bytes);
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -195,7 +183,7 @@ void TestEditorSave::valuesTheFileCannotCarryAreNotComposed()
 void TestEditorSave::saveWritesTheNamedFileAndClearsDirty()
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("LUMORUN.INI"), "old");
+    QVERIFY(WriteFile(dir.filePath("LUMORUN.INI"), "old"));
     EditorDocument doc(15);
     doc.setFileName(u"lumo_05.ini");
     doc.setUseDefault(true);
@@ -240,7 +228,7 @@ void TestEditorSave::aFailedSaveLeavesTheOldFileAndNothingElse()
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("menus");
     QDir(dir.path()).mkdir("sub");
-    WriteFile(dir.filePath("lumorun.ini"), "old menu");
+    QVERIFY(WriteFile(dir.filePath("lumorun.ini"), "old menu"));
     const QStringList before =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 

@@ -6,6 +6,7 @@
 #include "editor/settingswindow.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "tests/support/processes.h"
 #include "view/menuview.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,6 +28,7 @@
 #include <QtTest>
 
 using namespace lumora;
+using namespace lumora::test;
 
 namespace {
 
@@ -78,19 +79,6 @@ void Type(QLineEdit &box, const QString &text)
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Backspace);
     QTest::keyClicks(&box, text);
-}
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-};
-
-Run Lumotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput()};
 }
 
 } // namespace
@@ -185,7 +173,7 @@ void TestRoundTrips::aMenuMadeInTheEditorIsWhatThePlayerShows()
     QVERIFY(QFileInfo(saved).isFile());
 
     // The player reads what the author set.
-    const Run dump = Lumotool({"dump", saved});
+    const ToolRun dump = Lumotool({"dump", saved});
     QCOMPARE(dump.exitCode, 0);
     const QJsonObject file = QJsonDocument::fromJson(dump.out).object()["file"].toObject();
     QCOMPARE(file["caption"].toString(), QString("My CD"));

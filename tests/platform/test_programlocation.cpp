@@ -1,4 +1,5 @@
 #include "platform/programlocation.h"
+#include "tests/support/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace lumora;
+using namespace lumora::test;
 
 // A medium as authored on Windows: mixed letter case on disk, other cases in the menus.
 //   medium/AutoRun.INF  medium/Setup.EXE  medium/A  medium/Docs/Read Me.txt
@@ -32,17 +34,6 @@ class TestProgramLocation : public QObject {
     QTemporaryDir m_dir;
 };
 
-namespace {
-
-void WriteFile(const QString &path)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write("x");
-}
-
-} // namespace
-
 QString TestProgramLocation::medium(const QString &relative) const
 {
     const QString root = m_dir.filePath(QStringLiteral("medium"));
@@ -55,10 +46,10 @@ void TestProgramLocation::initTestCase()
     QVERIFY(QDir().mkpath(medium(QStringLiteral("menu/sub"))));
     QVERIFY(QDir().mkpath(medium(QStringLiteral("Docs"))));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("plain/dir"))));
-    WriteFile(medium(QStringLiteral("AutoRun.INF")));
-    WriteFile(medium(QStringLiteral("Setup.EXE")));
-    WriteFile(medium(QStringLiteral("A")));
-    WriteFile(medium(QStringLiteral("Docs/Read Me.txt")));
+    QVERIFY(WriteFile(medium(QStringLiteral("AutoRun.INF")), "x"));
+    QVERIFY(WriteFile(medium(QStringLiteral("Setup.EXE")), "x"));
+    QVERIFY(WriteFile(medium(QStringLiteral("A")), "x"));
+    QVERIFY(WriteFile(medium(QStringLiteral("Docs/Read Me.txt")), "x"));
 }
 
 void TestProgramLocation::mediumRootAndDosDirectory_data()

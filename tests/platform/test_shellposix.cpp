@@ -1,4 +1,5 @@
 #include "platform/shellposix.h"
+#include "tests/support/files.h"
 
 #include "support_desktopsetup.h"
 
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace lumora;
+using namespace lumora::test;
 
 // The real xdg-mime and xdg-open against a private setup whose handler logs what it receives.
 // The medium:  autorun.inf  menu/ (the program directory)  Docs/Guide.TXT  Docs/Manual.pdf
@@ -48,12 +50,6 @@ const QStringList HostileNames = {
     QStringLiteral("a.txt; touch pwned"), QStringLiteral("a'\"; touch pwned; \".txt"),
     QStringLiteral("a|touch pwned"),
 };
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

@@ -6,9 +6,10 @@
 #include "platform/sound.h"
 #include "platform/windowstacking.h"
 #include "player/player.h"
+#include "tests/support/medium.h"
+#include "tests/support/samplemenu.h"
 
 #include <QList>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -60,25 +61,6 @@ class RecordingStacking : public WindowStacking {
     void setTopmost(QWidget *, bool topmost) override { changes.append(topmost); }
     QList<bool> changes;
 };
-
-// A medium in a temporary folder: autorun.inf at its root, the player's folder "menu" below it.
-class Medium {
-  public:
-    Medium();
-    QString programDirectory() const;
-    QString root() const { return m_dir.path(); }
-    void writeMenu(const QString &name, const MenuDefinition &menu);
-    void writeRaw(const QString &name, const QByteArray &bytes);
-    void writeBitmap(const QString &name, QSize size, QColor colour = Qt::darkBlue);
-    void copyData(const QString &relativeDataPath, const QString &name);
-    ProgramLocation location() const;
-
-  private:
-    QTemporaryDir m_dir;
-};
-
-// A menu of `buttons` buttons on a 640 x 480 "back.bmp".
-MenuDefinition SampleMenu(int buttons = 3);
 
 // A player wired to recording services; 15 twips per pixel on a 1024 x 768 screen.
 struct PlayerRig {

@@ -2,6 +2,8 @@
 // editor and the player through the files they exchange: the real executable, its output, its
 // exit codes, and the player's own reading and drawing of what the editor wrote.
 #include "tests/platform/support_tinydisk.h"
+#include "tests/support/files.h"
+#include "tests/support/processes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,51 +16,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace lumora::test;
+
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Lumotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QJsonObject Json(const Run &run)
+QJsonObject Json(const ToolRun &run)
 {
     return QJsonDocument::fromJson(run.out).object();
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QString Fixture(const QString &name)
 {
-    return QStringLiteral(LUMORA_TEST_DATA "/editordoc/") + name;
-}
-
-// A copy of a folder's files, so that menus are read and written beside their bitmaps.
-void CopyFolder(const QString &from, const QString &to)
-{
-    const QDir source(from);
-    for (const QString &name : source.entryList(QDir::Files))
-        QVERIFY(QFile::copy(source.filePath(name), QDir(to).filePath(name)));
+    return TestData("editordoc/" + name);
 }
 
 QByteArray Lines(const QStringList &lines)
@@ -122,7 +91,7 @@ class TestEditorCommands : public QObject {
 
 void TestEditorCommands::dumpShowsWhatTheEditorHoldsAfterStartUp()
 {
-    const Run run = Lumotool({"dump", "--as", "editor", Fixture("everything.ini")});
+    const ToolRun run = Lumotool({"dump", "--as", "editor", Fixture("everything.ini")});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject dump = Json(run);
     const QJsonObject settings = dump["settings"].toObject();
@@ -211,8 +180,9 @@ void TestEditorCommands::dumpMessages()
     QFETCH(int, buttons);
     QTemporaryDir dir;
     if (!menu.isEmpty())
-        WriteFile(dir.filePath("lumo_01.ini"), menu);
-    const Run run = Lumotool(QStringList{"dump", "--as", "editor", dir.filePath("lumo_01.ini")} + options);
+        QVERIFY(WriteFile(dir.filePath("lumo_01.ini"), menu));
+    const ToolRun run =
+        Lumotool(QStringList{"dump", "--as", "editor", dir.filePath("lumo_01.ini")} + options);
     QCOMPARE(run.exitCode, exitCode);
     const QJsonObject dump = Json(run);
     QCOMPARE(dump["message"].toString(), message);
@@ -239,7 +209,7 @@ void TestEditorCommands::usageErrors_data()
 void TestEditorCommands::usageErrors()
 {
     QFETCH(QStringList, arguments);
-    const Run run = Lumotool(arguments);
+    const ToolRun run = Lumotool(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.contains("usage:"));
 }
@@ -248,7 +218,7 @@ void TestEditorCommands::resaveWritesWhatSaveWould()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath("out.ini");
-    const Run run = Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", out});
+    const ToolRun run = Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", out});
     QCOMPARE(run.exitCode, 0);
     // The one difference the file's rules give: the first button's top loses its fraction.
     QByteArray expected = FileBytes(Fixture("everything.ini"));
@@ -265,8 +235,8 @@ void TestEditorCommands::resaveWritesWhatSaveWould()
 void TestEditorCommands::resaveFailures()
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("old.ini"), "old");
-    Run run =
+    QVERIFY(WriteFile(dir.filePath("old.ini"), "old"));
+    ToolRun run =
         Lumotool({"resave", "--as", "editor", dir.filePath("missing.ini"), "-o", dir.filePath("old.ini")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("INI File not found."));
@@ -319,7 +289,7 @@ void TestEditorCommands::resaveOnAFullDiskKeepsTheOldFile()
     const QByteArray old = FileBytes(out);
     QVERIFY(disk.leaveRoom(room));
 
-    const Run run = Lumotool({"resave", "--as", "editor", menu, "-o", out});
+    const ToolRun run = Lumotool({"resave", "--as", "editor", menu, "-o", out});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("Unable to write, please check filename entered and try again"), run.err);
     QCOMPARE(FileBytes(out), old);
@@ -403,13 +373,13 @@ void TestEditorCommands::aMenuMadeInTheEditorIsWhatThePlayerReads()
                          "40",
                          "9"};
     lines += QStringList{"&Setup", "setup.exe", "1", "/q %CD%", "Installs¶now", "E&xit", "", "0", "", ""};
-    WriteFile(dir.filePath("source.ini"), Lines(lines));
+    QVERIFY(WriteFile(dir.filePath("source.ini"), Lines(lines)));
     QCOMPARE(Lumotool({"resave", "--as", "editor", dir.filePath("source.ini"), "-o",
                        dir.filePath("lumo_made.ini")})
                  .exitCode,
              0);
 
-    const Run run = Lumotool({"dump", dir.filePath("lumo_made.ini")});
+    const ToolRun run = Lumotool({"dump", dir.filePath("lumo_made.ini")});
     QCOMPARE(run.exitCode, 0); // the player accepts the editor's file
     const QJsonObject file = Json(run)["file"].toObject();
     QCOMPARE(file["caption"].toString(), QString("My CD"));
@@ -438,7 +408,7 @@ void TestEditorCommands::demoMenusRenderTheSameAfterTheEditorSavedThem()
     const QStringList menus = QDir(medium).entryList({"*.ini"}, QDir::Files);
     QVERIFY(!menus.isEmpty());
     QTemporaryDir dir;
-    CopyFolder(medium, dir.path());
+    QVERIFY(CopyFolder(medium, dir.path()));
     for (const QString &menu : menus) {
         const QString before = dir.filePath(menu + ".before.png");
         const QString after = dir.filePath(menu + ".after.png");

@@ -1,6 +1,8 @@
 // lumotool as authors and scripts use it: the real executable, its output and its exit codes.
 #include "core/menuwriter.h"
 #include "platform/menufilesave.h"
+#include "tests/support/processes.h"
+#include "tests/support/samplemenu.h"
 #include "view/coreconvert.h"
 
 #include <QDir>
@@ -17,44 +19,33 @@
 #include <sys/resource.h>
 
 using namespace lumora;
+using namespace lumora::test;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-};
-
-Run Lumotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput()};
-}
-
+// The sample with what the dumps below look for: a top fraction as the editor writes it, a control
+// and a text area of their own, spill out bottom up, "%CD%" in every argument.
 MenuDefinition FixtureMenu()
 {
-    MenuDefinition menu;
-    menu.header = HeaderLine(Writer::Programmer);
-    menu.caption = u"Fixture";
-    menu.bitmap = u"back.bmp";
-    menu.buttonGap = 4;
-    menu.buttonWide = 100;
-    menu.buttonHigh = 20;
-    menu.bTop = 127.0 / 15; // written by the editor as 8.466667
-    menu.bLeft = 10;
-    menu.mnx1 = 280;
-    menu.mny1 = 4;
-    menu.defText = u"Hello";
-    menu.ftx1 = 150;
-    menu.fty1 = 20;
-    menu.ftx2 = 300;
-    menu.fty2 = 100;
-    menu.animation = 13; // spill out, bottom up
-    for (int i = 0; i < 3; ++i)
-        menu.buttons.push_back(MenuButton{ToCore(QStringLiteral("B%1").arg(i)), u"", 0, u"%CD%", {}});
-    return menu;
+    return SampleMenu(3, [](MenuDefinition &menu) {
+        menu.caption = u"Fixture";
+        menu.buttonGap = 4;
+        menu.buttonWide = 100;
+        menu.buttonHigh = 20;
+        menu.bTop = 127.0 / 15; // written by the editor as 8.466667
+        menu.bLeft = 10;
+        menu.mnx1 = 280;
+        menu.mny1 = 4;
+        menu.defText = u"Hello";
+        menu.msgR = 0;
+        menu.ftx1 = 150;
+        menu.fty1 = 20;
+        menu.ftx2 = 300;
+        menu.fty2 = 100;
+        menu.animation = 13; // spill out, bottom up
+        for (std::size_t i = 0; i < menu.buttons.size(); ++i)
+            menu.buttons[i] = MenuButton{ToCore(QStringLiteral("B%1").arg(i)), u"", 0, u"%CD%", {}};
+    });
 }
 
 } // namespace
@@ -75,7 +66,7 @@ class LumotoolTest : public QObject {
 
     void dumpsTheFileAndWhatThePlayerHolds()
     {
-        const Run run = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini"))});
+        const ToolRun run = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini"))});
         QCOMPARE(run.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         const QJsonObject file = json[QStringLiteral("file")].toObject();
@@ -101,8 +92,8 @@ class LumotoolTest : public QObject {
         QCOMPARE(player[QStringLiteral("minExit")].toObject()[QStringLiteral("left")].toInt(), 280 * 15);
         QVERIFY(player[QStringLiteral("message")].isNull());
 
-        const Run other = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini")), "--twipp",
-                                    "12", "--screen", "800x600"});
+        const ToolRun other = Lumotool({QStringLiteral("dump"), path(QStringLiteral("lumorun.ini")),
+                                        "--twipp", "12", "--screen", "800x600"});
         const QJsonObject otherWindow =
             QJsonDocument::fromJson(other.out).object()["player"].toObject()["window"].toObject();
         QCOMPARE(otherWindow["left"].toInt(), (800 - 320) / 2 * 12);
@@ -138,7 +129,7 @@ class LumotoolTest : public QObject {
             if (a == QLatin1String("MENU"))
                 a = path(QStringLiteral("lumorun.ini"));
         }
-        const Run run = Lumotool(arguments);
+        const ToolRun run = Lumotool(arguments);
         QCOMPARE(run.exitCode, exitCode);
         if (!message.isEmpty())
             QCOMPARE(QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString(),
@@ -202,7 +193,7 @@ class LumotoolTest : public QObject {
         const QString folder = m_dir->filePath(QStringLiteral("menu\\old"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(path(QStringLiteral("lumorun.ini")), folder + QStringLiteral("/lumorun.ini")));
-        const Run run = Lumotool({"dump", folder + QStringLiteral("/lumorun.ini")});
+        const ToolRun run = Lumotool({"dump", folder + QStringLiteral("/lumorun.ini")});
         QCOMPARE(run.exitCode, 1);
         const QString message =
             QJsonDocument::fromJson(run.out).object()["player"].toObject()["message"].toString();
@@ -213,7 +204,7 @@ class LumotoolTest : public QObject {
 
     void printsEveryStepOfTheEntryAnimation()
     {
-        const Run run = Lumotool({"steps", path(QStringLiteral("lumorun.ini"))});
+        const ToolRun run = Lumotool({"steps", path(QStringLiteral("lumorun.ini"))});
         QCOMPARE(run.exitCode, 0);
         QList<QJsonObject> moves;
         for (const QByteArray &line : run.out.split('\n')) {

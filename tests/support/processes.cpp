@@ -1,0 +1,45 @@
+#include "tests/support/processes.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace lumora::test {
+
+ToolRun Lumotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LUMORA_BINARY_DIR "/tools/lumotool"), arguments);
+    ToolRun run;
+    run.finished = process.waitForFinished(ToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QImage PlayerRendering(const QString &menuPath, const QString &output)
+{
+    const ToolRun run =
+        Lumotool({QStringLiteral("render"), menuPath, QStringLiteral("-o"), output, QStringLiteral("--twipp"),
+                  QStringLiteral("15"), QStringLiteral("--screen"), QStringLiteral("1024x768")});
+    if (!run.finished || run.exitCode != 0) {
+        qWarning() << run.err;
+        return {};
+    }
+    return QImage(output).convertToFormat(QImage::Format_RGB32);
+}
+
+QJsonObject PlayerDump(const QString &menuPath)
+{
+    const ToolRun run = Lumotool({QStringLiteral("dump"), menuPath});
+    if (!run.finished || run.exitCode != 0)
+        return {};
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+} // namespace lumora::test
