@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/document/nudgepad.h"
+#include "editor/document/nudgeschedule.h"
 #include "editor/editorsay.h"
 
 #include <QObject>

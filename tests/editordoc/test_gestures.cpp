@@ -1,7 +1,7 @@
 #include "editor/document/buttondrag.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/minexitdrag.h"
-#include "editor/document/nudgepad.h"
+#include "editor/document/nudgeschedule.h"
 #include "editor/document/textareadrag.h"
 #include "editor/document/textareahandles.h"
 

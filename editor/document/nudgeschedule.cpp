@@ -1,4 +1,4 @@
-#include "editor/document/nudgepad.h"
+#include "editor/document/nudgeschedule.h"
 
 #include "editor/document/editordocument.h"
 
