@@ -63,9 +63,11 @@ void CanvasGestures::buttonMoved(int index, QPoint pixels)
     const ButtonEntry &entry = m_document.button(index);
     showText(entry.description.empty() ? m_document.defaultText() : entry.description);
     const ButtonDrag::Move move = m_buttons.move(ToPoint(pixels));
+    // Moved buttons are a change of the document, which the preview paints at once; the window is
+    // painted here only where the buttons stay.
     if (move.moveButtons)
         m_document.moveShownButtons(move.offset);
-    if (move.repaint)
+    else if (move.repaint)
         m_preview.widget()->repaint();
 }
 

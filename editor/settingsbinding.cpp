@@ -75,6 +75,8 @@ void SettingsBinding::connectBars()
             EditorDocument &d = m_editor.document();
             if (value == (d.*bar.value)())
                 return; // the bar shows the document's value
+            // The value and the layout it asks for reach the views as one change: one repaint.
+            const EditorDocument::ChangeBatch batch(d);
             (d.*bar.set)(value);
             m_editor.layOut();
         });
