@@ -109,6 +109,24 @@ class TestMake : public QObject {
         QCOMPARE(opened["buttons"][0]["exitFlag"], QJsonValue(1));
     }
 
+    // On a medium whose targets are there, the check finds nothing wrong with what was made.
+    void theMediumCheckFindsNoErrorInWhatWasMade()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("install") && QDir(m_dir->path()).mkpath("docs"));
+        for (const char *file : {"autorun.inf", "install/setup.exe", "docs/readme.txt"}) {
+            QFile made(path(file));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            made.write(QByteArray(file) == "autorun.inf" ? "[autorun]\r\nopen=program\\lumorun.exe\r\n"
+                                                         : "x");
+        }
+        QCOMPARE(make(ThreeButtons(path("pictures/back.bmp"))).exitCode, 0);
+        const Run check = lumotool({"check", path("program"), "--json"});
+        QVERIFY2(check.exitCode == 0, check.out.constData());
+        const QJsonArray problems = QJsonDocument::fromJson(check.out).object()["problems"].toArray();
+        for (const QJsonValue &problem : problems)
+            QVERIFY2(problem["severity"].toString() != "error", qPrintable(problem["message"].toString()));
+    }
+
     // A relative background is taken from the current folder; one already in the program
     // directory is not copied, and ten tall buttons lose gap.
     void aLoweredGapAndNoCopy()
