@@ -69,10 +69,25 @@ player_windows() {
 
 # The id of the player's first visible window whose title matches the pattern, waiting up to 10 s.
 find_window() {
+    find_listed_window player_windows "$1"
+}
+
+class_windows() {
+    xdotool search --onlyvisible --classname "^$1\$" 2>/dev/null
+}
+
+# The id of the first visible window of class $1 whose title matches the pattern $2, waiting up to
+# 10 s.
+find_class_window() {
+    find_listed_window "class_windows $1" "$2"
+}
+
+# The first of the windows that the command $1 lists whose title matches $2, waiting up to 10 s.
+find_listed_window() {
     local tries=100 wid
     while ((tries-- > 0)); do
-        for wid in $(player_windows); do
-            if [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" =~ $1 ]]; then
+        for wid in $($1); do
+            if [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" =~ $2 ]]; then
                 echo "$wid"
                 return 0
             fi

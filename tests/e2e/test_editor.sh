@@ -19,17 +19,7 @@ start_editor() {
 
 # The id of the editor's visible window whose title matches, waiting up to 10 s.
 find_editor_window() {
-    local tries=100 wid
-    while ((tries-- > 0)); do
-        for wid in $(xdotool search --onlyvisible --classname '^lumopad$' 2>/dev/null); do
-            if [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" =~ $1 ]]; then
-                echo "$wid"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
+    find_class_window lumopad "$1"
 }
 
 # Is the pixel at window-relative (X, Y) of the preview the bitmap's own colour?

@@ -52,21 +52,6 @@ menu_shown() {
     wayland_screenshot "$1" "$WORK/now.png" && menu_origin "$WORK/now.png" >/dev/null
 }
 
-# The id of a visible window of class $1 whose title matches $2, waiting up to 10 s.
-find_class_window() {
-    local tries=100 wid
-    while ((tries-- > 0)); do
-        for wid in $(xdotool search --onlyvisible --classname "^$1\$" 2>/dev/null); do
-            if [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" =~ $2 ]]; then
-                echo "$wid"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
 # Weston's window on the suite's X server, which shows the nested compositor's output.
 find_weston_window() {
     local tries=100 wid

@@ -33,17 +33,7 @@ stop_wizard() {
 
 # The id of the wizard's visible window whose title matches, waiting up to 10 s.
 find_wizard_window() {
-    local tries=100 wid
-    while ((tries-- > 0)); do
-        for wid in $(xdotool search --onlyvisible --classname '^lumoguide$' 2>/dev/null); do
-            if [[ "$(xdotool getwindowname "$wid" 2>/dev/null)" =~ $1 ]]; then
-                echo "$wid"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
+    find_class_window lumoguide "$1"
 }
 
 title_is() {
