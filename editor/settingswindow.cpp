@@ -258,6 +258,7 @@ void SettingsWindow::buildInformationPanel()
     m_viewHelp->setObjectName(QStringLiteral("Command6"));
     m_viewHelp->setGeometry(6, buttonsTop + 34, inner, 30);
     m_information->hide();
+    m_information->installEventFilter(this);
 
     connect(m_doneReading, &QPushButton::clicked, m_information, &QWidget::hide);
     connect(this, &SettingsWindow::moreInfoClicked, this, [this] {
@@ -278,6 +279,37 @@ void SettingsWindow::orderTabStops()
           << m_doneReading << m_viewHelp;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_information && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        keepFocusOffCoveredControls(event->type() == QEvent::Show);
+    return QWidget::eventFilter(watched, event);
+}
+
+// While the information panel stands over the window, Tab stays on its controls: the ones it
+// covers cannot be seen, so they take no focus until it is gone. Nothing else about them changes.
+void SettingsWindow::keepFocusOffCoveredControls(bool covered)
+{
+    for (auto &[widget, policy] : m_covered) {
+        if (widget)
+            widget->setFocusPolicy(policy);
+    }
+    m_covered.clear();
+    if (!covered)
+        return;
+    const QRect panel = m_information->geometry();
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QRect place(w->mapTo(this, QPoint(0, 0)), w->size());
+        if (w->focusPolicy() == Qt::NoFocus || m_information->isAncestorOf(w) || !panel.intersects(place))
+            continue;
+        m_covered.emplace_back(w, w->focusPolicy());
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+    const QWidget *focused = focusWidget();
+    if (!focused || !m_information->isAncestorOf(focused))
+        m_informationText->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsWindow::changeEvent(QEvent *event)

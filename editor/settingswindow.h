@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -75,6 +78,7 @@ class SettingsWindow : public QWidget {
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void buildBars();
@@ -84,6 +88,7 @@ class SettingsWindow : public QWidget {
     void buildSaveArea();
     void buildInformationPanel();
     void orderTabStops();
+    void keepFocusOffCoveredControls(bool covered);
     QLabel *addLabel(const QString &text, const QRect &place, const QString &name = QString());
 
     int m_twipp;
@@ -107,6 +112,8 @@ class SettingsWindow : public QWidget {
     QPlainTextEdit *m_informationText = nullptr;
     QPushButton *m_doneReading = nullptr;
     QPushButton *m_viewHelp = nullptr;
+    // The controls the shown information panel covers, with the focus policy each had.
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_covered;
 };
 
 } // namespace lumora

@@ -95,12 +95,18 @@ void KeyboardTest::tabWalksEveryControlInWindowOrder()
     std::reverse(back.begin() + 1, back.end());
     QCOMPARE(WalkFocus(first, Qt::Key_Backtab), back);
 
-    // The information panel's controls follow while it is shown.
+    // While the information panel stands over the window, Tab goes round its controls only; once
+    // it is gone, round the window's again.
     QTest::keyClick(w->moreInfo(), Qt::Key_Space);
     QVERIFY(w->informationPanel()->isVisible());
-    const QStringList walked = WalkFocus(first, Qt::Key_Tab);
-    QCOMPARE(walked.mid(walked.size() - 3),
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text4"));
+    QCOMPARE(WalkFocus(QApplication::focusWidget(), Qt::Key_Tab),
              (QStringList{QStringLiteral("Text4"), QStringLiteral("Command4"), QStringLiteral("Command6")}));
+    QTest::keyClick(w->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::Key_Space);
+    QVERIFY(!w->informationPanel()->isVisible());
+    QStringList again = WindowOrder;
+    again.replace(again.indexOf(QStringLiteral("Option1_0")), QStringLiteral("Option1_3"));
+    QCOMPARE(WalkFocus(first, Qt::Key_Tab), again);
 }
 
 // Each control that draws no focus of its own looks different with the focus.
