@@ -13,8 +13,6 @@ namespace lumora {
 
 namespace {
 
-constexpr qint64 CopyChunk = 1024 * 1024;
-
 // True when `destination` already holds what `source` holds: as big, and not older.
 bool UpToDate(const QFileInfo &source, const QString &destination)
 {
@@ -26,20 +24,7 @@ bool UpToDate(const QFileInfo &source, const QString &destination)
 
 QString WriteWhole(const QString &destination, QIODevice &from, qint64 &bytes)
 {
-    AtomicFile to(destination);
-    if (!to.begin())
-        return to.errorString();
-    while (!from.atEnd()) {
-        const QByteArray chunk = from.read(CopyChunk);
-        if (chunk.isEmpty())
-            return QStringLiteral("the file to copy could not be read whole");
-        if (!to.write(std::string_view(chunk.constData(), std::size_t(chunk.size()))))
-            return to.errorString();
-        bytes += chunk.size();
-    }
-    if (!to.commit())
-        return to.errorString();
-    return {};
+    return WriteStreamAtomically(destination, from, &bytes).error;
 }
 
 QString CopyFile(const QFileInfo &source, const QString &destination, qint64 &bytes)

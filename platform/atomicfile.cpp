@@ -216,4 +216,26 @@ int RemoveLeftoverTemporaries(const QString &path)
     return removed;
 }
 
+WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes)
+{
+    constexpr qint64 Chunk = 1024 * 1024;
+    AtomicFile to(path);
+    if (!to.begin())
+        return {false, to.errorString()};
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(Chunk);
+        if (chunk.isEmpty())
+            return {false, from.errorString().isEmpty()
+                               ? QStringLiteral("the file to copy could not be read whole")
+                               : from.errorString()};
+        if (!to.write(std::string_view(chunk.constData(), std::size_t(chunk.size()))))
+            return {false, to.errorString()};
+        if (bytes)
+            *bytes += chunk.size();
+    }
+    if (!to.commit())
+        return {false, to.errorString()};
+    return {true, {}};
+}
+
 } // namespace lumora

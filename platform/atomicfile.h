@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <string_view>
@@ -51,6 +52,9 @@ struct WriteResult {
 // The steps of AtomicFile in one call.
 WriteResult WriteFileAtomically(const QString &path, std::string_view bytes);
 WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes);
+// Everything `from` holds to its end, written the same way a chunk at a time (a copy of a file of
+// any size); adds the bytes written to *bytes when given.
+WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes = nullptr);
 
 // The marker between a file's name and the six characters of its temporary files.
 extern const char *const TemporaryMarker; // ".lumora-save-"

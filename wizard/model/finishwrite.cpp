@@ -1,6 +1,7 @@
 #include "wizard/model/finishwrite.h"
 
 #include "core/menuheader.h"
+#include "platform/atomicfile.h"
 #include "platform/menufilesave.h"
 #include "platform/programlocation.h"
 #include "wizard/model/finishcompose.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -85,30 +85,7 @@ QString CopyWhole(const QString &from, const QString &to)
     if (!source.open(QIODevice::ReadOnly)) {
         return source.errorString();
     }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
-        return target.errorString();
-    }
-    QByteArray chunk(1024 * 1024, Qt::Uninitialized);
-    while (true) {
-        const qint64 got = source.read(chunk.data(), chunk.size());
-        if (got < 0) {
-            target.cancelWriting();
-            return source.errorString();
-        }
-        if (got == 0) {
-            break;
-        }
-        if (target.write(chunk.constData(), got) != got) {
-            const QString reason = target.errorString();
-            target.cancelWriting();
-            return reason;
-        }
-    }
-    if (!target.commit()) {
-        return target.errorString();
-    }
-    return {};
+    return WriteStreamAtomically(to, source).error;
 }
 
 } // namespace
