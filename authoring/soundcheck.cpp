@@ -1,7 +1,7 @@
 #include "authoring/soundcheck.h"
 
 #include "core/windowswave.h"
-#include "platform/wavheader.h"
+#include "platform/boundedwav.h"
 
 #include <QFile>
 #include <QFileInfo>

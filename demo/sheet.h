@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/minexitcontrol.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,7 +20,6 @@ struct Sheet {
     QPoint minExit; // MNX1, MNY1
 };
 
-constexpr int MinExitWidth = 32;
 constexpr int CornerMargin = 8;
 
 inline QPoint TopRightCorner(QSize size)

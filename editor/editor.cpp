@@ -8,7 +8,7 @@
 #include "editor/document/textareahandles.h"
 #include "editor/editordialogsport.h"
 #include "editor/nudgecontrol.h"
-#include "editor/nudgepad.h"
+#include "editor/nudgeimage.h"
 #include "editor/previewplacement.h"
 #include "editor/previewwindow.h"
 #include "editor/realeditordialogs.h"

@@ -2,7 +2,7 @@
 
 #include "editor/document/editordocument.h"
 #include "editor/document/editorlayout.h"
-#include "editor/nudgepad.h"
+#include "editor/nudgeimage.h"
 #include "platform/messages.h"
 
 #include <QGuiApplication>

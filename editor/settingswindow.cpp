@@ -4,7 +4,7 @@
 #include "editor/focusmark.h"
 #include "editor/informationtext.h"
 #include "editor/linklabel.h"
-#include "editor/nudgepad.h"
+#include "editor/nudgeimage.h"
 #include "editor/pathcharacterguard.h"
 #include "editor/wheremonitor.h"
 #include "view/coreconvert.h"

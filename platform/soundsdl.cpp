@@ -1,7 +1,7 @@
 #include "platform/soundsdl.h"
 
+#include "platform/boundedwav.h"
 #include "platform/sdlaudiolibrary.h"
-#include "platform/wavheader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

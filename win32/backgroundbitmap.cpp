@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace lumora {
+namespace lumora::win32 {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool BackgroundBitmap::load(const std::u16string &path)
     return true;
 }
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace lumora {
+namespace lumora::win32 {
 
 // The background picture of the menu window: a BMP file loaded by the system (LoadImageW).
 // Start-up reads the same menu twice, and sub-menus often share a background: a file that has not
@@ -36,4 +36,4 @@ class BackgroundBitmap {
     Stamp m_stamp;
 };
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -1,6 +1,6 @@
 #include "win32/commandlinetail.h"
 
-namespace lumora {
+namespace lumora::win32 {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::u16string CommandLineTail(const std::u16string &commandLine)
     return commandLine.substr(at);
 }
 
-} // namespace lumora
+} // namespace lumora::win32

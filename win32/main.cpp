@@ -47,6 +47,7 @@ void LetCallbackExceptionsThrough()
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     using namespace lumora;
+    using namespace lumora::win32;
     // Places are worked out in pixels of the real screen, not of a scaled one. The manifest says
     // so already; the call covers a start that ignores it.
     SetProcessDPIAware();

@@ -1,6 +1,6 @@
 #include "win32/menupainter.h"
 
-namespace lumora {
+namespace lumora::win32 {
 
 namespace {
 
@@ -98,4 +98,4 @@ void PaintMenuFace(HDC dc, const RECT &client, const MenuFace &face)
     DeleteDC(canvas);
 }
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace lumora {
+namespace lumora::win32 {
 
 // What the menu window paints itself, beneath its buttons: the background bitmap (black where it
 // has none), the minimise/exit control and, in front of it, the text area. Places are pixels.
@@ -28,4 +28,4 @@ void PaintMenuFace(HDC dc, const RECT &client, const MenuFace &face);
 // The text as DrawTextW breaks it: a lone CR (the player's "¶") or LF becomes CR LF.
 std::wstring TextForDrawing(const std::u16string &text);
 
-} // namespace lumora
+} // namespace lumora::win32

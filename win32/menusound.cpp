@@ -9,7 +9,7 @@
 // (mmsystem.h needs windows.h first)
 #include <mmsystem.h>
 
-namespace lumora {
+namespace lumora::win32 {
 
 namespace {
 
@@ -78,4 +78,4 @@ void MenuSound::play(const std::u16string &path, bool wait)
     CloseHandle(thread);
 }
 
-} // namespace lumora
+} // namespace lumora::win32

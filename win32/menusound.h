@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace lumora {
+namespace lumora::win32 {
 
 // Plays the menu's WAV files through the system's PlaySoundW. A file that is no short sound of a
 // real format (see core/windowswave.h) is not played, and without an output device nothing is.
@@ -14,4 +14,4 @@ class MenuSound {
     static bool Playable(const std::u16string &path);
 };
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace lumora {
+namespace lumora::win32 {
 
 namespace {
 
@@ -412,4 +412,4 @@ LRESULT MenuWindow::handleButton(int index, HWND button, UINT message, WPARAM w,
     return CallWindowProcW(m_buttonProc, button, message, w, l);
 }
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace lumora {
+namespace lumora::win32 {
 
 // What the pointer and the keyboard do over the menu window's elements; what it means is the
 // owner's business. Screen points are pixels; control points are pixels within its 32 x 14 area.
@@ -99,4 +99,4 @@ class MenuWindow {
     bool m_restoringFocus = false;
 };
 
-} // namespace lumora
+} // namespace lumora::win32

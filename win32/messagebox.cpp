@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace lumora {
+namespace lumora::win32 {
 
 void ShowMessageBox(void *window, const MessageText &message)
 {
@@ -22,4 +22,4 @@ void ShowMessageBox(void *window, const MessageText &message)
     MessageBoxW(owner, Wide(message.text).c_str(), Wide(message.title).c_str(), style);
 }
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -2,9 +2,9 @@
 
 #include "core/messagetext.h"
 
-namespace lumora {
+namespace lumora::win32 {
 
 // Shows a player message in a system message box owned by `window` (may be null) and waits for OK.
 void ShowMessageBox(void *window, const MessageText &message);
 
-} // namespace lumora
+} // namespace lumora::win32

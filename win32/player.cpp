@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace lumora {
+namespace lumora::win32 {
 
 namespace {
 
@@ -283,4 +283,4 @@ void Player::closeRequested()
     m_session.unload();
 }
 
-} // namespace lumora
+} // namespace lumora::win32

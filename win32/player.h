@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace lumora {
+namespace lumora::win32 {
 
 struct PlayerSetup {
     HINSTANCE instance = nullptr;
@@ -86,4 +86,4 @@ class Player : private PlayerPort, private MenuWindowEvents {
     PlayerSession m_session; // last: it reaches the members above through the port
 };
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace lumora {
+namespace lumora::win32 {
 
 std::u16string ProgramDirectory()
 {
@@ -93,4 +93,4 @@ bool ReadFileStart(const std::u16string &path, unsigned long limit, std::string 
     return ok;
 }
 
-} // namespace lumora
+} // namespace lumora::win32

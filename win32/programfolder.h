@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace lumora {
+namespace lumora::win32 {
 
 // The program directory and the files in it, as the player meets them on Windows.
 
@@ -18,4 +18,4 @@ bool ReadMenuFile(const std::u16string &path, std::string &bytes);
 // The size of a file in bytes, or -1.
 long long FileSize(const std::u16string &path);
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace lumora {
+namespace lumora::win32 {
 
 int ShellOpen(void *window, const std::u16string &file, const std::u16string &parameters,
               const std::u16string &directory)
@@ -27,4 +27,4 @@ int ShellOpen(void *window, const std::u16string &file, const std::u16string &pa
     return int(reinterpret_cast<INT_PTR>(result));
 }
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace lumora {
+namespace lumora::win32 {
 
 // Hands a target to the Windows shell with its default action: ShellExecuteW gets the file, its
 // parameters and its directory separately, so no text of a menu ever reaches a command interpreter.
@@ -12,4 +12,4 @@ namespace lumora {
 int ShellOpen(void *window, const std::u16string &file, const std::u16string &parameters,
               const std::u16string &directory);
 
-} // namespace lumora
+} // namespace lumora::win32

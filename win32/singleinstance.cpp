@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace lumora {
+namespace lumora::win32 {
 
 std::u16string InstanceName(const std::u16string &program, const std::u16string &directory)
 {
@@ -35,4 +35,4 @@ SingleInstance::~SingleInstance()
         CloseHandle(m_mutex);
 }
 
-} // namespace lumora
+} // namespace lumora::win32

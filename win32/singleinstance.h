@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace lumora {
+namespace lumora::win32 {
 
 // One running player per program directory: a named mutex of the session, which the system
 // releases when the process ends, however it ends.
@@ -24,4 +24,4 @@ class SingleInstance {
 // backslash, and D:\Menu and d:\menu are one folder.
 std::u16string InstanceName(const std::u16string &program, const std::u16string &directory);
 
-} // namespace lumora
+} // namespace lumora::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace lumora {
+namespace lumora::win32 {
 
 void *SystemFunction(const wchar_t *library, const char *function)
 {
@@ -22,4 +22,4 @@ void *SystemFunction(const wchar_t *library, const char *function)
     return reinterpret_cast<void *>(GetProcAddress(module, function));
 }
 
-} // namespace lumora
+} // namespace lumora::win32

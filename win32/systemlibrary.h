@@ -1,6 +1,6 @@
 #pragma once
 
-namespace lumora {
+namespace lumora::win32 {
 
 // A function of a system DLL that the player needs only now and then (the shell for a command,
 // the sound library for a sound), loaded on its first use: a start without them is quicker and
@@ -12,4 +12,4 @@ template <typename Function> Function *LoadSystemFunction(const wchar_t *library
     return reinterpret_cast<Function *>(SystemFunction(library, function));
 }
 
-} // namespace lumora
+} // namespace lumora::win32

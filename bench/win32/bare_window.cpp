@@ -46,8 +46,8 @@ void PlayAfterFirstFrame(const wchar_t *sound)
 {
     using DeviceCount = UINT WINAPI();
     using PlaySoundFunction = BOOL WINAPI(LPCWSTR, HMODULE, DWORD);
-    const auto count = lumora::LoadSystemFunction<DeviceCount>(L"winmm.dll", "waveOutGetNumDevs");
-    const auto play = lumora::LoadSystemFunction<PlaySoundFunction>(L"winmm.dll", "PlaySoundW");
+    const auto count = lumora::win32::LoadSystemFunction<DeviceCount>(L"winmm.dll", "waveOutGetNumDevs");
+    const auto play = lumora::win32::LoadSystemFunction<PlaySoundFunction>(L"winmm.dll", "PlaySoundW");
     if (count && play && count() > 0)
         play(sound, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
 }

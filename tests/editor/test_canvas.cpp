@@ -2,7 +2,7 @@
 #include "support_editorfixture.h"
 
 #include "editor/document/editordocument.h"
-#include "editor/nudgepad.h"
+#include "editor/nudgeimage.h"
 #include "editor/previewwindow.h"
 #include "editor/selectiondecoration.h"
 #include "editor/settingswindow.h"

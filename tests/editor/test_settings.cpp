@@ -4,7 +4,7 @@
 #include "editor/document/editordocument.h"
 #include "editor/document/editorlayout.h"
 #include "editor/document/readeditormenu.h"
-#include "editor/nudgepad.h"
+#include "editor/nudgeimage.h"
 #include "editor/previewwindow.h"
 #include "editor/selectiondecoration.h"
 #include "editor/settingswindow.h"

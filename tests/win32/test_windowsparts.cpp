@@ -5,6 +5,7 @@
 #include "../core/support_printing.h"
 
 using namespace lumora;
+using namespace lumora::win32;
 
 TEST_CASE("the command line's tail is what follows the program's name, as typed")
 {

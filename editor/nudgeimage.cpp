@@ -1,4 +1,4 @@
-#include "editor/nudgepad.h"
+#include "editor/nudgeimage.h"
 
 #include "editor/focusmark.h"
 

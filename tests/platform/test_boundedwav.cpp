@@ -1,5 +1,5 @@
 // The sound file's header is checked before anything else, and what is read of it is bounded.
-#include "platform/wavheader.h"
+#include "platform/boundedwav.h"
 
 #include <QBuffer>
 #include <QTemporaryFile>
@@ -138,4 +138,4 @@ class WavHeaderTest : public QObject {
 };
 
 QTEST_MAIN(WavHeaderTest)
-#include "test_wavheader.moc"
+#include "test_boundedwav.moc"

@@ -1,4 +1,4 @@
-#include "platform/wavheader.h"
+#include "platform/boundedwav.h"
 
 #include "core/wavformat.h"
 
