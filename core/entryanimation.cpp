@@ -196,10 +196,11 @@ class EntryAnimation {
             return;
         const int p = i - m_order;
         m_recorder.set(i, m_recorder.left(p), m_recorder.top(p));
-        if (m_in.alignVal == 0)
+        if (m_in.alignVal == 0) {
             runTop(i, m_recorder.top(p), m_order * m_twipp);
-        else
+        } else {
             runLeft(i, m_recorder.left(p), m_order * m_twipp);
+        }
     }
 
     // The first button glides in across the column (or row); the others spill out of it.

@@ -118,10 +118,11 @@ void PlayerSession::runShellCommand(const PlayerButton &button, const std::u16st
         loadFallbackMenu(file);
     } else {
         m_port.processPendingEvents();
-        if (button.exitFlag == 1)
+        if (button.exitFlag == 1) {
             endProgram();
-        else if (!m_ended)
+        } else if (!m_ended) {
             m_port.takeFocusBack();
+        }
     }
 }
 
@@ -214,10 +215,11 @@ void PlayerSession::react(const TextAreaReaction &reaction)
         m_port.setText(reaction.text);
     if (reaction.playOver)
         playMenuSound(u"over.wav", false);
-    if (reaction.timerInterval == 0)
+    if (reaction.timerInterval == 0) {
         m_port.stopTimer(PlayerTimer::Revert);
-    else if (reaction.timerInterval > 0)
+    } else if (reaction.timerInterval > 0) {
         m_port.startTimer(PlayerTimer::Revert, reaction.timerInterval);
+    }
 }
 
 std::u16string PlayerSession::description(int index) const
@@ -249,10 +251,11 @@ void PlayerSession::pointerOverBackground()
 
 void PlayerSession::timerFired(PlayerTimer timer)
 {
-    if (timer == PlayerTimer::Revert)
+    if (timer == PlayerTimer::Revert) {
         react(m_text.timerTick());
-    else
+    } else {
         advanceAnimation();
+    }
 }
 
 // --- the minimise/exit control and the window -------------------------------------------------

@@ -8,10 +8,10 @@ namespace lumora {
 // How the Windows player judges a sound file before it hands it to the system. The five menu
 // sounds are short: a file that could not be one of them is not handed to the
 // system's player at all, so a waiting sound never holds the window for longer than a person hears.
-constexpr std::uint64_t WindowsLargestSoundFile = 16u * 1024 * 1024; // bytes
-constexpr std::size_t WindowsSoundHeaderBytes = 4096;                // the fmt and data chunks lie in here
-constexpr int WindowsLowestSampleRate = 8000;                        // Hz
-constexpr int WindowsHighestSampleRate = 192000;                     // Hz
+constexpr std::uint64_t WindowsLargestSoundFile = std::uint64_t(16) * 1024 * 1024; // bytes
+constexpr std::size_t WindowsSoundHeaderBytes = 4096; // the fmt and data chunks lie in here
+constexpr int WindowsLowestSampleRate = 8000;         // Hz
+constexpr int WindowsHighestSampleRate = 192000;      // Hz
 constexpr int WindowsLongestSoundMs = 30000;
 
 // Why the Windows player passes a sound over: the file is too big, its samples are of a kind the

@@ -11,7 +11,7 @@ namespace lumora {
 
 // The menu's sounds are short: no more than this much of one is read and played.
 constexpr int LongestSoundSeconds = 10;
-constexpr qint64 LargestSoundBytes = 8 * 1024 * 1024; // of samples, whatever their format
+constexpr qint64 LargestSoundBytes = qint64(8) * 1024 * 1024; // of samples, whatever their format
 
 // Sample rates, sizes and channel counts outside these are no sound that anyone made or hears:
 // such a file is refused before anything of it is played.

@@ -93,7 +93,7 @@ QString PosixShell::locate(const QString &file) const
     if (file.isEmpty()) {
         return {};
     }
-    const QString native = m_location.nativePath(file);
+    QString native = m_location.nativePath(file);
     if (!native.isEmpty() && QFileInfo::exists(native)) {
         return native;
     }
@@ -110,7 +110,7 @@ QString PosixShell::locate(const QString &file) const
 QString PosixShell::workingDirectory(const QString &directory, const QString &target) const
 {
     if (!directory.isEmpty()) {
-        const QString native = m_location.nativePath(directory);
+        QString native = m_location.nativePath(directory);
         if (!native.isEmpty() && QFileInfo(native).isDir()) {
             return native;
         }

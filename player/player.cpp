@@ -124,9 +124,10 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::Paint && m_firstPaint)
         m_firstPaint->quit();
-    if (event->type() == QEvent::WindowStateChange && m_view->isMaximized())
+    if (event->type() == QEvent::WindowStateChange && m_view->isMaximized()) {
         QMetaObject::invokeMethod(
             m_view.get(), [this] { m_view->showNormal(); }, Qt::QueuedConnection);
+    }
     return false;
 }
 

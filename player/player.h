@@ -49,7 +49,6 @@ class Player : public QObject, private PlayerPort {
     const MenuLoader &loader() const { return m_session.loader(); }
     bool hasEnded() const { return m_session.hasEnded(); }
     bool isTopmost() const { return m_session.isTopmost(); }
-    bool isAnimating() const { return m_session.isAnimating(); }
 
   signals:
     void ended();

@@ -154,10 +154,11 @@ void MenuView::moveMinExitPixels(QPoint topLeft)
 void MenuView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isNull())
+    if (m_background.isNull()) {
         painter.fillRect(rect(), Qt::black);
-    else
+    } else {
         painter.drawImage(0, 0, m_background);
+    }
     paintMinExitOverhang(painter);
 }
 
@@ -223,10 +224,11 @@ bool MenuView::filterButtonEvent(int index, QEvent *event)
 void MenuView::mouseMoveEvent(QMouseEvent *event)
 {
     // A move with a button held belongs to where the press was.
-    if (event->buttons() == Qt::NoButton && inHiddenTextArea(event->position().toPoint()))
+    if (event->buttons() == Qt::NoButton && inHiddenTextArea(event->position().toPoint())) {
         emit pointerOverTextArea();
-    else
+    } else {
         emit pointerOverBackground(event->globalPosition().toPoint());
+    }
 }
 
 void MenuView::mousePressEvent(QMouseEvent *event)

@@ -20,10 +20,11 @@ std::u16string CommandLineTail(const std::u16string &commandLine)
     bool quoted = false;
     for (; at < commandLine.size(); ++at) {
         const char16_t ch = commandLine[at];
-        if (ch == u'"')
+        if (ch == u'"') {
             quoted = !quoted;
-        else if (!quoted && IsBlank(ch))
+        } else if (!quoted && IsBlank(ch)) {
             break;
+        }
     }
     while (at < commandLine.size() && IsBlank(commandLine[at]))
         ++at;

@@ -267,10 +267,11 @@ void MenuWindow::abandonPress()
 {
     const Target pressed = m_pressed;
     m_pressed = Target::None;
-    if (pressed == Target::MinExit)
+    if (pressed == Target::MinExit) {
         m_events.minExitReleased(Point{-1, -1});
-    else if (pressed == Target::Background)
+    } else if (pressed == Target::Background) {
         m_events.backgroundReleased();
+    }
 }
 
 void MenuWindow::mouseMoved(LPARAM l)

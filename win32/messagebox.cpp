@@ -9,10 +9,11 @@ namespace lumora::win32 {
 void ShowMessageBox(void *window, const MessageText &message)
 {
     UINT style = MB_OK | MB_SETFOREGROUND;
-    if (message.icon == MessageIcon::Stop)
+    if (message.icon == MessageIcon::Stop) {
         style |= MB_ICONSTOP;
-    else if (message.icon == MessageIcon::Exclamation)
+    } else if (message.icon == MessageIcon::Exclamation) {
         style |= MB_ICONEXCLAMATION;
+    }
     // Over a topmost menu window the box must not hide behind it.
     HWND owner = static_cast<HWND>(window);
     if (owner && !IsWindowVisible(owner))

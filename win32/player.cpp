@@ -272,10 +272,11 @@ void Player::minExitReleased(Point pixel)
 
 void Player::timerFired(UINT_PTR id)
 {
-    if (id == RevertTimer)
+    if (id == RevertTimer) {
         m_session.timerFired(PlayerTimer::Revert);
-    else if (id == AnimationTimer)
+    } else if (id == AnimationTimer) {
         m_session.timerFired(PlayerTimer::Animation);
+    }
 }
 
 void Player::closeRequested()

@@ -6,6 +6,7 @@
 
 #include "support_printing.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace lumora;
@@ -79,10 +80,8 @@ class RecordingPort : public PlayerPort {
     }
     std::map<std::u16string, std::string>::const_iterator find(const std::u16string &path) const
     {
-        for (auto i = files.begin(); i != files.end(); ++i)
-            if (Lowered(i->first) == Lowered(path))
-                return i;
-        return files.end();
+        return std::find_if(files.begin(), files.end(),
+                            [&](const auto &file) { return Lowered(file.first) == Lowered(path); });
     }
 };
 
@@ -287,7 +286,7 @@ TEST_CASE("the entry animation goes by the port's clock and ends on the targets"
     const Point target{30 * 15, 40 * 15};
     REQUIRE(rig.session.isAnimating());
     CHECK(rig.port.buttons.at(0).y < target.y);
-    rig.port.clock = 2 * EntryStepIntervalMs;
+    rig.port.clock = 2LL * EntryStepIntervalMs;
     rig.session.timerFired(PlayerTimer::Animation);
     CHECK(rig.port.buttons.at(0) == Point{target.x, -25 * 15 + 2 * 2 * 15}); // two steps of 2 pixels
     rig.session.finishAnimation();
@@ -296,7 +295,7 @@ TEST_CASE("the entry animation goes by the port's clock and ends on the targets"
 
     Rig late({u"Go", u"", 0, u"", u""}, 3); // glide in from the bottom
     REQUIRE(late.start());
-    late.port.clock = 60 * 1000; // a frame that comes long after the animation's end
+    late.port.clock = 60LL * 1000; // a frame that comes long after the animation's end
     late.session.timerFired(PlayerTimer::Animation);
     CHECK_FALSE(late.session.isAnimating());
     CHECK(late.port.buttons.at(0) == target);
