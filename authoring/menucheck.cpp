@@ -8,7 +8,7 @@
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
 #include "platform/backgroundimage.h"
-#include "platform/menufileread.h"
+#include "platform/folderfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,46 +43,28 @@ QString Qt16(const std::u16string &text)
     return QString::fromStdU16String(text);
 }
 
-// The program directory as the core's loader sees it: the files of the medium, the menus read
-// as the player reads them, the backgrounds decoded as the Linux player decodes them.
-class CheckingHost : public LoaderHost {
+// The window's side of loading: the messages the player would show.
+class CheckingReactions : public LoadReactions {
   public:
-    explicit CheckingHost(ProgramLocation location) : m_location(std::move(location)) {}
-    bool fileExists(const std::u16string &path) override { return m_location.fileExists(Qt16(path)); }
-    bool readFile(const std::u16string &path, std::string &bytes) override
-    {
-        QFile file(m_location.nativePath(Qt16(path)));
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = ReadMenuFileBytes(file);
-        return true;
-    }
-    bool showBackground(const std::u16string &path, Size &pixels) override
-    {
-        const QImage image = ReadBackgroundImage(m_location.nativePath(Qt16(path)));
-        pixels = Size{image.width(), image.height()};
-        return !image.isNull();
-    }
     void showMessage(const MessageText &message) override { messages.push_back(message); }
     void playMenuSound(const std::u16string &, bool) override {}
     void hideWindow() override {}
+    void showBackground() override {}
 
     std::vector<MessageText> messages;
-
-  private:
-    ProgramLocation m_location;
 };
 
-bool Said(const CheckingHost &host, const MessageText &message)
+bool Said(const CheckingReactions &reactions, const MessageText &message)
 {
-    return std::find(host.messages.begin(), host.messages.end(), message) != host.messages.end();
+    return std::find(reactions.messages.begin(), reactions.messages.end(), message) !=
+           reactions.messages.end();
 }
 
-bool HasTooManyButtons(LoaderHost &host, const std::u16string &path)
+bool HasTooManyButtons(const ProgramFolder &folder, const std::u16string &name)
 {
-    std::string bytes;
+    const std::optional<std::string> bytes = folder.read(name);
     MenuDefinition menu;
-    return host.readFile(path, bytes) && ReadMenuDefinition(bytes, menu, LineBreak::Cr).tooManyButtons;
+    return bytes && ReadMenuDefinition(*bytes, menu, LineBreak::Cr).tooManyButtons;
 }
 
 QString Quoted(const QString &text)
@@ -126,9 +108,11 @@ class MenuChecker {
 
 MenuFindings MenuChecker::run(const QString &name, bool first)
 {
-    CheckingHost host(m_location);
+    // The menus read and the backgrounds decoded as the Linux player reads and decodes them.
+    FolderFiles folder(m_location);
+    CheckingReactions reactions;
     MenuLoader loader(m_location.dosDirectory().toStdU16String(), Twipp, ScreenTwips);
-    const LoadOutcome outcome = loader.load(name.toStdU16String(), first, false, host);
+    const LoadOutcome outcome = loader.load(name.toStdU16String(), first, false, folder, reactions);
     if (outcome == LoadOutcome::UnloadAndEnd) {
         add(Severity::Error, "bad-header", HeaderLine,
             QStringLiteral("the player refuses this menu with \"%1\": its first line is not the header "
@@ -140,8 +124,7 @@ MenuFindings MenuChecker::run(const QString &name, bool first)
     const MenuDefinition &file = loader.file();
     // The limit is told after the background: a menu the player ends on for its background
     // first still has too many buttons.
-    if (Said(host, ButtonLimitMessage()) ||
-        HasTooManyButtons(host, loader.programPath(name.toStdU16String())))
+    if (Said(reactions, ButtonLimitMessage()) || HasTooManyButtons(folder, name.toStdU16String()))
         add(Severity::Error, "too-many-buttons", CaptionLine(MaxButtons),
             QStringLiteral("more than %1 buttons: the player ends with \"%2\"")
                 .arg(MaxButtons)

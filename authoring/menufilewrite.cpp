@@ -1,6 +1,7 @@
 #include "authoring/menufilewrite.h"
 
 #include "platform/atomicfile.h"
+#include "platform/folderfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,31 +9,6 @@
 namespace lumora {
 
 const char16_t *const UnableToWriteMessage = u"Unable to write, please check filename entered and try again";
-
-namespace {
-
-bool HoldsPath(const QString &name)
-{
-    return name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == QLatin1String(".") ||
-           name == QLatin1String("..");
-}
-
-} // namespace
-
-QString PlainFilePath(const QString &folder, const QString &name)
-{
-    if (name.isEmpty() || HoldsPath(name))
-        return {};
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).isFile())
-        return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return dir.filePath(name);
-}
 
 MenuFileWrite WriteMenuFile(const QString &folder, const QString &name, std::string_view bytes)
 {

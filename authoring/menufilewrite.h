@@ -9,11 +9,6 @@ namespace lumora {
 // The message of the editor and the wizard when a menu file cannot be created or written.
 extern const char16_t *const UnableToWriteMessage; // "Unable to write, please check filename ..."
 
-// The native path of the plain file name `name` in `folder`: the spelling of an existing file of
-// that name in another letter case, as on the file systems menus are authored on, else the name
-// as given. Empty when the name is empty or holds a path ("/", "\", ":", "." or "..").
-QString PlainFilePath(const QString &folder, const QString &name);
-
 // Writes a menu's bytes as the file `name` of `folder`, replacing the old file whole: a full disk,
 // a read-only medium or a bad name leaves the old file as it was and no temporary file behind.
 struct MenuFileWrite {

@@ -68,32 +68,30 @@ void MenuLoader::setWindowTopLeft(Point topLeft)
 }
 
 LoadOutcome MenuLoader::load(const std::u16string &menuName, bool firstLoad, bool menuSounds,
-                             LoaderHost &host)
+                             ProgramFolder &folder, LoadReactions &reactions)
 {
     // A sub-menu is a file of the program directory; a name that climbs out of it is not one.
-    const std::u16string path = programPath(menuName);
-    if (!IsPlainMenuName(menuName) || !host.fileExists(path)) {
-        host.showMessage(MissingMenuMessage());
+    if (!IsPlainMenuName(menuName) || !folder.exists(menuName)) {
+        reactions.showMessage(MissingMenuMessage());
         return LoadOutcome::EndProgram;
     }
     // An empty or unreadable file has no header: it is refused, not taken for the last menu.
     m_file.header.clear();
-    std::string bytes;
-    if (host.readFile(path, bytes))
-        m_tooManyButtons = ReadMenuDefinition(bytes, m_file, LineBreak::Cr).tooManyButtons;
+    if (const std::optional<std::string> bytes = folder.read(menuName))
+        m_tooManyButtons = ReadMenuDefinition(*bytes, m_file, LineBreak::Cr).tooManyButtons;
     if (!IsAcceptedHeader(m_file.header)) {
-        host.hideWindow();
-        host.showMessage(WrongHeaderMessage());
+        reactions.hideWindow();
+        reactions.showMessage(WrongHeaderMessage());
         return LoadOutcome::UnloadAndEnd;
     }
     applySettings();
     const Size oldBackground = m_menu.background;
-    if (!loadBackground(firstLoad, host))
+    if (!loadBackground(firstLoad, folder, reactions))
         return LoadOutcome::EndProgram;
     if (menuSounds)
-        host.playMenuSound(u"change.wav", true);
+        reactions.playMenuSound(u"change.wav", true);
     if (m_tooManyButtons) {
-        host.showMessage(ButtonLimitMessage());
+        reactions.showMessage(ButtonLimitMessage());
         return LoadOutcome::EndProgram;
     }
     readButtons();
@@ -130,18 +128,21 @@ void MenuLoader::applySettings()
     m.animation = AnimationFromListIndex(f.animation);
 }
 
-bool MenuLoader::loadBackground(bool firstLoad, LoaderHost &host)
+bool MenuLoader::loadBackground(bool firstLoad, ProgramFolder &folder, LoadReactions &reactions)
 {
-    const bool present = host.fileExists(m_menu.newLogo);
-    Size pixels;
-    if (present && host.showBackground(m_menu.newLogo, pixels)) {
-        m_menu.background = pixels;
-        return true;
+    // The message names the bitmap by its path (NewLogo); the folder finds it by the menu's name.
+    const bool present = folder.exists(m_file.bitmap);
+    if (present) {
+        if (const std::optional<Size> pixels = folder.loadPicture(m_file.bitmap)) {
+            m_menu.background = *pixels;
+            reactions.showBackground();
+            return true;
+        }
     }
     // A bitmap that cannot be decoded keeps the previous picture; at start-up there is none, and a
     // window without a picture would have no size at all, so it counts as missing there.
     if (!present || firstLoad)
-        host.showMessage(MissingBitmapMessage(m_menu.newLogo));
+        reactions.showMessage(MissingBitmapMessage(m_menu.newLogo));
     return !firstLoad;
 }
 

@@ -3,23 +3,22 @@
 #include "core/menudefinition.h"
 #include "core/playermenu.h"
 #include "core/playermessages.h"
+#include "core/programfolder.h"
 
 #include <string>
 
 namespace lumora {
 
-// What loading a menu needs from the program directory and from the window it is loaded into.
-// Paths are DOS paths of the program directory.
-class LoaderHost {
+// What loading a menu tells the window it is loaded into.
+class LoadReactions {
   public:
-    virtual ~LoaderHost() = default;
-    virtual bool fileExists(const std::u16string &path) = 0;
-    virtual bool readFile(const std::u16string &path, std::string &bytes) = 0;
-    // Decodes the bitmap and puts it on the window; false when it cannot be decoded.
-    virtual bool showBackground(const std::u16string &path, Size &pixels) = 0;
+    virtual ~LoadReactions() = default;
     virtual void showMessage(const MessageText &message) = 0;
+    // `name`: a file of the program directory, played when it is there.
     virtual void playMenuSound(const std::u16string &name, bool wait) = 0;
     virtual void hideWindow() = 0;
+    // The program folder has decoded the menu's background: the window shows it from now on.
+    virtual void showBackground() = 0;
 };
 
 enum class LoadOutcome {
@@ -29,14 +28,15 @@ enum class LoadOutcome {
 };
 
 // Reads a menu definition file of the program directory into what the player holds, step by
-// step as the player does, telling the host of messages and sounds on the way. A value that does
+// step as the player does, telling the window of messages and sounds on the way. A value that does
 // not convert keeps what the previous menu had.
 class MenuLoader {
   public:
     MenuLoader(std::u16string dosProgramDirectory, int twipp, Size screenTwips);
 
     // `firstLoad`: the start-up load that sizes the window; `menuSounds`: "change.wav" is due.
-    LoadOutcome load(const std::u16string &menuName, bool firstLoad, bool menuSounds, LoaderHost &host);
+    LoadOutcome load(const std::u16string &menuName, bool firstLoad, bool menuSounds, ProgramFolder &folder,
+                     LoadReactions &reactions);
 
     const PlayerMenu &menu() const { return m_menu; }
     const MenuDefinition &file() const { return m_file; }
@@ -47,7 +47,7 @@ class MenuLoader {
 
   private:
     void applySettings();
-    bool loadBackground(bool firstLoad, LoaderHost &host);
+    bool loadBackground(bool firstLoad, ProgramFolder &folder, LoadReactions &reactions);
     void readButtons();
     void placeWindow(Size oldBackground);
 

@@ -15,18 +15,13 @@ namespace lumora {
 // started anew.
 enum class PlayerTimer { Revert, Animation };
 
-// What the player's session asks of the system it runs on and of its menu window. Paths are DOS
-// paths of the program directory; places and sizes are twips unless named pixels. Each player
-// implements it with its own window and system calls.
+// What the player's session asks of the system it runs on and of its menu window (the program
+// directory's files it reads through the player's ProgramFolder). Paths are DOS paths of the
+// program directory; places and sizes are twips unless named pixels. Each player implements it
+// with its own window and system calls.
 class PlayerPort {
   public:
     virtual ~PlayerPort() = default;
-
-    // The program directory's files.
-    virtual bool fileExists(const std::u16string &path) = 0;
-    virtual bool readFile(const std::u16string &path, std::string &bytes) = 0;
-    // Decodes the bitmap and puts it on the window; false when it cannot be decoded.
-    virtual bool showBackground(const std::u16string &path, Size &pixels) = 0;
 
     // The system's reactions.
     virtual void showMessage(const MessageText &message) = 0;
@@ -43,6 +38,8 @@ class PlayerPort {
 
     // The window.
     virtual void setCaption(const std::u16string &caption) = 0;
+    // The picture the program folder decoded last, on the window at once.
+    virtual void showBackground() = 0;
     // The menu's caption, background and minimise/exit control (raised).
     virtual void presentWindow(const PlayerMenu &menu) = 0;
     // The buttons' captions, sizes and targets and the text area's place and look; the buttons

@@ -7,9 +7,9 @@
 
 namespace lumora {
 
-PlayerSession::PlayerSession(PlayerPort &port, std::u16string dosProgramDirectory, int twipp,
-                             Size screenTwips)
-    : m_port(port), m_directory(std::move(dosProgramDirectory)), m_twipp(twipp),
+PlayerSession::PlayerSession(PlayerPort &port, ProgramFolder &folder, std::u16string dosProgramDirectory,
+                             int twipp, Size screenTwips)
+    : m_port(port), m_folder(folder), m_directory(std::move(dosProgramDirectory)), m_twipp(twipp),
       m_loader(m_directory, twipp, screenTwips)
 {
 }
@@ -53,7 +53,7 @@ bool PlayerSession::loadMenu()
     m_text.reset(m_loader.menu().defText, std::u16string());
     m_port.setText(std::u16string());
     m_port.hideAllButtons();
-    switch (m_loader.load(m_newIni, m_loadupOn, m_menuSnd, *this)) {
+    switch (m_loader.load(m_newIni, m_loadupOn, m_menuSnd, m_folder, *this)) {
     case LoadOutcome::EndProgram:
         endProgram();
         return false;
@@ -130,7 +130,7 @@ void PlayerSession::runShellCommand(const PlayerButton &button, const std::u16st
 void PlayerSession::loadFallbackMenu(const std::u16string &file)
 {
     const std::u16string name = FallbackMenuName(file);
-    if (IsPlainMenuName(name) && m_port.fileExists(m_loader.programPath(name))) {
+    if (IsPlainMenuName(name) && m_folder.exists(name)) {
         m_newIni = name;
         loadMenu();
         return;
@@ -292,21 +292,6 @@ void PlayerSession::windowMoved(Point topLeft)
 
 // --- what loading a menu needs ----------------------------------------------------------------
 
-bool PlayerSession::fileExists(const std::u16string &path)
-{
-    return m_port.fileExists(path);
-}
-
-bool PlayerSession::readFile(const std::u16string &path, std::string &bytes)
-{
-    return m_port.readFile(path, bytes);
-}
-
-bool PlayerSession::showBackground(const std::u16string &path, Size &pixels)
-{
-    return m_port.showBackground(path, pixels);
-}
-
 void PlayerSession::showMessage(const MessageText &message)
 {
     m_port.showMessage(message);
@@ -314,14 +299,18 @@ void PlayerSession::showMessage(const MessageText &message)
 
 void PlayerSession::playMenuSound(const std::u16string &name, bool wait)
 {
-    const std::u16string path = m_loader.programPath(name);
-    if (m_port.fileExists(path))
-        m_port.playSound(path, wait);
+    if (m_folder.exists(name))
+        m_port.playSound(m_loader.programPath(name), wait);
 }
 
 void PlayerSession::hideWindow()
 {
     m_port.hideWindow();
+}
+
+void PlayerSession::showBackground()
+{
+    m_port.showBackground();
 }
 
 } // namespace lumora

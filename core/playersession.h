@@ -12,11 +12,13 @@ namespace lumora {
 // The player from start-up to the end of the program, the same on every system: loading menus,
 // what a click on a button does, the text area's reactions, the minimise/exit control and the
 // entry animation's pace. It runs on the window's thread and reaches the system only through its
-// port; the player feeds it the window's events.
-class PlayerSession : private LoaderHost {
+// port and its program folder; the player feeds it the window's events.
+class PlayerSession : private LoadReactions {
   public:
-    // `dosProgramDirectory`: "D:\menu", without a trailing backslash.
-    PlayerSession(PlayerPort &port, std::u16string dosProgramDirectory, int twipp, Size screenTwips);
+    // `folder`: the program directory "D:\menu" (`dosProgramDirectory`, without a trailing
+    // backslash).
+    PlayerSession(PlayerPort &port, ProgramFolder &folder, std::u16string dosProgramDirectory, int twipp,
+                  Size screenTwips);
 
     // Start-up, once the program knows it is the only one running and may run from its directory.
     // False: the program has ended.
@@ -56,15 +58,14 @@ class PlayerSession : private LoaderHost {
     void react(const TextAreaReaction &reaction);
     std::u16string description(int index) const;
 
-    // LoaderHost: the folder through the port, and the window's reactions to loading.
-    bool fileExists(const std::u16string &path) override;
-    bool readFile(const std::u16string &path, std::string &bytes) override;
-    bool showBackground(const std::u16string &path, Size &pixels) override;
+    // LoadReactions: the window's reactions to loading, through the port.
     void showMessage(const MessageText &message) override;
     void playMenuSound(const std::u16string &name, bool wait) override;
     void hideWindow() override;
+    void showBackground() override;
 
     PlayerPort &m_port;
+    ProgramFolder &m_folder;
     std::u16string m_directory;
     int m_twipp;
     MenuLoader m_loader;

@@ -8,8 +8,10 @@
 
 namespace lumora {
 
-// The program directory, where every file a menu names lies, as the programs that author menus
-// see it. Names are plain file names without a path, looked up without regard to letter case.
+// The program directory, where every file a menu names lies. Names are file names as a menu gives
+// them, looked up without regard to letter case. The player's folder also follows a name that
+// reaches into a folder of the medium ("pictures\back.bmp"), as a path on Windows does; the
+// programs that author menus take plain file names only, and a name with a path names no file.
 class ProgramFolder {
   public:
     virtual ~ProgramFolder() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/folderfiles.h"
+#include "platform/folderfiles.h"
 #include "platform/programlocation.h"
 
 #include <QObject>

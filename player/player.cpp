@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/windowstacking.h"
+#include "player/directoryrefusal.h"
 #include "player/menupresenter.h"
 #include "view/coreconvert.h"
 #include "view/menuview.h"
@@ -28,7 +29,8 @@ constexpr int FirstPaintWaitMs = 250;
 Player::Player(const PlayerServices &services, QObject *parent)
     : QObject(parent), m_services(services), m_folder(services.location),
       m_view(std::make_unique<MenuView>()),
-      m_session(*this, ToCore(services.location.dosDirectory()), services.twipp, ToCore(services.screenTwips))
+      m_session(*this, m_folder, ToCore(services.location.dosDirectory()), services.twipp,
+                ToCore(services.screenTwips))
 {
     m_view->setTwipp(services.twipp);
     m_view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -131,25 +133,7 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// --- the port: files and system -------------------------------------------------------------
-
-bool Player::fileExists(const std::u16string &path)
-{
-    return m_folder.fileExists(path);
-}
-
-bool Player::readFile(const std::u16string &path, std::string &bytes)
-{
-    return m_folder.readFile(path, bytes);
-}
-
-bool Player::showBackground(const std::u16string &path, Size &pixels)
-{
-    if (!m_folder.decodeBackground(path, pixels))
-        return false;
-    m_view->setBackground(m_folder.background());
-    return true;
-}
+// --- the port: the system ------------------------------------------------------------------
 
 void Player::showMessage(const MessageText &message)
 {
@@ -216,9 +200,14 @@ void Player::setCaption(const std::u16string &caption)
     m_view->setWindowTitle(ToQt(caption));
 }
 
+void Player::showBackground()
+{
+    m_view->setBackground(m_folder.picture());
+}
+
 void Player::presentWindow(const PlayerMenu &menu)
 {
-    PresentWindow(menu, m_folder.background(), *m_view);
+    PresentWindow(menu, m_folder.picture(), *m_view);
 }
 
 void Player::presentButtonsAndText(const PlayerMenu &menu)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/playersession.h"
+#include "platform/folderfiles.h"
 #include "platform/programlocation.h"
-#include "player/menufolder.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -65,9 +65,6 @@ class Player : public QObject, private PlayerPort {
     QTimer &timer(PlayerTimer which);
 
     // PlayerPort
-    bool fileExists(const std::u16string &path) override;
-    bool readFile(const std::u16string &path, std::string &bytes) override;
-    bool showBackground(const std::u16string &path, Size &pixels) override;
     void showMessage(const MessageText &message) override;
     void playSound(const std::u16string &path, bool wait) override;
     int shellOpen(const std::u16string &file, const std::u16string &argument,
@@ -78,6 +75,7 @@ class Player : public QObject, private PlayerPort {
     void processPendingEvents() override;
     void quit() override;
     void setCaption(const std::u16string &caption) override;
+    void showBackground() override;
     void presentWindow(const PlayerMenu &menu) override;
     void presentButtonsAndText(const PlayerMenu &menu) override;
     void placeWindow(const Rect &window) override;
@@ -94,7 +92,7 @@ class Player : public QObject, private PlayerPort {
     void setMinExitLines(const std::vector<ControlLine> &lines) override;
 
     PlayerServices m_services;
-    MenuFolder m_folder;
+    FolderFiles m_folder;
     std::unique_ptr<MenuView> m_view;
     QTimer m_revertTimer;
     int m_revertIntervalMs = 0; // what the session asked for; a countdown resumed may run shorter

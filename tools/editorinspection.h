@@ -1,7 +1,7 @@
 #pragma once
 
-#include "authoring/folderfiles.h"
 #include "editor/document/editordocument.h"
+#include "platform/folderfiles.h"
 
 #include <QJsonObject>
 #include <QSize>

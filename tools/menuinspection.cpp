@@ -1,6 +1,8 @@
 #include "tools/menuinspection.h"
 
 #include "core/buttoncommand.h"
+#include "platform/folderfiles.h"
+#include "player/directoryrefusal.h"
 #include "view/coreconvert.h"
 
 #include <QFileInfo>
@@ -10,18 +12,9 @@ namespace lumora {
 
 namespace {
 
-class RecordingHost : public LoaderHost {
+// The window's side of loading: only the first message is kept, as the one the player shows.
+class FirstMessage : public LoadReactions {
   public:
-    explicit RecordingHost(const ProgramLocation &location) : folder(location) {}
-    bool fileExists(const std::u16string &path) override { return folder.fileExists(path); }
-    bool readFile(const std::u16string &path, std::string &bytes) override
-    {
-        return folder.readFile(path, bytes);
-    }
-    bool showBackground(const std::u16string &path, Size &pixels) override
-    {
-        return folder.decodeBackground(path, pixels);
-    }
     void hideWindow() override {}
     void showMessage(const MessageText &message) override
     {
@@ -29,7 +22,7 @@ class RecordingHost : public LoaderHost {
             first = ToQt(message);
     }
     void playMenuSound(const std::u16string &, bool) override {}
-    MenuFolder folder;
+    void showBackground() override {}
     std::optional<Message> first;
 };
 
@@ -48,12 +41,14 @@ Inspection InspectMenu(const InspectionOptions &options)
         result.message = refusal;
         return result;
     }
-    RecordingHost host(location);
+    FolderFiles folder(location);
+    FirstMessage window;
     // Start-up loads the menu twice: once to size the window, once to show it.
-    result.shown = result.loader.load(ToCore(info.fileName()), true, false, host) == LoadOutcome::Loaded &&
-                   result.loader.load(ToCore(info.fileName()), false, false, host) == LoadOutcome::Loaded;
-    result.message = host.first;
-    result.background = host.folder.background();
+    const std::u16string name = ToCore(info.fileName());
+    result.shown = result.loader.load(name, true, false, folder, window) == LoadOutcome::Loaded &&
+                   result.loader.load(name, false, false, folder, window) == LoadOutcome::Loaded;
+    result.message = window.first;
+    result.background = folder.picture();
     return result;
 }
 

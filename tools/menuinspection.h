@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/menuloader.h"
-#include "player/menufolder.h"
+#include "platform/messages.h"
+
+#include <QImage>
 
 #include <QStringList>
 #include <optional>

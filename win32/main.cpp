@@ -2,8 +2,8 @@
 
 #include "core/layout.h"
 #include "win32/commandlinetail.h"
+#include "win32/folderfiles.h"
 #include "win32/player.h"
-#include "win32/programfolder.h"
 #include "win32/singleinstance.h"
 #include "win32/widetext.h"
 
@@ -53,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     SetProcessDPIAware();
     SetUnhandledExceptionFilter(EndAfterCrash);
     LetCallbackExceptionsThrough();
-    const std::u16string directory = ProgramDirectory();
+    const std::u16string directory = FolderFiles::ExecutableDirectory();
     const SingleInstance single(u"lumorun", directory);
     if (!single.isFirst())
         return 0;

@@ -1,7 +1,6 @@
 #include "win32/player.h"
 
 #include "win32/messagebox.h"
-#include "win32/programfolder.h"
 #include "win32/shellopen.h"
 
 #include <cmath>
@@ -26,8 +25,8 @@ UINT_PTR TimerId(PlayerTimer timer)
 } // namespace
 
 Player::Player(const PlayerSetup &setup)
-    : m_setup(setup), m_window(setup.instance, *this, setup.twipp, setup.dpi),
-      m_session(*this, setup.directory, setup.twipp, setup.screenTwips)
+    : m_setup(setup), m_window(setup.instance, *this, setup.twipp, setup.dpi), m_folder(setup.directory),
+      m_session(*this, m_folder, setup.directory, setup.twipp, setup.screenTwips)
 {
 }
 
@@ -41,26 +40,7 @@ bool Player::start(const std::u16string &commandLine)
     return m_session.start(commandLine);
 }
 
-// --- the port: files and system -------------------------------------------------------------
-
-bool Player::fileExists(const std::u16string &path)
-{
-    return FileExists(path);
-}
-
-bool Player::readFile(const std::u16string &path, std::string &bytes)
-{
-    return ReadMenuFile(path, bytes);
-}
-
-bool Player::showBackground(const std::u16string &path, Size &pixels)
-{
-    if (!m_bitmap.load(path))
-        return false;
-    pixels = m_bitmap.size();
-    m_window.setBackground(static_cast<HBITMAP>(m_bitmap.handle()), pixels);
-    return true;
-}
+// --- the port: the system ------------------------------------------------------------------
 
 void Player::showMessage(const MessageText &message)
 {
@@ -121,6 +101,12 @@ void Player::quit()
 void Player::setCaption(const std::u16string &caption)
 {
     m_window.setCaption(caption);
+}
+
+void Player::showBackground()
+{
+    const BackgroundBitmap &picture = m_folder.picture();
+    m_window.setBackground(static_cast<HBITMAP>(picture.handle()), picture.size());
 }
 
 void Player::presentWindow(const PlayerMenu &menu)

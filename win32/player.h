@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/playersession.h"
-#include "win32/backgroundbitmap.h"
+#include "win32/folderfiles.h"
 #include "win32/menusound.h"
 #include "win32/menuwindow.h"
 
@@ -34,9 +34,6 @@ class Player : private PlayerPort, private MenuWindowEvents {
 
   private:
     // PlayerPort
-    bool fileExists(const std::u16string &path) override;
-    bool readFile(const std::u16string &path, std::string &bytes) override;
-    bool showBackground(const std::u16string &path, Size &pixels) override;
     void showMessage(const MessageText &message) override;
     void playSound(const std::u16string &path, bool wait) override;
     int shellOpen(const std::u16string &file, const std::u16string &argument,
@@ -47,6 +44,7 @@ class Player : private PlayerPort, private MenuWindowEvents {
     void processPendingEvents() override;
     void quit() override;
     void setCaption(const std::u16string &caption) override;
+    void showBackground() override;
     void presentWindow(const PlayerMenu &menu) override;
     void presentButtonsAndText(const PlayerMenu &menu) override;
     void placeWindow(const Rect &window) override;
@@ -78,7 +76,7 @@ class Player : private PlayerPort, private MenuWindowEvents {
 
     PlayerSetup m_setup;
     MenuWindow m_window;
-    BackgroundBitmap m_bitmap;
+    FolderFiles m_folder;
     MenuSound m_sound;
     int m_dragButton = 0;
     POINT m_dragStart{};

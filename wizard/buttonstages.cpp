@@ -1,7 +1,7 @@
 #include "wizard/buttonstages.h"
 
-#include "authoring/folderfiles.h"
 #include "authoring/textinput.h"
+#include "platform/folderfiles.h"
 #include "platform/messages.h"
 #include "wizard/filelocator.h"
 #include "wizard/model/wizardtitle.h"

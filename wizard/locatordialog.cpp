@@ -1,7 +1,7 @@
 #include "wizard/locatordialog.h"
 
-#include "authoring/directorylisting.h"
 #include "authoring/drivemapping.h"
+#include "platform/directorylisting.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "wizard/menustages.h"
 
-#include "authoring/directorylisting.h"
+#include "platform/directorylisting.h"
 #include "platform/messages.h"
 #include "wizard/model/backgroundpreselection.h"
 #include "wizard/monitorpicture.h"

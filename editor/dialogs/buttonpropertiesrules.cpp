@@ -1,7 +1,7 @@
 #include "editor/dialogs/buttonpropertiesrules.h"
 
-#include "authoring/directorylisting.h"
 #include "editor/dialogs/dialogtexts.h"
+#include "platform/directorylisting.h"
 
 namespace lumora {
 

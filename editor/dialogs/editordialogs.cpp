@@ -1,11 +1,11 @@
 #include "editor/dialogs/editordialogs.h"
 
-#include "authoring/directorylisting.h"
 #include "authoring/textinput.h"
 #include "editor/dialogs/buttonpropertiesdialog.h"
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/textformatdialog.h"
 #include "editor/document/editordocument.h"
+#include "platform/directorylisting.h"
 
 namespace lumora {
 

@@ -1,6 +1,5 @@
 #include "editor/dialogs/editordialogs.h"
 
-#include "authoring/directorylisting.h"
 #include "core/codepage1252.h"
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/dialogtexts.h"
@@ -10,6 +9,7 @@
 #include "editor/document/editorlayout.h"
 #include "editor/document/editorsave.h"
 #include "editor/document/readeditormenu.h"
+#include "platform/directorylisting.h"
 
 namespace lumora {
 

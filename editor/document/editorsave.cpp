@@ -1,9 +1,9 @@
 #include "editor/document/editorsave.h"
 
-#include "authoring/folderfiles.h"
 #include "core/linebreaks.h"
 #include "core/menuwriter.h"
 #include "editor/document/editordocument.h"
+#include "platform/folderfiles.h"
 
 #include <cmath>
 

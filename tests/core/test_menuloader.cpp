@@ -1,40 +1,14 @@
 #include "core/menuloader.h"
 
+#include "support_memoryfolder.h"
 #include "support_printing.h"
 
 #include <map>
 
 using namespace lumora;
+using namespace lumora::test;
 
 namespace {
-
-// A program directory in memory: files by DOS path, bitmaps by their size, and a record of what
-// the loader told the window.
-struct FakeFolder : LoaderHost {
-    std::map<std::u16string, std::string> files;
-    std::map<std::u16string, Size> bitmaps; // decodable bitmaps; a file without an entry is not one
-    std::vector<std::u16string> messages;
-    std::vector<std::u16string> sounds;
-    bool hidden = false;
-
-    bool fileExists(const std::u16string &path) override { return files.count(path) > 0; }
-    bool readFile(const std::u16string &path, std::string &bytes) override
-    {
-        bytes = files.at(path);
-        return true;
-    }
-    bool showBackground(const std::u16string &path, Size &pixels) override
-    {
-        const auto found = bitmaps.find(path);
-        if (found == bitmaps.end())
-            return false;
-        pixels = found->second;
-        return true;
-    }
-    void showMessage(const MessageText &message) override { messages.push_back(message.text); }
-    void playMenuSound(const std::u16string &name, bool) override { sounds.push_back(name); }
-    void hideWindow() override { hidden = true; }
-};
 
 const char Header[] = "Lumora Programmer Menu Definition File. Version: 4.0.0";
 
@@ -80,12 +54,11 @@ std::vector<std::string> Settings(const std::string &bTop, const std::string &bL
 
 const std::u16string Dir = u"D:\\menu";
 
-FakeFolder FolderWith(const std::string &menu)
+MemoryFolder FolderWith(const std::string &menu)
 {
-    FakeFolder folder;
-    folder.files[u"D:\\menu\\lumorun.ini"] = menu;
-    folder.files[u"D:\\menu\\back.bmp"] = "BM";
-    folder.bitmaps[u"D:\\menu\\back.bmp"] = Size{400, 300};
+    MemoryFolder folder;
+    folder.files[u"lumorun.ini"] = menu;
+    folder.putPicture(u"back.bmp", Size{400, 300});
     return folder;
 }
 
@@ -108,9 +81,10 @@ TEST_CASE("BTop and BLeft are rounded down before their range is tested")
     };
     for (const auto &c : cases) {
         CAPTURE(c.value);
-        FakeFolder folder = FolderWith(MenuFile("back.bmp", Settings(c.value, c.value)));
+        MemoryFolder folder = FolderWith(MenuFile("back.bmp", Settings(c.value, c.value)));
+        RecordedReactions window;
         MenuLoader loader(Dir, 15, Size{1024 * 15, 768 * 15});
-        REQUIRE(loader.load(u"lumorun.ini", true, false, folder) == LoadOutcome::Loaded);
+        REQUIRE(loader.load(u"lumorun.ini", true, false, folder, window) == LoadOutcome::Loaded);
         CHECK(loader.menu().bTop == c.twips);
         CHECK(loader.menu().bLeft == c.twips);
     }
@@ -131,12 +105,13 @@ TEST_CASE("the text area's rectangle is set part by part")
     };
     for (const auto &c : cases) {
         CAPTURE(c.name);
-        FakeFolder folder = FolderWith(MenuFile("back.bmp", Settings("0", "0")));
-        folder.files[u"D:\\menu\\lumo_2.ini"] =
+        MemoryFolder folder = FolderWith(MenuFile("back.bmp", Settings("0", "0")));
+        RecordedReactions window;
+        folder.files[u"lumo_2.ini"] =
             MenuFile("back.bmp", Settings("0", "0", c.ftx1, c.fty1, c.ftx2, c.fty2));
         MenuLoader loader(Dir, 15, Size{1024 * 15, 768 * 15});
-        REQUIRE(loader.load(u"lumorun.ini", true, false, folder) == LoadOutcome::Loaded);
-        REQUIRE(loader.load(u"lumo_2.ini", false, true, folder) == LoadOutcome::Loaded);
+        REQUIRE(loader.load(u"lumorun.ini", true, false, folder, window) == LoadOutcome::Loaded);
+        REQUIRE(loader.load(u"lumo_2.ini", false, true, folder, window) == LoadOutcome::Loaded);
         CHECK(loader.menu().textArea == c.expected);
     }
 }
@@ -179,13 +154,14 @@ TEST_CASE("the player's messages end or keep the program as the table says")
     };
     for (const auto &c : cases) {
         CAPTURE(c.name);
-        FakeFolder folder = FolderWith(c.file);
-        folder.files[u"D:\\menu\\bad.bmp"] = "not a bitmap";
+        MemoryFolder folder = FolderWith(c.file);
+        RecordedReactions window;
+        folder.files[u"bad.bmp"] = "not a bitmap";
         MenuLoader loader(Dir, 15, Size{1024 * 15, 768 * 15});
-        CHECK(loader.load(c.menu, c.firstLoad, false, folder) == c.outcome);
-        CHECK(folder.messages ==
+        CHECK(loader.load(c.menu, c.firstLoad, false, folder, window) == c.outcome);
+        CHECK(window.messages ==
               (c.message.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{c.message}));
-        CHECK(folder.hidden == (c.outcome == LoadOutcome::UnloadAndEnd));
+        CHECK(window.hidden == (c.outcome == LoadOutcome::UnloadAndEnd));
     }
 }
 
@@ -193,22 +169,42 @@ TEST_CASE("a sub-menu plays change.wav, keeps a dragged window and replaces %CD%
 {
     const std::string main =
         MenuFile("back.bmp", Settings("0", "0"), {"Run", "%run.exe", "0", "%CD%:\\x %CD%", ""});
-    FakeFolder folder = FolderWith(main);
-    folder.files[u"D:\\menu\\lumo_small.ini"] = MenuFile("small.bmp", Settings("0", "0"));
-    folder.files[u"D:\\menu\\small.bmp"] = "BM";
-    folder.bitmaps[u"D:\\menu\\small.bmp"] = Size{200, 100};
+    MemoryFolder folder = FolderWith(main);
+    RecordedReactions window;
+    folder.files[u"lumo_small.ini"] = MenuFile("small.bmp", Settings("0", "0"));
+    folder.putPicture(u"small.bmp", Size{200, 100});
     MenuLoader loader(Dir, 15, Size{1000 * 15, 800 * 15});
 
-    REQUIRE(loader.load(u"lumorun.ini", true, false, folder) == LoadOutcome::Loaded);
+    REQUIRE(loader.load(u"lumorun.ini", true, false, folder, window) == LoadOutcome::Loaded);
     CHECK(loader.menu().window == Rect{300 * 15, 250 * 15, 400 * 15, 300 * 15});
     CHECK(loader.menu().buttons.at(0).argument == u"D:\\x D");
-    CHECK(folder.sounds.empty());
+    CHECK(window.sounds.empty());
 
     loader.setWindowTopLeft(Point{15, 30});
-    REQUIRE(loader.load(u"lumorun.ini", false, true, folder) == LoadOutcome::Loaded);
-    CHECK(folder.sounds == std::vector<std::u16string>{u"change.wav"});
+    REQUIRE(loader.load(u"lumorun.ini", false, true, folder, window) == LoadOutcome::Loaded);
+    CHECK(window.sounds == std::vector<std::u16string>{u"change.wav"});
     CHECK(loader.menu().window == Rect{15, 30, 400 * 15, 300 * 15});
 
-    REQUIRE(loader.load(u"lumo_small.ini", false, true, folder) == LoadOutcome::Loaded);
+    REQUIRE(loader.load(u"lumo_small.ini", false, true, folder, window) == LoadOutcome::Loaded);
     CHECK(loader.menu().window == Rect{400 * 15, 350 * 15, 200 * 15, 100 * 15});
+}
+
+TEST_CASE("the background is asked for by the menu's name and shown once it is decoded")
+{
+    MemoryFolder folder = FolderWith(MenuFile("pictures\\back.bmp", Settings("0", "0")));
+    folder.putPicture(u"Pictures\\Back.bmp", Size{320, 200});
+    folder.files[u"lumo_bad.ini"] = MenuFile("bad.bmp", Settings("0", "0"));
+    folder.files[u"bad.bmp"] = "not a bitmap";
+    RecordedReactions window;
+    MenuLoader loader(Dir, 15, Size{1024 * 15, 768 * 15});
+
+    REQUIRE(loader.load(u"lumorun.ini", true, false, folder, window) == LoadOutcome::Loaded);
+    CHECK(folder.picturesLoaded == std::vector<std::u16string>{u"pictures\\back.bmp"});
+    CHECK(loader.menu().newLogo == u"D:\\menu\\pictures\\back.bmp");
+    CHECK(window.backgroundsShown == 1);
+
+    // A picture that does not decode later: the window keeps the one it shows, and its size.
+    REQUIRE(loader.load(u"lumo_bad.ini", false, false, folder, window) == LoadOutcome::Loaded);
+    CHECK(window.backgroundsShown == 1);
+    CHECK(loader.menu().background == Size{320, 200});
 }

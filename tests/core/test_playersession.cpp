@@ -4,6 +4,7 @@
 #include "core/shellresult.h"
 #include "tests/support/samplemenu.h"
 
+#include "support_memoryfolder.h"
 #include "support_printing.h"
 
 #include <algorithm>
@@ -14,11 +15,10 @@ using namespace lumora::test;
 
 namespace {
 
-// A program directory in memory and a window that writes down what it is asked to do, one line
-// per call that matters to the flow: sounds, shell calls, messages, the topmost place, the end.
+// A window that writes down what it is asked to do, one line per call that matters to the flow:
+// sounds, shell calls, messages, the topmost place, the end.
 class RecordingPort : public PlayerPort {
   public:
-    std::map<std::u16string, std::string> files; // by DOS path
     std::vector<std::u16string> log;
     int shellResult = ShellSuccess;
     long long clock = 0;
@@ -27,18 +27,6 @@ class RecordingPort : public PlayerPort {
     std::vector<ControlLine> minExitLines;
     bool minimised = false;
 
-    // Names are found without regard to letter case, as on the media.
-    bool fileExists(const std::u16string &path) override { return find(path) != files.end(); }
-    bool readFile(const std::u16string &path, std::string &bytes) override
-    {
-        bytes = find(path)->second;
-        return true;
-    }
-    bool showBackground(const std::u16string &, Size &pixels) override
-    {
-        pixels = Size{640, 480};
-        return true;
-    }
     void showMessage(const MessageText &message) override { log.push_back(u"message " + message.text); }
     void playSound(const std::u16string &path, bool wait) override
     {
@@ -56,6 +44,7 @@ class RecordingPort : public PlayerPort {
     void processPendingEvents() override {}
     void quit() override { log.push_back(u"quit"); }
     void setCaption(const std::u16string &text) override { caption = text; }
+    void showBackground() override {}
     void presentWindow(const PlayerMenu &menu) override { caption = menu.caption; }
     void presentButtonsAndText(const PlayerMenu &) override {}
     void placeWindow(const Rect &) override {}
@@ -70,19 +59,6 @@ class RecordingPort : public PlayerPort {
     void focusButton(int) override {}
     void setText(const std::u16string &) override {}
     void setMinExitLines(const std::vector<ControlLine> &lines) override { minExitLines = lines; }
-
-  private:
-    static std::u16string Lowered(std::u16string text)
-    {
-        for (char16_t &c : text)
-            c = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-        return text;
-    }
-    std::map<std::u16string, std::string>::const_iterator find(const std::u16string &path) const
-    {
-        return std::find_if(files.begin(), files.end(),
-                            [&](const auto &file) { return Lowered(file.first) == Lowered(path); });
-    }
 };
 
 std::string MenuFile(const std::u16string &caption, const std::vector<MenuButton> &buttons, int animation = 0)
@@ -101,12 +77,12 @@ std::string MenuFile(const std::u16string &caption, const std::vector<MenuButton
 struct Rig {
     explicit Rig(const MenuButton &button, int animation = 0)
     {
-        port.files[u"D:\\menu\\lumorun.ini"] = MenuFile(u"Main", {button}, animation);
-        port.files[u"D:\\menu\\lumo_02.ini"] = MenuFile(u"Sub", {{u"Back", u"lumorun.ini", 0, u"", u""}});
-        port.files[u"D:\\menu\\XYZ.INI"] = MenuFile(u"For xyz", {});
-        port.files[u"D:\\menu\\back.bmp"] = "BM";
+        folder.files[u"lumorun.ini"] = MenuFile(u"Main", {button}, animation);
+        folder.files[u"lumo_02.ini"] = MenuFile(u"Sub", {{u"Back", u"lumorun.ini", 0, u"", u""}});
+        folder.files[u"XYZ.INI"] = MenuFile(u"For xyz", {});
+        folder.putPicture(u"back.bmp", Size{640, 480});
         for (const char16_t *sound : {u"start.wav", u"click.wav", u"change.wav", u"exit.wav"})
-            port.files[u"D:\\menu\\" + std::u16string(sound)] = "RIFF";
+            folder.files[sound] = "RIFF";
     }
     bool start()
     {
@@ -115,7 +91,8 @@ struct Rig {
         return started;
     }
     RecordingPort port;
-    PlayerSession session{port, u"D:\\menu", 15, Size{1024 * 15, 768 * 15}};
+    MemoryFolder folder;
+    PlayerSession session{port, folder, u"D:\\menu", 15, Size{1024 * 15, 768 * 15}};
 };
 
 } // namespace

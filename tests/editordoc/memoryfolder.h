@@ -1,7 +1,7 @@
 #pragma once
 
-#include "authoring/directorylisting.h"
 #include "core/programfolder.h"
+#include "platform/directorylisting.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "authoring/folderfiles.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorsave.h"
 #include "editor/document/editorstartup.h"
 #include "editor/document/readeditormenu.h"
 #include "memoryfolder.h"
+#include "platform/folderfiles.h"
 #include "tests/platform/support_tinydisk.h"
 #include "tests/support/files.h"
 

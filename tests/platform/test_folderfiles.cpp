@@ -1,4 +1,4 @@
-#include "authoring/folderfiles.h"
+#include "platform/folderfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "authoring/directorylisting.h"
+#include "platform/directorylisting.h"
 
 #include <QDir>
 #include <QRegularExpression>
