@@ -13,6 +13,7 @@ class TestFolderFiles : public QObject {
   private slots:
     void namesAreLookedUpWithoutRegardToCase();
     void aNameWithAPathNamesNoFile();
+    void thePlayersFolderFollowsAPathOnItsMedium();
     void pictures();
     void aHugeMenuFileReadsOnlyWhatTheReaderTakes();
 };
@@ -51,6 +52,28 @@ void TestFolderFiles::aNameWithAPathNamesNoFile()
         QVERIFY(!folder.exists(name));
         QVERIFY(folder.pathOf(name).isEmpty());
     }
+}
+
+void TestFolderFiles::thePlayersFolderFollowsAPathOnItsMedium()
+{
+    QTemporaryDir medium;
+    QDir(medium.path()).mkpath("menu/Pictures");
+    QVERIFY(QFile::copy(QStringLiteral(LUMORA_TEST_DATA "/bitmaps/true24.bmp"),
+                        medium.filePath("menu/Pictures/Back.bmp")));
+    QFile shared(medium.filePath("Shared.ini"));
+    QVERIFY(shared.open(QIODevice::WriteOnly));
+    shared.write("menu");
+    shared.close();
+    const QString program = medium.filePath("menu");
+    FolderFiles player(ProgramLocation::ForDirectory(program, medium.path(), QLatin1Char('D')));
+    QVERIFY(player.exists(u"pictures\\back.bmp"));
+    QCOMPARE(player.pathOf(u"pictures\\back.bmp"), medium.filePath("menu/Pictures/Back.bmp"));
+    QVERIFY(player.loadPicture(u"PICTURES\\BACK.BMP"));
+    QCOMPARE(player.read(u"..\\shared.ini"), std::optional<std::string>("menu"));
+    QVERIFY(!player.exists(u"pictures")); // a folder is no file
+    QVERIFY(!player.exists(u""));
+    // The authoring programs' folder of the same directory takes plain names only.
+    QVERIFY(!FolderFiles(program).exists(u"pictures\\back.bmp"));
 }
 
 void TestFolderFiles::pictures()
