@@ -85,6 +85,14 @@ ControlHalf HalfAt(int x, int controlWidth)
     return 2 * x > controlWidth ? ControlHalf::Exit : ControlHalf::Minimise;
 }
 
+Rect HalfArea(ControlHalf half)
+{
+    // The first pixel beyond half the width is exit's.
+    const int split = MinExitWidth / 2 + 1;
+    return half == ControlHalf::Minimise ? Rect{0, 0, split, MinExitHeight}
+                                         : Rect{split, 0, MinExitWidth - split, MinExitHeight};
+}
+
 bool ReleasedOnControl(int x, int y, int controlWidth, int controlHeight)
 {
     return x >= 0 && y >= 0 && x <= controlWidth && y <= controlHeight;

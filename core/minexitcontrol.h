@@ -39,6 +39,8 @@ std::vector<Point> ControlLinePixels(const ControlLine &line);
 enum class ControlHalf { Minimise, Exit };
 // The half a press at x (twips within the control) falls on: beyond half the width is exit.
 ControlHalf HalfAt(int x, int controlWidth);
+// The pixels of the control's MinExitWidth x MinExitHeight area that a press on each half falls on.
+Rect HalfArea(ControlHalf half);
 // Whether a release at (x, y) within the control (twips, as its width and height) still counts for
 // it: only one before its near edges or beyond its far ones does not, so a release on the column
 // just right of it (x = width) or on the row just below it (y = height) still counts.

@@ -95,10 +95,8 @@ void MinExitWidget::mouseReleaseEvent(QMouseEvent *event)
 
 QRect MinExitWidget::halfRect(ControlHalf half) const
 {
-    // A press beyond half the width is on exit.
-    const int split = MinExitWidth / 2 + 1;
-    return half == ControlHalf::Minimise ? QRect(0, 0, split, MinExitHeight)
-                                         : QRect(split, 0, MinExitWidth - split, MinExitHeight);
+    const Rect area = HalfArea(half);
+    return QRect(area.left, area.top, area.width, area.height);
 }
 
 void MinExitWidget::click(ControlHalf half)

@@ -12,6 +12,7 @@ namespace {
 
 const wchar_t WindowClass[] = L"LumoraMenuWindow";
 constexpr int FirstButtonId = 100;
+constexpr int FirstHalfId = 90;
 // The buttons' face: Arial like the text area, at the size of the system's dialog font.
 constexpr double ButtonFontPoints = 8;
 
@@ -43,6 +44,7 @@ MenuWindow::MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, 
     m_window = CreateWindowExW(WS_EX_APPWINDOW, WindowClass, L"Lumora",
                                WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_SYSMENU, 0, 0, 0, 0, nullptr,
                                nullptr, instance, this);
+    makeControlHalves();
 }
 
 MenuWindow::~MenuWindow()
@@ -87,9 +89,11 @@ HWND MenuWindow::button(int index)
     if (m_buttons[size_t(index)])
         return m_buttons[size_t(index)];
     // Buttons come into being as a menu needs them: a window shows sooner without twenty of them.
+    // The buttons are a group of their own for the arrow keys, apart from the control's halves.
+    const DWORD group = index == 0 ? WS_GROUP : 0;
     const HWND b = CreateWindowExW(
-        0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0, m_window,
-        reinterpret_cast<HMENU>(INT_PTR(FirstButtonId + index)), m_instance, nullptr);
+        0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | group, 0, 0, 0, 0,
+        m_window, reinterpret_cast<HMENU>(INT_PTR(FirstButtonId + index)), m_instance, nullptr);
     if (!b)
         return nullptr;
     if (!m_buttonFont)
@@ -187,7 +191,60 @@ void MenuWindow::setTextAreaLook(const TextAreaLook &look)
 void MenuWindow::moveMinExitPixels(Point topLeft)
 {
     m_face.minExit = topLeft;
+    placeControlHalves();
     InvalidateRect(m_window, nullptr, FALSE);
+}
+
+// Made before any menu button, the halves lead the children's order in a group of their own.
+// An empty window region keeps every pixel and every pointer event of their place the window's.
+void MenuWindow::makeControlHalves()
+{
+    const wchar_t *const names[] = {L"Minimise", L"Exit"};
+    for (int i = 0; i < 2; ++i) {
+        const DWORD group = i == 0 ? WS_GROUP : 0;
+        const HWND half =
+            CreateWindowExW(0, L"BUTTON", names[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | group, 0, 0, 0, 0,
+                            m_window, reinterpret_cast<HMENU>(INT_PTR(FirstHalfId + i)), m_instance, nullptr);
+        if (!half)
+            continue;
+        SetWindowRgn(half, CreateRectRgn(0, 0, 0, 0), FALSE);
+        SetWindowLongPtrW(half, GWLP_USERDATA, LONG_PTR(this));
+        const WNDPROC previous =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(half, GWLP_WNDPROC, LONG_PTR(HalfProc)));
+        if (!m_halfProc)
+            m_halfProc = previous;
+        m_halves[size_t(i)] = half;
+    }
+    placeControlHalves();
+}
+
+void MenuWindow::placeControlHalves()
+{
+    for (const ControlHalf half : {ControlHalf::Minimise, ControlHalf::Exit}) {
+        const Rect area = HalfArea(half);
+        if (const HWND h = controlHalf(half)) {
+            SetWindowPos(h, nullptr, m_face.minExit.x + area.left, m_face.minExit.y + area.top, area.width,
+                         area.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
+int MenuWindow::halfIndex(HWND window) const
+{
+    for (int i = 0; i < 2; ++i) {
+        if (window && m_halves[size_t(i)] == window)
+            return i;
+    }
+    return -1;
+}
+
+// A press and a release in the middle of the half, as the pointer would make them.
+void MenuWindow::clickHalf(ControlHalf half)
+{
+    const Rect area = HalfArea(half);
+    const Point middle{area.left + area.width / 2, area.top + area.height / 2};
+    m_events.minExitPressed(middle);
+    m_events.minExitReleased(middle);
 }
 
 void MenuWindow::setMinExitLines(const std::vector<ControlLine> &lines)
@@ -334,9 +391,13 @@ LRESULT MenuWindow::handle(UINT message, WPARAM w, LPARAM l)
         return 0;
     case WM_COMMAND:
         if (HIWORD(w) == BN_CLICKED) {
-            const int index = buttonIndex(reinterpret_cast<HWND>(l));
-            if (index >= 0)
+            const HWND from = reinterpret_cast<HWND>(l);
+            const int index = buttonIndex(from);
+            if (index >= 0) {
                 m_events.buttonClicked(index);
+            } else if (halfIndex(from) >= 0) {
+                clickHalf(halfIndex(from) == 0 ? ControlHalf::Minimise : ControlHalf::Exit);
+            }
         }
         return 0;
     case DM_GETDEFID: {
@@ -382,6 +443,23 @@ LRESULT CALLBACK MenuWindow::ButtonProc(HWND button, UINT message, WPARAM w, LPA
     if (index < 0)
         return DefWindowProcW(button, message, w, l);
     return self->handleButton(index, button, message, w, l);
+}
+
+// What a screen reader's press of a half sends (BM_CLICK) is the half's click, without the focus
+// and the mouse capture a system button takes for it; the pointer goes through to the window.
+LRESULT CALLBACK MenuWindow::HalfProc(HWND half, UINT message, WPARAM w, LPARAM l)
+{
+    MenuWindow *self = WindowOf(half);
+    const int index = self ? self->halfIndex(half) : -1;
+    if (index < 0)
+        return DefWindowProcW(half, message, w, l);
+    if (message == BM_CLICK) {
+        self->clickHalf(index == 0 ? ControlHalf::Minimise : ControlHalf::Exit);
+        return 0;
+    }
+    if (message == WM_NCHITTEST)
+        return HTTRANSPARENT;
+    return CallWindowProcW(self->m_halfProc, half, message, w, l);
 }
 
 LRESULT MenuWindow::handleButton(int index, HWND button, UINT message, WPARAM w, LPARAM l)

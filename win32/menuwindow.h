@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/menudefinition.h"
+#include "core/minexitcontrol.h"
 #include "core/playermenu.h"
 #include "win32/menupainter.h"
 
@@ -33,7 +34,10 @@ class MenuWindowEvents {
 // The menu window: a borderless top-level window that paints the background, the text area and
 // the minimise/exit control itself, over which a pool of 20 system push buttons lies. Everything
 // the window paints is beneath the buttons, so a button can always be seen and clicked whole.
-// Places are given in twips and shown in pixels of `twipp` twips each.
+// The control's two halves are named system buttons too, "Minimise" and "Exit", for a screen
+// reader only: they draw nothing and take no pointer, keyboard focus or Tab stop, and their press
+// action is a click on that half. Places are given in twips and shown in pixels of `twipp` twips
+// each.
 class MenuWindow {
   public:
     MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, int dpi);
@@ -61,6 +65,8 @@ class MenuWindow {
     void setTextAreaLook(const TextAreaLook &look);
 
     void moveMinExitPixels(Point topLeft);
+    // The named button over that half of the control.
+    HWND controlHalf(ControlHalf half) const { return m_halves[half == ControlHalf::Minimise ? 0 : 1]; }
     void setMinExitLines(const std::vector<ControlLine> &lines);
     const MenuFace &face() const { return m_face; }
 
@@ -71,12 +77,17 @@ class MenuWindow {
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK HalfProc(HWND half, UINT message, WPARAM w, LPARAM l);
 
   private:
     enum class Target { None, Background, TextArea, MinExit };
 
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     LRESULT handleButton(int index, HWND button, UINT message, WPARAM w, LPARAM l);
+    void makeControlHalves();
+    void placeControlHalves();
+    int halfIndex(HWND window) const;
+    void clickHalf(ControlHalf half);
     Target targetAt(POINT client) const;
     void mousePressed(int mouseButton, LPARAM l);
     void mouseReleased(LPARAM l);
@@ -92,6 +103,8 @@ class MenuWindow {
     HWND m_window = nullptr;
     std::array<HWND, MaxButtons> m_buttons{};
     WNDPROC m_buttonProc = nullptr;
+    std::array<HWND, 2> m_halves{}; // minimise, exit
+    WNDPROC m_halfProc = nullptr;
     HFONT m_buttonFont = nullptr;
     MenuFace m_face;
     Target m_pressed = Target::None;

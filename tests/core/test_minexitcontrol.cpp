@@ -106,6 +106,21 @@ TEST_CASE("a press falls on the exit half only beyond the middle")
     }
 }
 
+TEST_CASE("the halves' areas tile the control and agree with the half a press falls on")
+{
+    const Rect minimise = HalfArea(ControlHalf::Minimise);
+    const Rect exit = HalfArea(ControlHalf::Exit);
+    CHECK(minimise.left == 0);
+    CHECK(exit.left == minimise.left + minimise.width);
+    CHECK(exit.left + exit.width == MinExitWidth);
+    CHECK((minimise.height == MinExitHeight && exit.height == MinExitHeight));
+    for (int x = 0; x < MinExitWidth; ++x) {
+        CAPTURE(x);
+        const ControlHalf expected = x < exit.left ? ControlHalf::Minimise : ControlHalf::Exit;
+        CHECK(HalfAt(x * 15, MinExitWidth * 15) == expected);
+    }
+}
+
 TEST_CASE("a release counts for the control up to and including its far edges")
 {
     const struct {

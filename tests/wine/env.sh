@@ -57,7 +57,8 @@ wine_build_medium() {
     cp "$WINE_DATA"/*.ini "$menu/"
     cp "$build_dir/win32/lumorun.exe" "$menu/lumorun.exe"
     cp "$build_dir/tests/win32/recorder.exe" "$menu/tools/recorder.exe"
-    cp "$build_dir/tests/win32/faulter.exe" "$build_dir/tests/win32/messagetext.exe" "$menu/tools/"
+    cp "$build_dir/tests/win32/faulter.exe" "$build_dir/tests/win32/messagetext.exe" \
+        "$build_dir/tests/win32/childwindows.exe" "$menu/tools/"
     wine_bitmap "$menu/back.bmp" "${MAIN_W}x${MAIN_H}" "$MAIN_COLOUR" \
         -fill "rgb(200,60,40)" -draw 'rectangle 300,200 379,259'
     wine_bitmap "$menu/sub.bmp" "${SUB_W}x${SUB_H}" "$SUB_COLOUR"

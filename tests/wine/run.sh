@@ -10,7 +10,8 @@ repo=$(cd "$here/../.." && pwd)
 build_dir=$(cd "${1:?usage: run.sh BUILD_WIN32 [NATIVE_BUILD]}" && pwd)
 export WINE_LUMOTOOL="${2:-$repo/build}/tools/lumotool"
 
-fixtures=(win32/lumorun.exe tests/win32/recorder.exe tests/win32/faulter.exe tests/win32/messagetext.exe)
+fixtures=(win32/lumorun.exe tests/win32/recorder.exe tests/win32/faulter.exe tests/win32/messagetext.exe
+    tests/win32/childwindows.exe)
 missing=$(for f in "${fixtures[@]}"; do [[ -f "$build_dir/$f" ]] || echo "$f"; done)
 if [[ -n "$missing" ]]; then
     echo "wine: missing in $build_dir:" $missing >&2
