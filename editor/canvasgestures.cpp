@@ -60,7 +60,7 @@ void CanvasGestures::connectButtons()
 
 void CanvasGestures::buttonMoved(int index, QPoint pixels)
 {
-    const ButtonEntry &entry = m_document.button(index);
+    const MenuButton &entry = m_document.button(index);
     showText(entry.description.empty() ? m_document.defaultText() : entry.description);
     const ButtonDrag::Move move = m_buttons.move(ToPoint(pixels));
     // Moved buttons are a change of the document, which the preview paints at once; the window is
@@ -101,8 +101,7 @@ void CanvasGestures::textAreaPressed(Qt::MouseButton button, QPoint pixels)
 void CanvasGestures::textAreaMoved(QPoint pixels)
 {
     EditorDocument &d = m_document;
-    const std::optional<TextAreaEdges> edges =
-        m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
+    const std::optional<TextEdges> edges = m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
     if (!edges) {
         showDefaultText();
         return;
@@ -135,7 +134,7 @@ void CanvasGestures::connectHandles()
 void CanvasGestures::handleMoved(QPoint pixels)
 {
     EditorDocument &d = m_document;
-    const std::optional<TextAreaEdges> edges = m_handles.move(ToPoint(pixels), d.textArea());
+    const std::optional<TextEdges> edges = m_handles.move(ToPoint(pixels), d.textArea());
     if (edges && !(*edges == d.textArea()))
         d.setTextArea(*edges);
 }

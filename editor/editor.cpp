@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/windowstacking.h"
+#include "view/coreconvert.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,16 +49,6 @@ namespace {
 
 constexpr int MinimumScreenHeight = 590; // pixels: the settings window is 557 high
 const QString HelpFileName = QStringLiteral("lumorun.html");
-
-QFont TextAreaFont(const TextFormat &format)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(format.size > 0 && format.size <= 1000 ? format.size : 8.25);
-    font.setBold(format.bold);
-    font.setItalic(format.italic);
-    font.setUnderline(format.underline);
-    return font;
-}
 
 QPoint ToQPoint(Point p)
 {
@@ -225,8 +216,8 @@ void Editor::presentPreview()
     }
     const Rect area = d.shownTextArea();
     state.textAreaTwips = QRect(area.left, area.top, area.width, area.height);
-    state.font = TextAreaFont(d.textFormat());
-    const TextFormat &f = d.textFormat();
+    state.font = ToQtFont(d.textFormat());
+    const TextLook &f = d.textFormat();
     state.textColour =
         QColor(std::clamp(f.red, 0, 255), std::clamp(f.green, 0, 255), std::clamp(f.blue, 0, 255));
     state.minExitTwips = ToQPoint(d.minExit());

@@ -40,7 +40,7 @@ QJsonArray ButtonsJson(const EditorDocument &d)
     QJsonArray buttons;
     const Size size = d.buttonSize();
     for (int i = 0; i < d.shownButtons(); ++i) {
-        const ButtonEntry &b = d.button(i);
+        const MenuButton &b = d.button(i);
         const Point place = d.buttonPlace(i);
         buttons.append(QJsonObject{{"caption", Q(b.caption)},
                                    {"command", Q(b.command)},
@@ -91,7 +91,7 @@ EditorInspection InspectAsEditor(const QString &menuPath, int twipp, QSize scree
 QJsonObject EditorJson(const EditorInspection &inspection)
 {
     const EditorDocument &d = *inspection.document;
-    const TextAreaEdges &area = d.textArea();
+    const TextEdges &area = d.textArea();
     return {
         {"settings", SettingsJson(d)},
         {"buttons", ButtonsJson(d)},

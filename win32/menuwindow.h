@@ -58,7 +58,7 @@ class MenuWindow {
     void setTextAreaText(const std::u16string &text);
     const std::u16string &textAreaText() const { return m_face.text; }
     void setTextAreaRectTwips(const Rect &rect);
-    void setTextAreaLook(const TextAreaLook &look);
+    void setTextAreaLook(const TextLook &look);
 
     void moveMinExitPixels(Point topLeft);
     void setMinExitLines(const std::vector<ControlLine> &lines);

@@ -6,7 +6,7 @@ namespace {
 
 // The preview as the editor builds it, before a menu or a layout changes it (twips).
 constexpr Point StartFirstButton{120, 120};
-constexpr TextAreaEdges StartTextArea{2400, 120, 6000, 1920};
+constexpr TextEdges StartTextArea{2400, 120, 6000, 1920};
 constexpr Size StartWindow{9600, 7200};
 
 const std::u16string StartCaption = u"Blank Button";
@@ -22,27 +22,18 @@ bool ValidIndex(int index)
     return InRange(index, 0, MaxButtons - 1);
 }
 
-Rect RectOf(const TextAreaEdges &edges)
+Rect RectOf(const TextEdges &edges)
 {
     return {edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top};
 }
 
 } // namespace
 
-TextFormat TextFormatOf(const MenuDefinition &menu)
+TextLook StartLook()
 {
-    return {menu.fontSize, menu.bold, menu.italic, menu.underline, menu.msgR, menu.msgG, menu.msgB};
-}
-
-void SetTextFormat(MenuDefinition &menu, const TextFormat &format)
-{
-    menu.fontSize = format.size;
-    menu.bold = format.bold;
-    menu.italic = format.italic;
-    menu.underline = format.underline;
-    menu.msgR = format.red;
-    menu.msgG = format.green;
-    menu.msgB = format.blue;
+    TextLook look;
+    look.points = 9;
+    return look;
 }
 
 EditorDocument::EditorDocument(int twipp, QObject *parent)
@@ -50,7 +41,7 @@ EditorDocument::EditorDocument(int twipp, QObject *parent)
       m_fileName(u"lumorun.ini"), m_bitmap(u"logo.bmp"), m_textArea(StartTextArea),
       m_shownTextArea(RectOf(StartTextArea)), m_windowSize(StartWindow)
 {
-    for (ButtonEntry &entry : m_buttons) {
+    for (MenuButton &entry : m_buttons) {
         entry.caption = StartCaption;
     }
     m_places[0] = StartFirstButton;
@@ -206,13 +197,13 @@ void EditorDocument::setDefaultText(const std::u16string &text)
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
-void EditorDocument::setTextFormat(const TextFormat &format)
+void EditorDocument::setTextFormat(const TextLook &format)
 {
     m_textFormat = format;
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
-void EditorDocument::setTextArea(const TextAreaEdges &edges)
+void EditorDocument::setTextArea(const TextEdges &edges)
 {
     contentChanged(!(edges == m_textArea));
     m_textArea = edges;
@@ -236,13 +227,13 @@ void EditorDocument::setMinExit(Point twips)
     notify(DocumentChange::Of(DocumentChange::MinExit));
 }
 
-const ButtonEntry &EditorDocument::button(int index) const
+const MenuButton &EditorDocument::button(int index) const
 {
-    static const ButtonEntry none;
+    static const MenuButton none;
     return ValidIndex(index) ? m_buttons[index] : none;
 }
 
-void EditorDocument::setButton(int index, const ButtonEntry &entry)
+void EditorDocument::setButton(int index, const MenuButton &entry)
 {
     if (!ValidIndex(index)) {
         return;
@@ -317,7 +308,7 @@ void EditorDocument::setScreen(Size twips)
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
-void EditorDocument::applyTextLook(const TextFormat &format, const std::u16string &defaultText)
+void EditorDocument::applyTextLook(const TextLook &format, const std::u16string &defaultText)
 {
     m_textFormat = format;
     m_defaultText = defaultText;
@@ -363,8 +354,8 @@ void EditorDocument::setNoImage(bool noImage)
 
 void EditorDocument::clearButtons()
 {
-    for (ButtonEntry &entry : m_buttons) {
-        entry = ButtonEntry{};
+    for (MenuButton &entry : m_buttons) {
+        entry = MenuButton{};
         entry.caption = UntitledCaption;
     }
     notify(DocumentChange::OfAllButtons());

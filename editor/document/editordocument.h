@@ -14,45 +14,11 @@ namespace lumora {
 
 class ProgramFolder;
 
-// What the editor keeps for one button index beside its place.
-struct ButtonEntry {
-    std::u16string caption;
-    std::u16string command;
-    int exitFlag = 0; // 16-bit; a menu's value other than 0 or 1 is kept as it was read
-    std::u16string argument;
-    std::u16string description; // line breaks as CR LF
+// The text area's look before a menu is read: Arial 9 points, black.
+TextLook StartLook();
 
-    bool operator==(const ButtonEntry &) const = default;
-};
-
-// The text area's edges FTX1, FTY1, FTX2, FTY2, twips.
-struct TextAreaEdges {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool operator==(const TextAreaEdges &) const = default;
-};
-
-// The text area's font and colour.
-struct TextFormat {
-    double size = 9; // points
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int red = 0; // MsgC_R, MsgC_G, MsgC_B
-    int green = 0;
-    int blue = 0;
-
-    bool operator==(const TextFormat &) const = default;
-};
-
-// The text area's font and colour as a menu file holds them, and back.
-TextFormat TextFormatOf(const MenuDefinition &menu);
-void SetTextFormat(MenuDefinition &menu, const TextFormat &format);
-
-// The menu being edited: the settings window's values, the per-button tables, the places the
+// The menu being edited: the settings window's values, the per-button tables (each button's
+// description with CR LF line breaks), the places the
 // layout and the gestures give (twips), and the editor's flags. Widgets show it and send it the
 // author's changes; the layout, Save, the tests and lumotool work on it without a screen.
 //
@@ -134,14 +100,14 @@ class EditorDocument : public QObject {
     // The text area: its default text (CR LF line breaks), font and colour, and its edges.
     const std::u16string &defaultText() const { return m_defaultText; }
     void setDefaultText(const std::u16string &text);
-    const TextFormat &textFormat() const { return m_textFormat; }
-    void setTextFormat(const TextFormat &format);
+    const TextLook &textFormat() const { return m_textFormat; }
+    void setTextFormat(const TextLook &format);
     // The text format dialog's OK: its font, colour and default text, a change in any case.
-    void applyTextLook(const TextFormat &format, const std::u16string &defaultText);
-    const TextAreaEdges &textArea() const { return m_textArea; }
+    void applyTextLook(const TextLook &format, const std::u16string &defaultText);
+    const TextEdges &textArea() const { return m_textArea; }
     // Sets the edges and places the text area on them (TextSize): a rectangle of negative width
     // or height cannot be applied, so the shown rectangle stays where it was.
-    void setTextArea(const TextAreaEdges &edges);
+    void setTextArea(const TextEdges &edges);
     Rect shownTextArea() const { return m_shownTextArea; }
     bool textAreaSelected() const { return m_textAreaSelected; }
     void setTextAreaSelected(bool selected);
@@ -151,8 +117,8 @@ class EditorDocument : public QObject {
     void setMinExit(Point twips);
 
     // Per-button tables, indices 0..19; the caption is the preview button's.
-    const ButtonEntry &button(int index) const;
-    void setButton(int index, const ButtonEntry &entry);
+    const MenuButton &button(int index) const;
+    void setButton(int index, const MenuButton &entry);
     // Each button's place (twips) on the preview, its size, and whether it is shown.
     Point buttonPlace(int index) const;
     void setButtonPlace(int index, Point twips);
@@ -233,12 +199,12 @@ class EditorDocument : public QObject {
     int m_animr = 0;
     int m_loadOrd = 0;
     std::u16string m_defaultText;
-    TextFormat m_textFormat;
-    TextAreaEdges m_textArea;
+    TextLook m_textFormat = StartLook();
+    TextEdges m_textArea;
     Rect m_shownTextArea;
     bool m_textAreaSelected = false;
     Point m_minExit;
-    std::array<ButtonEntry, MaxButtons> m_buttons;
+    std::array<MenuButton, MaxButtons> m_buttons;
     std::array<Point, MaxButtons> m_places{};
     std::array<Point, MaxButtons> m_targets{};
     Size m_buttonSize;

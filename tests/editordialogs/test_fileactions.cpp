@@ -48,7 +48,7 @@ QByteArray MenuWithCaption(const std::u16string &caption, int buttons)
         m.caption = caption;
         m.bitmap = u"logo.bmp";
         m.buttonWide = 100;
-        m.fontSize = 9;
+        m.look.points = 9;
         for (MenuButton &button : m.buttons)
             button = {u"Button", u"", 0, u"", u""};
     });
