@@ -5,6 +5,7 @@
 #include "editor/dialogs/buttonpropertiesdialog.h"
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/textformatdialog.h"
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
 
 namespace lumora {
@@ -84,7 +85,7 @@ bool EditButtonProperties(EditorDocument &document, int index, const EditorServi
         return false;
     }
     const ButtonFields stored = dialog.fields();
-    document.setButton(index, ButtonOf(stored, original.exitFlag));
+    ChangeButton(document, index, ButtonOf(stored, original.exitFlag));
     return true;
 }
 
@@ -104,9 +105,8 @@ bool EditTextFormat(EditorDocument &document, const EditorServices &services, QW
         return false;
     }
     const TextFormatFields chosen = dialog.result();
-    // A new default text, font or colour is what Save writes: the document marks the menu as
-    // changed, so leaving asks first.
-    document.applyTextLook(LookOf(chosen), chosen.defaultText.toStdU16String());
+    // A new default text, font or colour is what Save writes: a step, so leaving asks first.
+    ChangeTextLook(document, LookOf(chosen), chosen.defaultText.toStdU16String());
     return true;
 }
 

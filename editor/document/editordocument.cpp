@@ -49,6 +49,12 @@ EditorDocument::EditorDocument(int twipp, QObject *parent)
     m_buttonSize = {m_buttonWidth * m_twipp, m_buttonHeight * m_twipp};
 }
 
+// The stack empties itself as it goes and says so; whoever listened may be gone already.
+EditorDocument::~EditorDocument()
+{
+    m_undo.blockSignals(true);
+}
+
 void EditorDocument::notify(const DocumentChange &change)
 {
     if (m_batchDepth > 0) {
@@ -63,8 +69,8 @@ void EditorDocument::notify(const DocumentChange &change)
 // what a read brings is the menu as it stands on disk.
 void EditorDocument::contentChanged(bool differs)
 {
-    if (differs && !m_loadingMenu) {
-        m_dirty = true;
+    if (differs && !m_loadingMenu && m_applying == 0) {
+        m_marked = true;
     }
 }
 
@@ -166,15 +172,18 @@ bool EditorDocument::setDisplayPos(int option)
 
 void EditorDocument::chooseAlign(int option)
 {
-    m_alignVal = option;
-    m_alignOption = option == 0 ? 0 : 1;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    setAlign(option, option == 0 ? 0 : 1);
 }
 
 void EditorDocument::setAlignFromMenu(int alignVal)
 {
+    setAlign(alignVal, alignVal == 0 ? 0 : 1);
+}
+
+void EditorDocument::setAlign(int alignVal, std::optional<int> option)
+{
     m_alignVal = alignVal;
-    m_alignOption = alignVal == 0 ? 0 : 1;
+    m_alignOption = option;
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
@@ -183,12 +192,20 @@ bool EditorDocument::chooseAnimation(int index)
     if (!InRange(index, 0, AnimationEntries - 1)) {
         return false;
     }
-    m_animation = index;
-    m_animr = index > 7 ? index - 7 : index;
-    m_loadOrd = index < 8 ? 0 : 1;
-    m_dirty = true;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    mark();
+    setAnimation(index);
     return true;
+}
+
+void EditorDocument::setAnimation(std::optional<int> index)
+{
+    if (index && !InRange(*index, 0, AnimationEntries - 1)) {
+        return;
+    }
+    m_animation = index;
+    m_animr = index ? (*index > 7 ? *index - 7 : *index) : 0;
+    m_loadOrd = index && *index >= 8 ? 1 : 0;
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setDefaultText(const std::u16string &text)
@@ -312,31 +329,82 @@ void EditorDocument::applyTextLook(const TextLook &format, const std::u16string 
 {
     m_textFormat = format;
     m_defaultText = defaultText;
-    m_dirty = true;
+    mark();
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
 void EditorDocument::noteButtonClick()
 {
-    m_dirty = true;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    markDirty();
 }
 
 void EditorDocument::noteHandlePress()
 {
-    m_dirty = true;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    markDirty();
+}
+
+void EditorDocument::mark()
+{
+    if (m_applying == 0) {
+        m_marked = true;
+    }
 }
 
 void EditorDocument::markDirty()
 {
-    m_dirty = true;
+    mark();
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::clearDirty()
 {
-    m_dirty = false;
+    m_marked = false;
+    m_undo.setClean();
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+// While a menu is being read a change is applied but is no step: what a read brings is the
+// file itself. The step and the stack's new state reach the views as one change.
+void EditorDocument::push(QUndoCommand *step)
+{
+    const ChangeBatch batch(*this);
+    if (m_loadingMenu) {
+        step->redo();
+        delete step;
+        return;
+    }
+    m_undo.push(step);
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+// After an undo or a redo the stack alone says whether the menu differs from the file: every
+// change Save would write is a step.
+void EditorDocument::undo()
+{
+    if (!m_undo.canUndo()) {
+        return;
+    }
+    const ChangeBatch batch(*this);
+    m_undo.undo();
+    m_marked = false;
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+void EditorDocument::redo()
+{
+    if (!m_undo.canRedo()) {
+        return;
+    }
+    const ChangeBatch batch(*this);
+    m_undo.redo();
+    m_marked = false;
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+void EditorDocument::clearHistory()
+{
+    m_undo.clear();
+    m_marked = false;
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 

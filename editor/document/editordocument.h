@@ -5,6 +5,7 @@
 #include "editor/document/documentchange.h"
 
 #include <QObject>
+#include <QUndoStack>
 
 #include <array>
 #include <optional>
@@ -27,11 +28,14 @@ TextLook StartLook();
 // (editorlayout.h) where the settings window does. changed() follows every change and says what
 // changed; the views follow it, nobody repaints by hand.
 //
-// The document keeps Dirty itself: a layout run, an animation chosen, a click on a button, a
-// handle pressed, and a new caption, text look, text area or control place mark the menu as
-// changed (unless a menu is being read); the file name box, the selection, a button's entry (the
-// click that opened its dialog marked it) and bringing buttons from beyond the bitmap home do
-// not. Save and a read clear it.
+// The author's changes are steps on the document's undo stack (editorcommands.h pushes them).
+// Dirty is the stack's "not clean": Save marks the stack clean, a read empties it. Beside the
+// steps, a layout run, an animation chosen, a click on a button, a handle pressed, and a new
+// caption, text look, text area or control place made outside a step mark the menu as changed
+// (unless a menu is being read); such a mark lasts until the next undo, redo, save or read,
+// since the stack's state then tells all that differs from the file. The file name box, the
+// selection, a button's entry (the click that opened its dialog marked it) and bringing buttons
+// from beyond the bitmap home do not mark it.
 class EditorDocument : public QObject {
     Q_OBJECT
   public:
@@ -48,6 +52,7 @@ class EditorDocument : public QObject {
 
     // The start values of the settings window and the preview. `twipp` is twips per pixel.
     explicit EditorDocument(int twipp = 15, QObject *parent = nullptr);
+    ~EditorDocument() override;
 
     int twipp() const { return m_twipp; }
 
@@ -87,13 +92,16 @@ class EditorDocument : public QObject {
     // Orientation: AlignVal as held and the option shown (nullopt: neither is selected).
     int alignVal() const { return m_alignVal; }
     std::optional<int> alignOption() const { return m_alignOption; }
-    void chooseAlign(int option);        // a click on "Vertical" (0) or "Horizontal" (1)
-    void setAlignFromMenu(int alignVal); // as read: the option follows (0 or not)
+    void chooseAlign(int option);                           // a click on "Vertical" (0) or "Horizontal" (1)
+    void setAlignFromMenu(int alignVal);                    // as read: the option follows (0 or not)
+    void setAlign(int alignVal, std::optional<int> option); // both as held before (an undo)
 
     // The animation list: the selected index, nullopt when none. Choosing an entry sets Animr
     // and LoadOrd and marks the menu as changed; an index outside the list changes nothing.
     std::optional<int> animation() const { return m_animation; }
     bool chooseAnimation(int index);
+    // The entry as held before (an undo): nullopt selects none, with Animr and LoadOrd at 0.
+    void setAnimation(std::optional<int> index);
     int animr() const { return m_animr; }
     int loadOrd() const { return m_loadOrd; }
 
@@ -145,9 +153,33 @@ class EditorDocument : public QObject {
     void noteHandlePress();
 
     // Flags.
-    bool dirty() const { return m_dirty; }
+    bool dirty() const { return m_marked || !m_undo.isClean(); }
     void markDirty();
-    void clearDirty();
+    void clearDirty(); // the menu as it stands is the one on disk (a save)
+
+    // The author's steps. Undo and redo apply the step before or after the stack's place; a
+    // step is pushed by editorcommands.h. clearHistory() empties the stack (a read, Open).
+    const QUndoStack &undoStack() const { return m_undo; }
+    void push(QUndoCommand *step);
+    void undo();
+    void redo();
+    void clearHistory();
+    // A new number for the steps of one gesture (a drag, a held nudge, a held scroll bar, the
+    // typing in one box): steps of the same gesture merge into one. 0 never merges.
+    int startGesture() { return ++m_lastGesture; }
+
+    // While it lives, a step is being applied: the marks that its changes would make are the
+    // stack's own.
+    class Applying {
+      public:
+        explicit Applying(EditorDocument &document) : m_document(document) { ++m_document.m_applying; }
+        ~Applying() { --m_document.m_applying; }
+        Applying(const Applying &) = delete;
+        Applying &operator=(const Applying &) = delete;
+
+      private:
+        EditorDocument &m_document;
+    };
     bool loadingMenu() const { return m_loadingMenu; }
     void setLoadingMenu(bool loading);
     bool noImage() const { return m_noImage; } // the picture must be (re)loaded
@@ -176,6 +208,7 @@ class EditorDocument : public QObject {
   private:
     void notify(const DocumentChange &change);
     void contentChanged(bool differs);
+    void mark(); // Dirty, unless a step is being applied
 
     int m_batchDepth = 0;
     bool m_changePending = false;
@@ -212,7 +245,10 @@ class EditorDocument : public QObject {
     Size m_windowSize;
     Point m_windowPlace;
     Size m_screen;
-    bool m_dirty = false;
+    QUndoStack m_undo;
+    int m_applying = 0;
+    int m_lastGesture = 0;
+    bool m_marked = false; // changed outside a step since the last undo, redo, save or read
     bool m_loadingMenu = false;
     bool m_noImage = true;
 };

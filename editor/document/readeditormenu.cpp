@@ -144,6 +144,7 @@ EditorRead ReadEditorMenuBytes(EditorDocument &document, std::string_view bytes)
 {
     const EditorDocument::ChangeBatch batch(document);
     document.setLoadingMenu(true);
+    document.clearHistory(); // the steps were those of another menu
     document.setFileName(document.menuFile());
     document.clearButtons();
 

@@ -1,5 +1,7 @@
 #include "editor/document/textareadrag.h"
 
+#include "editor/document/editorcommands.h"
+
 namespace lumora {
 
 namespace {
@@ -41,11 +43,7 @@ bool TextAreaDrag::release()
 
 void MoveTextArea(EditorDocument &document, const TextEdges &edges)
 {
-    if (edges == document.textArea()) {
-        return;
-    }
-    document.setTextArea(edges);
-    document.markDirty();
+    ChangeTextArea(document, edges);
 }
 
 } // namespace lumora

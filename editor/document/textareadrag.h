@@ -33,8 +33,8 @@ class TextAreaDrag {
     int m_dragY = 0;
 };
 
-// An author's move of the text area: its new edges, and the menu marked as changed (Save
-// writes the place, so leaving without a question would lose it).
+// An author's move of the text area to its new edges: a step, so the menu is marked as changed
+// (Save writes the place, so leaving without a question would lose it).
 void MoveTextArea(EditorDocument &document, const TextEdges &edges);
 
 } // namespace lumora

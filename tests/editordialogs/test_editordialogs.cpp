@@ -41,7 +41,7 @@ class TestEditorDialogs : public QObject {
 
   private slots:
     void init();
-    void okStoresTheFieldsWithoutMarkingTheMenu();
+    void okStoresTheFieldsAsOneStep();
     void cancelStoresNothing();
     void emptyCaptionProposesTheFirstBitmap();
     void exitFlagOfTheMenuSurvivesTheDialog();
@@ -63,7 +63,7 @@ void TestEditorDialogs::init()
     m_services.messages = &m_messages;
 }
 
-void TestEditorDialogs::okStoresTheFieldsWithoutMarkingTheMenu()
+void TestEditorDialogs::okStoresTheFieldsAsOneStep()
 {
     EditorDocument document;
     document.setButton(2, Setup);
@@ -79,8 +79,13 @@ void TestEditorDialogs::okStoresTheFieldsWithoutMarkingTheMenu()
     QVERIFY(EditButtonProperties(document, 2, m_services, nullptr));
     QCOMPARE(document.button(2),
              (MenuButton{u"&Install", u"\\disk1\\setup.exe", 1, u"%CD%:\\x", u"One\r\nTwo"}));
-    QVERIFY(!document.dirty()); // the click that opened the dialog marks the menu
     QVERIFY(m_messages.shown.isEmpty());
+    // The OK is one step: undone, the button is as it was and nothing is left to save.
+    QVERIFY(document.dirty());
+    QCOMPARE(document.undoStack().count(), 1);
+    document.undo();
+    QCOMPARE(document.button(2), Setup);
+    QVERIFY(!document.dirty());
 }
 
 void TestEditorDialogs::cancelStoresNothing()
