@@ -100,9 +100,10 @@ void CanvasGestures::textAreaPressed(Qt::MouseButton button, QPoint pixels)
 {
     select(true);
     m_textArea.press(PressedOf(button), ToPoint(pixels));
+    m_areaGesture = m_document.startGesture();
 }
 
-// Moving the text area changes what Save writes: the document marks the menu as changed.
+// Moving the text area changes what Save writes: one step for the whole drag.
 void CanvasGestures::textAreaMoved(QPoint pixels)
 {
     EditorDocument &d = m_document;
@@ -111,8 +112,7 @@ void CanvasGestures::textAreaMoved(QPoint pixels)
         showDefaultText();
         return;
     }
-    if (!(*edges == d.textArea()))
-        d.setTextArea(*edges);
+    ChangeTextArea(d, *edges, m_areaGesture);
 }
 
 void CanvasGestures::editTextFormat()
