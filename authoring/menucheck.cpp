@@ -266,8 +266,8 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
     const Rect background{0, 0, menu.background.width * Twipp, menu.background.height * Twipp};
     const QString size = QStringLiteral("%1 x %2").arg(menu.background.width).arg(menu.background.height);
     for (int i = 0; i < int(menu.buttons.size()); ++i) {
-        const Rect button{menu.buttons[size_t(i)].target.x, menu.buttons[size_t(i)].target.y, menu.buttonWide,
-                          menu.buttonHigh};
+        const Point target = menu.targets[size_t(i)];
+        const Rect button{target.x, target.y, menu.buttonWide, menu.buttonHigh};
         if (!Within(button, background))
             add(Severity::Warning, "off-bitmap", CaptionLine(i),
                 QStringLiteral("%1 at %2 lies partly outside the %3 background")

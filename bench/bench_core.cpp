@@ -43,11 +43,11 @@ MenuDefinition TwentyButtons()
         menu.bLeft = 20;
         menu.mny1 = 4;
         menu.defText = u"Welcome to the disc.\r\nRest the pointer on a button to read what it does.";
-        menu.msgR = 0;
-        menu.ftx1 = 220;
-        menu.fty1 = 40;
-        menu.ftx2 = 620;
-        menu.fty2 = 460;
+        menu.look.red = 0;
+        menu.textArea.left = 220;
+        menu.textArea.top = 40;
+        menu.textArea.right = 620;
+        menu.textArea.bottom = 460;
         menu.animation = 6;
         for (int i = 0; i < MaxButtons; ++i) {
             const std::string n = std::to_string(i + 1);

@@ -17,6 +17,36 @@ struct MenuButton {
     auto fields() const { return std::tie(caption, command, exitFlag, argument, description); }
 };
 
+// The text area's font and colour. The same record holds what a file says and what a program
+// shows; each says where its values came from.
+struct TextLook {
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int red = 0; // MsgC_R, MsgC_G, MsgC_B
+    int green = 0;
+    int blue = 0;
+
+    auto fields() const { return std::tie(points, bold, italic, underline, red, green, blue); }
+};
+
+// A font size that can be shown: above 0 and at most 1000 points.
+inline bool IsUsableFontSize(double points)
+{
+    return points > 0 && points <= 1000;
+}
+
+// The text area's edges FTX1, FTY1, FTX2, FTY2.
+struct TextEdges {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    auto fields() const { return std::tie(left, top, right, bottom); }
+};
+
 // One menu: the content of a menu definition file. Positions and sizes are pixels.
 struct MenuDefinition {
     std::u16string header;
@@ -32,25 +62,15 @@ struct MenuDefinition {
     int mnx1 = 0;
     int mny1 = 0;
     std::u16string defText; // line breaks decoded
-    double fontSize = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int msgR = 0;
-    int msgG = 0;
-    int msgB = 0;
-    int ftx1 = 0;
-    int fty1 = 0;
-    int ftx2 = 0;
-    int fty2 = 0;
+    TextLook look;
+    TextEdges textArea; // pixels
     int animation = 0;
     std::vector<MenuButton> buttons;
 
     auto fields() const
     {
         return std::tie(header, caption, bitmap, displayPos, buttonGap, buttonWide, buttonHigh, bTop, bLeft,
-                        alignVal, mnx1, mny1, defText, fontSize, bold, italic, underline, msgR, msgG, msgB,
-                        ftx1, fty1, ftx2, fty2, animation, buttons);
+                        alignVal, mnx1, mny1, defText, look, textArea, animation, buttons);
     }
 };
 
@@ -59,6 +79,22 @@ inline bool operator==(const MenuButton &a, const MenuButton &b)
     return a.fields() == b.fields();
 }
 inline bool operator!=(const MenuButton &a, const MenuButton &b)
+{
+    return !(a == b);
+}
+inline bool operator==(const TextLook &a, const TextLook &b)
+{
+    return a.fields() == b.fields();
+}
+inline bool operator!=(const TextLook &a, const TextLook &b)
+{
+    return !(a == b);
+}
+inline bool operator==(const TextEdges &a, const TextEdges &b)
+{
+    return a.fields() == b.fields();
+}
+inline bool operator!=(const TextEdges &a, const TextEdges &b)
 {
     return !(a == b);
 }

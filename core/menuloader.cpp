@@ -31,9 +31,10 @@ int RoundedDownTwips(double pixels, int twipp, int previousTwips)
 // they are not negative, as a control refuses a negative size and keeps the one it had.
 Rect TextAreaRect(const MenuDefinition &f, int twipp, const Rect &previous)
 {
-    Rect area{f.ftx1 * twipp, f.fty1 * twipp, previous.width, previous.height};
-    const int width = f.ftx2 * twipp - area.left;
-    const int height = f.fty2 * twipp - area.top;
+    const TextEdges &edges = f.textArea;
+    Rect area{edges.left * twipp, edges.top * twipp, previous.width, previous.height};
+    const int width = edges.right * twipp - area.left;
+    const int height = edges.bottom * twipp - area.top;
     if (width >= 0)
         area.width = width;
     if (height >= 0)
@@ -116,14 +117,14 @@ void MenuLoader::applySettings()
     m.mnx1 = f.mnx1;
     m.mny1 = f.mny1;
     m.defText = f.defText;
-    if (f.fontSize > 0 && f.fontSize <= 1000)
-        m.look.points = f.fontSize;
-    m.look.bold = f.bold;
-    m.look.italic = f.italic;
-    m.look.underline = f.underline;
-    m.look.red = ColourComponent(f.msgR);
-    m.look.green = ColourComponent(f.msgG);
-    m.look.blue = ColourComponent(f.msgB);
+    if (IsUsableFontSize(f.look.points))
+        m.look.points = f.look.points;
+    m.look.bold = f.look.bold;
+    m.look.italic = f.look.italic;
+    m.look.underline = f.look.underline;
+    m.look.red = ColourComponent(f.look.red);
+    m.look.green = ColourComponent(f.look.green);
+    m.look.blue = ColourComponent(f.look.blue);
     m.textArea = TextAreaRect(f, m_twipp, m.textArea);
     m.animation = AnimationFromListIndex(f.animation);
 }
@@ -154,11 +155,11 @@ void MenuLoader::readButtons()
                                                    m_menu.buttonGap, m_menu.alignVal, count);
     m_menu.buttons.clear();
     for (int i = 0; i < count; ++i) {
-        const MenuButton &b = m_file.buttons[size_t(i)];
-        m_menu.buttons.push_back(PlayerButton{b.caption, b.command, b.exitFlag,
-                                              ReplaceCdDrive(b.argument, drive), b.description,
-                                              targets[size_t(i)]});
+        MenuButton button = m_file.buttons[size_t(i)];
+        button.argument = ReplaceCdDrive(button.argument, drive);
+        m_menu.buttons.push_back(std::move(button));
     }
+    m_menu.targets = targets;
 }
 
 void MenuLoader::placeWindow(Size oldBackground)

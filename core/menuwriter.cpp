@@ -42,10 +42,12 @@ void AppendSettings(LineSink &lines, const MenuDefinition &menu)
           << FormatWhole(menu.buttonGap) << FormatWhole(menu.buttonWide) << FormatWhole(menu.buttonHigh)
           << FormatSingle(menu.bTop) << FormatSingle(menu.bLeft) << FormatWhole(menu.alignVal)
           << FormatWhole(menu.mnx1) << FormatWhole(menu.mny1) << EncodeLineBreaks(menu.defText)
-          << FormatSingle(menu.fontSize) << FormatBoolean(menu.bold) << FormatBoolean(menu.italic)
-          << FormatBoolean(menu.underline) << FormatWhole(menu.msgR) << FormatWhole(menu.msgG)
-          << FormatWhole(menu.msgB) << FormatWhole(menu.ftx1) << FormatWhole(menu.fty1)
-          << FormatWhole(menu.ftx2) << FormatWhole(menu.fty2) << FormatWhole(menu.animation);
+          << FormatSingle(menu.look.points) << FormatBoolean(menu.look.bold)
+          << FormatBoolean(menu.look.italic) << FormatBoolean(menu.look.underline)
+          << FormatWhole(menu.look.red) << FormatWhole(menu.look.green) << FormatWhole(menu.look.blue)
+          << FormatWhole(menu.textArea.left) << FormatWhole(menu.textArea.top)
+          << FormatWhole(menu.textArea.right) << FormatWhole(menu.textArea.bottom)
+          << FormatWhole(menu.animation);
 }
 
 void AppendButton(LineSink &lines, const MenuButton &button)

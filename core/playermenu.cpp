@@ -5,10 +5,8 @@ namespace lumora {
 AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp)
 {
     AnimationInput input;
-    for (const PlayerButton &b : menu.buttons) {
-        input.targets.push_back(b.target);
-        input.sizes.push_back(menu.buttonSize());
-    }
+    input.targets = menu.targets;
+    input.sizes.assign(menu.targets.size(), menu.buttonSize());
     input.window = Size{menu.window.width, menu.window.height};
     input.twipp = twipp;
     input.alignVal = menu.alignVal;

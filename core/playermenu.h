@@ -2,30 +2,12 @@
 
 #include "core/entryanimation.h"
 #include "core/geometry.h"
+#include "core/menudefinition.h"
 
 #include <string>
 #include <vector>
 
 namespace lumora {
-
-struct PlayerButton {
-    std::u16string caption;
-    std::u16string command;
-    int exitFlag = 0;
-    std::u16string argument; // "%CD%" already replaced
-    std::u16string description;
-    Point target; // twips: where the button comes to rest
-};
-
-struct TextAreaLook {
-    double points = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-};
 
 // What the player holds of the menu it shows. Places and sizes are twips unless named pixels.
 struct PlayerMenu {
@@ -42,11 +24,12 @@ struct PlayerMenu {
     int mnx1 = 0; // pixels
     int mny1 = 0; // pixels
     std::u16string defText;
-    TextAreaLook look;
+    TextLook look; // a usable size, colour components within 0..255
     Rect textArea;
     AnimationChoice animation;
-    std::vector<PlayerButton> buttons;
-    Size background; // pixels; 0 x 0 until a bitmap has been shown
+    std::vector<MenuButton> buttons; // each argument with "%CD%" replaced
+    std::vector<Point> targets;      // where each button comes to rest
+    Size background;                 // pixels; 0 x 0 until a bitmap has been shown
     Rect window;
 
     Size buttonSize() const { return {buttonWide, buttonHigh}; }

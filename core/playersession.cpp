@@ -85,7 +85,7 @@ void PlayerSession::runButtonCommand(int index)
     const auto &buttons = m_loader.menu().buttons;
     if (m_ended || index < 0 || size_t(index) >= buttons.size())
         return;
-    const PlayerButton button = buttons[size_t(index)];
+    const MenuButton button = buttons[size_t(index)];
     const ClassifiedCommand command = ClassifyCommand(button.command, m_directory);
     switch (command.kind) {
     case CommandKind::Exit:
@@ -101,7 +101,7 @@ void PlayerSession::runButtonCommand(int index)
     }
 }
 
-void PlayerSession::runShellCommand(const PlayerButton &button, const std::u16string &file,
+void PlayerSession::runShellCommand(const MenuButton &button, const std::u16string &file,
                                     const std::u16string &directory)
 {
     // The started program may come in front: the window stays below it from now on.

@@ -47,7 +47,7 @@ class PlayerSession : private LoadReactions {
 
   private:
     bool loadMenu();
-    void runShellCommand(const PlayerButton &button, const std::u16string &file,
+    void runShellCommand(const MenuButton &button, const std::u16string &file,
                          const std::u16string &directory);
     void loadFallbackMenu(const std::u16string &file);
     void setTopmost(bool topmost);

@@ -33,11 +33,11 @@ MenuDefinition FromSheet(const Sheet &sheet)
     menu.alignVal = 0;
     menu.mnx1 = sheet.minExit.x();
     menu.mny1 = sheet.minExit.y();
-    menu.ftx1 = sheet.textArea.left();
-    menu.fty1 = sheet.textArea.top();
-    menu.ftx2 = sheet.textArea.right();
-    menu.fty2 = sheet.textArea.bottom();
-    menu.fontSize = 11;
+    menu.textArea.left = sheet.textArea.left();
+    menu.textArea.top = sheet.textArea.top();
+    menu.textArea.right = sheet.textArea.right();
+    menu.textArea.bottom = sheet.textArea.bottom();
+    menu.look.points = 11;
     return menu;
 }
 
@@ -51,9 +51,9 @@ MenuDefinition MainMenu()
     menu.defText = ToCore(Lines({QStringLiteral("Welcome to the Lumora demo disc."), QString(),
                                  QStringLiteral("Rest the pointer on a button to read what it does, "
                                                 "then click it to try it out.")}));
-    menu.msgR = 236;
-    menu.msgG = 243;
-    menu.msgB = 248;
+    menu.look.red = 236;
+    menu.look.green = 243;
+    menu.look.blue = 248;
     menu.animation = 1; // glide in from the top, top down
     menu.buttons = {
         Button(QStringLiteral("&Read me"), QStringLiteral("\\docs\\readme.txt"),
@@ -85,9 +85,9 @@ MenuDefinition SubMenu()
     menu.bitmap = u"sub.bmp";
     menu.defText = ToCore(Lines({QStringLiteral("A sub-menu takes the place of the first menu."), QString(),
                                  QStringLiteral("It brings its own background, size and animation.")}));
-    menu.msgR = 255;
-    menu.msgG = 243;
-    menu.msgB = 228;
+    menu.look.red = 255;
+    menu.look.green = 243;
+    menu.look.blue = 228;
     menu.animation = 6; // spill out, top down
     menu.buttons = {
         Button(QStringLiteral("&Back to the main menu"), QStringLiteral("lumorun.ini"),

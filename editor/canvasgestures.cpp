@@ -1,7 +1,7 @@
 #include "editor/canvasgestures.h"
 
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
-#include "editor/document/editorlayout.h"
 #include "editor/editordialogsport.h"
 #include "editor/previewwindow.h"
 #include "platform/messages.h"
@@ -49,24 +49,29 @@ void CanvasGestures::connectButtons()
     PreviewWindow *p = &m_preview;
     connect(p, &PreviewWindow::buttonPressed, this, [this](int, Qt::MouseButton button, QPoint pixels) {
         m_buttons.press(PressedOf(button), ToPoint(pixels));
+        m_buttonGesture = m_document.startGesture();
     });
     connect(p, &PreviewWindow::buttonMoved, this, &CanvasGestures::buttonMoved);
+    // The release lays the buttons out from the first one's new place, as the end of the drag's
+    // one step.
     connect(p, &PreviewWindow::buttonReleased, this, [this](int) {
         m_buttons.release();
-        LayOut(m_document);
+        SettleButtons(m_document, m_buttonGesture);
+        m_buttonGesture = 0;
     });
     connect(p, &PreviewWindow::buttonClicked, this, &CanvasGestures::buttonClicked);
 }
 
 void CanvasGestures::buttonMoved(int index, QPoint pixels)
 {
-    const ButtonEntry &entry = m_document.button(index);
+    const MenuButton &entry = m_document.button(index);
     showText(entry.description.empty() ? m_document.defaultText() : entry.description);
     const ButtonDrag::Move move = m_buttons.move(ToPoint(pixels));
     // Moved buttons are a change of the document, which the preview paints at once; the window is
-    // painted here only where the buttons stay.
+    // painted here only where the buttons stay. The moves of one drag are one step.
     if (move.moveButtons)
-        m_document.moveShownButtons(move.offset);
+        MoveButtons(m_document, m_document.buttonPlace(0) + move.offset, ButtonsFollow::Together,
+                    m_buttonGesture);
     else if (move.repaint)
         m_preview.widget()->repaint();
 }
@@ -95,20 +100,19 @@ void CanvasGestures::textAreaPressed(Qt::MouseButton button, QPoint pixels)
 {
     select(true);
     m_textArea.press(PressedOf(button), ToPoint(pixels));
+    m_areaGesture = m_document.startGesture();
 }
 
-// Moving the text area changes what Save writes: the document marks the menu as changed.
+// Moving the text area changes what Save writes: one step for the whole drag.
 void CanvasGestures::textAreaMoved(QPoint pixels)
 {
     EditorDocument &d = m_document;
-    const std::optional<TextAreaEdges> edges =
-        m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
+    const std::optional<TextEdges> edges = m_textArea.move(ToPoint(pixels), d.textArea(), d.shownTextArea());
     if (!edges) {
         showDefaultText();
         return;
     }
-    if (!(*edges == d.textArea()))
-        d.setTextArea(*edges);
+    ChangeTextArea(d, *edges, m_areaGesture);
 }
 
 void CanvasGestures::editTextFormat()
@@ -126,6 +130,7 @@ void CanvasGestures::connectHandles()
     PreviewWindow *p = &m_preview;
     connect(p, &PreviewWindow::handlePressed, this, [this](int index) {
         m_handles.press(index);
+        m_areaGesture = m_document.startGesture();
         m_document.noteHandlePress();
     });
     connect(p, &PreviewWindow::handleMoved, this, [this](int, QPoint pixels) { handleMoved(pixels); });
@@ -135,9 +140,9 @@ void CanvasGestures::connectHandles()
 void CanvasGestures::handleMoved(QPoint pixels)
 {
     EditorDocument &d = m_document;
-    const std::optional<TextAreaEdges> edges = m_handles.move(ToPoint(pixels), d.textArea());
-    if (edges && !(*edges == d.textArea()))
-        d.setTextArea(*edges);
+    const std::optional<TextEdges> edges = m_handles.move(ToPoint(pixels), d.textArea());
+    if (edges)
+        ChangeTextArea(d, *edges, m_areaGesture);
 }
 
 void CanvasGestures::connectMinExit()
@@ -151,18 +156,19 @@ void CanvasGestures::connectMinExit()
 void CanvasGestures::minExitPressed(Qt::MouseButton button, QPoint pixels)
 {
     select(false);
+    m_minExitGesture = m_document.startGesture();
     if (m_minExit.press(PressedOf(button), ToPoint(pixels)))
         m_say(QString::fromStdU16String(MinExitExplanation), MessageButtons::Ok, MessageIcon::None,
               QString());
 }
 
-// Moving the control changes what Save writes: the document marks the menu as changed.
+// Moving the control changes what Save writes: one step for the whole drag.
 void CanvasGestures::minExitMoved(QPoint pixels)
 {
     EditorDocument &d = m_document;
     const std::optional<Point> place = m_minExit.move(ToPoint(pixels), d.minExit());
-    if (place && !(*place == d.minExit()))
-        d.setMinExit(*place);
+    if (place)
+        ChangeMinExit(d, *place, m_minExitGesture);
 }
 
 void CanvasGestures::connectBackground()

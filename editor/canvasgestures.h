@@ -55,6 +55,11 @@ class CanvasGestures : public QObject {
     HandleDrag m_handles;
     MinExitDrag m_minExit;
     int m_curButt = 0;
+    // The gesture under way on the buttons, the text area (or a handle) and the control, whose
+    // moves merge into one step.
+    int m_buttonGesture = 0;
+    int m_areaGesture = 0;
+    int m_minExitGesture = 0;
 };
 
 } // namespace lumora

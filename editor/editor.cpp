@@ -14,14 +14,17 @@
 #include "editor/realeditordialogs.h"
 #include "editor/settingsbinding.h"
 #include "editor/settingswindow.h"
+#include "editor/undokeys.h"
 #include "platform/atomicfile.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/windowstacking.h"
+#include "view/coreconvert.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 
 namespace lumora {
 
@@ -48,16 +51,6 @@ namespace {
 
 constexpr int MinimumScreenHeight = 590; // pixels: the settings window is 557 high
 const QString HelpFileName = QStringLiteral("lumorun.html");
-
-QFont TextAreaFont(const TextFormat &format)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(format.size > 0 && format.size <= 1000 ? format.size : 8.25);
-    font.setBold(format.bold);
-    font.setItalic(format.italic);
-    font.setUnderline(format.underline);
-    return font;
-}
 
 QPoint ToQPoint(Point p)
 {
@@ -106,6 +99,7 @@ bool Editor::start(const QString &commandLine)
                                  const QString &title) { return this->say(text, buttons, icon, title); };
     m_gestures = std::make_unique<CanvasGestures>(*m_document, *m_preview, *m_dialogs, say);
     m_nudge = std::make_unique<NudgeControl>(*m_document, *m_settings->nudgePad(), say);
+    connectUndo();
     // The preview keeps clear of the settings window wherever that one stands.
     connect(m_settings.get(), &SettingsWindow::moved, this, &Editor::presentPreview);
     placeSettingsWindow();
@@ -127,6 +121,19 @@ bool Editor::start(const QString &commandLine)
     present();
     sayAll(messages);
     return !m_ended;
+}
+
+// The undo keys in both windows; the settings window's title tells what Ctrl+Z would undo.
+void Editor::connectUndo()
+{
+    m_undoKeys = std::make_unique<UndoKeys>(*m_document);
+    m_undoKeys->addWindow(m_settings.get());
+    m_undoKeys->addWindow(m_preview->widget());
+    m_undoKeys->leaveKeysToWindow(m_settings->captionBox());
+    m_undoKeys->leaveKeysToWindow(m_settings->bitmapBox());
+    const QUndoStack *stack = &m_document->undoStack();
+    connect(stack, &QUndoStack::indexChanged, this, &Editor::showWhereTheMenuIs);
+    connect(stack, &QUndoStack::undoTextChanged, this, &Editor::showWhereTheMenuIs);
 }
 
 bool Editor::screenHighEnough()
@@ -194,17 +201,20 @@ void Editor::present()
     presentPreview();
 }
 
-// The window's own title, then the menu file and its folder: an author who started the editor in
-// the wrong folder sees it before a Save writes there.
+// The window's own title, then the menu file and its folder (an author who started the editor in
+// the wrong folder sees it before a Save writes there), then what Ctrl+Z would undo.
 void Editor::showWhereTheMenuIs()
 {
     QString folder = QDir::toNativeSeparators(m_folder.directory());
     const QString home = QDir::homePath();
     if (folder == home || folder.startsWith(home + QLatin1Char('/')))
         folder = QLatin1Char('~') + folder.mid(home.size());
-    m_settings->setWindowTitle(QStringLiteral("%1 - %2 in %3")
-                                   .arg(QLatin1String(SettingsWindowTitle),
-                                        QString::fromStdU16String(m_document->menuFile()), folder));
+    QString title = QStringLiteral("%1 - %2 in %3")
+                        .arg(QLatin1String(SettingsWindowTitle),
+                             QString::fromStdU16String(m_document->menuFile()), folder);
+    if (const QUndoStack &stack = m_document->undoStack(); stack.canUndo())
+        title += QStringLiteral(" - Undo ") + stack.undoText();
+    m_settings->setWindowTitle(title);
 }
 
 void Editor::presentPreview()
@@ -225,8 +235,8 @@ void Editor::presentPreview()
     }
     const Rect area = d.shownTextArea();
     state.textAreaTwips = QRect(area.left, area.top, area.width, area.height);
-    state.font = TextAreaFont(d.textFormat());
-    const TextFormat &f = d.textFormat();
+    state.font = ToQtFont(d.textFormat());
+    const TextLook &f = d.textFormat();
     state.textColour =
         QColor(std::clamp(f.red, 0, 255), std::clamp(f.green, 0, 255), std::clamp(f.blue, 0, 255));
     state.minExitTwips = ToQPoint(d.minExit());

@@ -23,6 +23,7 @@ class NudgeControl;
 class PreviewWindow;
 class SettingsBinding;
 class SettingsWindow;
+class UndoKeys;
 class Shell;
 class WindowStacking;
 enum class MessageAnswer;
@@ -97,6 +98,7 @@ class Editor : public QObject {
     void documentChanged(const DocumentChange &change);
     bool screenHighEnough();
     void showWhereTheMenuIs();
+    void connectUndo();
     QString helpPage() const;
     void firstUse();
     void placeSettingsWindow();
@@ -113,6 +115,7 @@ class Editor : public QObject {
     std::unique_ptr<SettingsBinding> m_binding;
     std::unique_ptr<CanvasGestures> m_gestures;
     std::unique_ptr<NudgeControl> m_nudge;
+    std::unique_ptr<UndoKeys> m_undoKeys;
     bool m_ended = false;
     bool m_following = false;              // the views follow the document's changes
     std::u16string m_presentedDefaultText; // of the menu file last shown

@@ -1,7 +1,7 @@
 #include "editor/nudgecontrol.h"
 
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
-#include "editor/document/editorlayout.h"
 #include "editor/nudgeimage.h"
 #include "platform/messages.h"
 
@@ -23,6 +23,7 @@ NudgeControl::NudgeControl(EditorDocument &document, NudgePad &pad, EditorSay sa
 void NudgeControl::pressed(int index)
 {
     m_held = true;
+    m_gesture = m_document.startGesture();
     m_pad.image(index)->setPressedLook(true);
     m_schedule.press(index);
     m_timer.start();
@@ -39,10 +40,8 @@ void NudgeControl::pressed(int index)
 void NudgeControl::askCentreQuestions()
 {
     EditorDocument &d = m_document;
-    if (askYes(RetrieveButtonsQuestion)) {
+    if (askYes(RetrieveButtonsQuestion))
         RetrieveButtons(d);
-        LayOut(d);
-    }
     if (askYes(FindTextBoxQuestion))
         ResetTextBox(d);
     if (askYes(RetrieveMinExitQuestion))
@@ -59,7 +58,7 @@ void NudgeControl::tick()
 {
     if (!m_schedule.tick())
         return;
-    NudgeFirstButton(m_document, m_schedule.index());
+    NudgeFirstButton(m_document, m_schedule.index(), m_gesture);
 }
 
 void NudgeControl::released(int index)
@@ -69,7 +68,8 @@ void NudgeControl::released(int index)
     m_held = false;
     m_timer.stop();
     m_pad.image(index)->setPressedLook(false);
-    LayOut(m_document);
+    SettleButtons(m_document, m_gesture);
+    m_gesture = 0;
     m_schedule.release();
 }
 

@@ -35,6 +35,7 @@ class NudgeControl : public QObject {
     NudgeSchedule m_schedule;
     QTimer m_timer;
     bool m_held = false;
+    int m_gesture = 0; // the moves of one hold are one step
 };
 
 } // namespace lumora

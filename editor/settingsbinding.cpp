@@ -1,7 +1,7 @@
 #include "editor/settingsbinding.h"
 
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
-#include "editor/document/editorlayout.h"
 #include "editor/editor.h"
 #include "editor/editordialogsport.h"
 #include "editor/pathcharacterguard.h"
@@ -44,7 +44,8 @@ void SetBox(QLineEdit *box, PathCharacterGuard *guard, const std::u16string &val
 
 } // namespace
 
-SettingsBinding::SettingsBinding(Editor &editor) : QObject(editor.settings()), m_editor(editor)
+SettingsBinding::SettingsBinding(Editor &editor)
+    : QObject(editor.settings()), m_editor(editor), m_gestures(editor.document())
 {
     connectBars();
     connectBoxes();
@@ -55,30 +56,23 @@ SettingsBinding::SettingsBinding(Editor &editor) : QObject(editor.settings()), m
 void SettingsBinding::connectBars()
 {
     SettingsWindow *w = m_editor.settings();
-    using Getter = int (EditorDocument::*)() const;
-    using Setter = bool (EditorDocument::*)(int);
-    struct Bar {
-        SettingsBar which;
-        Getter value;
-        Setter set;
+    const std::pair<SettingsBar, Setting> bars[] = {
+        {SettingsBar::Count, Setting::ButtonCount},
+        {SettingsBar::Gap, Setting::Gap},
+        {SettingsBar::Width, Setting::ButtonWidth},
+        {SettingsBar::Height, Setting::ButtonHeight},
     };
-    const Bar bars[] = {
-        {SettingsBar::Count, &EditorDocument::buttonCount, &EditorDocument::setButtonCount},
-        {SettingsBar::Gap, &EditorDocument::gap, &EditorDocument::setGap},
-        {SettingsBar::Width, &EditorDocument::buttonWidth, &EditorDocument::setButtonWidth},
-        {SettingsBar::Height, &EditorDocument::buttonHeight, &EditorDocument::setButtonHeight},
-    };
-    for (const Bar &bar : bars) {
-        QLabel *label = w->barLabel(bar.which);
-        connect(w->bar(bar.which), &QScrollBar::valueChanged, this, [this, label, bar](int value) {
+    for (const auto &[which, setting] : bars) {
+        QScrollBar *bar = w->bar(which);
+        QLabel *label = w->barLabel(which);
+        m_gestures.watchBar(bar);
+        connect(bar, &QScrollBar::valueChanged, this, [this, label, bar, setting](int value) {
             label->setText(QString::number(value));
             EditorDocument &d = m_editor.document();
-            if (value == (d.*bar.value)())
+            if (value == ValueOf(d, setting).number)
                 return; // the bar shows the document's value
-            // The value and the layout it asks for reach the views as one change: one repaint.
-            const EditorDocument::ChangeBatch batch(d);
-            (d.*bar.set)(value);
-            m_editor.layOut();
+            // The step lays out; a bar held down is one step.
+            ChangeSetting(d, setting, {value, {}, {}}, m_gestures.gesture(bar));
         });
     }
 }
@@ -86,12 +80,15 @@ void SettingsBinding::connectBars()
 void SettingsBinding::connectBoxes()
 {
     SettingsWindow *w = m_editor.settings();
+    m_gestures.watchBox(w->captionBox());
+    m_gestures.watchBox(w->bitmapBox());
     connect(w->captionBox(), &QLineEdit::textChanged, this, [this](const QString &text) {
         const std::u16string caption = text.toStdU16String();
         if (caption == m_editor.document().caption())
             return; // the box shows the document's caption
-        // A new caption is what Save writes too: the document marks the menu as changed.
-        m_editor.document().setCaption(caption);
+        // A new caption is what Save writes too: a step, the typing in the box one step.
+        ChangeSetting(m_editor.document(), Setting::Caption, {0, {}, caption},
+                      m_gestures.gesture(m_editor.settings()->captionBox()));
         activateSettings();
     });
     connect(w->bitmapBox(), &QLineEdit::textChanged, this, &SettingsBinding::bitmapChanged);
@@ -113,8 +110,8 @@ void SettingsBinding::bitmapChanged(const QString &text)
     const std::u16string name = text.toStdU16String();
     if (name == m_editor.document().bitmap())
         return; // the box shows the document's name
-    m_editor.document().setBitmap(name);
-    BitmapNameChanged(m_editor.document(), name);
+    ChangeSetting(m_editor.document(), Setting::Bitmap, {0, {}, name},
+                  m_gestures.gesture(m_editor.settings()->bitmapBox()));
     activateSettings();
 }
 
@@ -128,17 +125,17 @@ void SettingsBinding::connectOptions()
     SettingsWindow *w = m_editor.settings();
     for (int i = 0; i < 2; ++i) {
         connect(w->orientation(i), &QRadioButton::clicked, this, [this, i] {
-            m_editor.document().chooseAlign(i);
-            m_editor.layOut();
+            ChangeSetting(m_editor.document(), Setting::Orientation, {i, i == 0 ? 0 : 1, {}});
         });
     }
     connect(w->where(), &WhereMonitor::clicked, this, [this](int option) {
-        m_editor.document().setDisplayPos(option);
-        m_editor.layOut();
+        ChangeSetting(m_editor.document(), Setting::Place, {option, {}, {}});
     });
     connect(w->animationList(), &QComboBox::activated, this, [this](int index) {
-        if (m_editor.document().chooseAnimation(index))
-            m_editor.playAnimation();
+        if (index < 0 || index >= EditorDocument::AnimationEntries)
+            return;
+        ChangeSetting(m_editor.document(), Setting::Animation, {0, index, {}});
+        m_editor.playAnimation();
     });
     connect(m_editor.preview(), &PreviewWindow::animationFinished, this, [this] {
         QComboBox *list = m_editor.settings()->animationList();

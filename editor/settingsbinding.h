@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/gesturewatch.h"
+
 #include <QObject>
 
 namespace lumora {
@@ -7,8 +9,9 @@ namespace lumora {
 class Editor;
 
 // The settings window's controls and the menu being edited: each control's change goes to the
-// document and, where the window says so, through the layout to the preview; showDocument()
-// sets the controls from the document, which the editor runs on every change of the document.
+// document as the author's step (editorcommands.h), which lays the menu out where the window
+// says so; showDocument() sets the controls from the document, which the editor runs on every
+// change of the document.
 class SettingsBinding : public QObject {
     Q_OBJECT
   public:
@@ -27,6 +30,7 @@ class SettingsBinding : public QObject {
     void activateSettings();
 
     Editor &m_editor;
+    GestureWatch m_gestures;
 };
 
 } // namespace lumora

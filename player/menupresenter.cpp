@@ -26,7 +26,7 @@ void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view)
         // A screen reader reads the description with the focused button's name.
         view.button(i)->setAccessibleDescription(ToQt(menu.buttons[std::size_t(i)].description)
                                                      .replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        view.moveButtonTwips(i, ToQt(menu.buttons[std::size_t(i)].target));
+        view.moveButtonTwips(i, ToQt(menu.targets[std::size_t(i)]));
     }
     view.setTextAreaFont(ToQtFont(menu.look));
     view.setTextAreaColour(ToQtColour(menu.look));
@@ -36,7 +36,7 @@ void PresentButtonsAndText(const PlayerMenu &menu, MenuView &view)
 void SetButtonsOnTargets(const PlayerMenu &menu, MenuView &view)
 {
     for (int i = 0; i < int(menu.buttons.size()); ++i) {
-        view.moveButtonTwips(i, ToQt(menu.buttons[std::size_t(i)].target));
+        view.moveButtonTwips(i, ToQt(menu.targets[std::size_t(i)]));
         view.button(i)->show();
     }
 }

@@ -26,7 +26,7 @@ struct EditorInspection {
 
 EditorInspection InspectAsEditor(const QString &menuPath, int twipp, QSize screenPixels);
 
-// `settings`, `buttons`, `textArea`, `minExit`, `animr`, `loadOrd`, `dirty`, `message`.
+// The document's JSON (documentjson.h) and `message`.
 QJsonObject EditorJson(const EditorInspection &inspection);
 
 } // namespace lumora

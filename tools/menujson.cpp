@@ -43,17 +43,17 @@ QJsonObject MenuFileJson(const MenuDefinition &f)
             {"mnx1", f.mnx1},
             {"mny1", f.mny1},
             {"defText", ToQt(f.defText)},
-            {"fontSize", f.fontSize},
-            {"bold", f.bold},
-            {"italic", f.italic},
-            {"underline", f.underline},
-            {"msgR", f.msgR},
-            {"msgG", f.msgG},
-            {"msgB", f.msgB},
-            {"ftx1", f.ftx1},
-            {"fty1", f.fty1},
-            {"ftx2", f.ftx2},
-            {"fty2", f.fty2},
+            {"fontSize", f.look.points},
+            {"bold", f.look.bold},
+            {"italic", f.look.italic},
+            {"underline", f.look.underline},
+            {"msgR", f.look.red},
+            {"msgG", f.look.green},
+            {"msgB", f.look.blue},
+            {"ftx1", f.textArea.left},
+            {"fty1", f.textArea.top},
+            {"ftx2", f.textArea.right},
+            {"fty2", f.textArea.bottom},
             {"animation", f.animation},
             {"buttons", ButtonsJson(f.buttons)}};
 }
@@ -63,8 +63,8 @@ QJsonObject PlayerJson(const Inspection &inspection)
     const PlayerMenu &m = inspection.loader.menu();
     const int twipp = inspection.loader.twipp();
     QJsonArray buttons;
-    for (const PlayerButton &b : m.buttons)
-        buttons.append(RectJson(QRect(ToQt(b.target), ToQt(m.buttonSize()))));
+    for (const Point &target : m.targets)
+        buttons.append(RectJson(QRect(ToQt(target), ToQt(m.buttonSize()))));
     return {{"twipp", twipp},
             {"animr", m.animation.animr},
             {"loadOrd", m.animation.loadOrd},

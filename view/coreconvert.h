@@ -87,18 +87,18 @@ inline std::vector<Size> ToCore(const QList<QSize> &sizes)
     return list;
 }
 
-// The player's text area is set in Arial.
-inline QFont ToQtFont(const TextAreaLook &look)
+// The text area is set in Arial; a size that cannot be shown gives the default size.
+inline QFont ToQtFont(const TextLook &look)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(look.points);
+    font.setPointSizeF(IsUsableFontSize(look.points) ? look.points : TextLook().points);
     font.setBold(look.bold);
     font.setItalic(look.italic);
     font.setUnderline(look.underline);
     return font;
 }
 
-inline QColor ToQtColour(const TextAreaLook &look)
+inline QColor ToQtColour(const TextLook &look)
 {
     return QColor(look.red, look.green, look.blue);
 }

@@ -179,7 +179,7 @@ void MenuWindow::setTextAreaRectTwips(const Rect &rect)
     InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void MenuWindow::setTextAreaLook(const TextAreaLook &look)
+void MenuWindow::setTextAreaLook(const TextLook &look)
 {
     if (m_face.font)
         DeleteObject(m_face.font);

@@ -62,7 +62,7 @@ class MenuWindow {
     void setTextAreaText(const std::u16string &text);
     const std::u16string &textAreaText() const { return m_face.text; }
     void setTextAreaRectTwips(const Rect &rect);
-    void setTextAreaLook(const TextAreaLook &look);
+    void setTextAreaLook(const TextLook &look);
 
     void moveMinExitPixels(Point topLeft);
     // The named button over that half of the control.

@@ -119,7 +119,7 @@ void Player::presentWindow(const PlayerMenu &menu)
 void Player::presentButtonsAndText(const PlayerMenu &menu)
 {
     for (size_t i = 0; i < menu.buttons.size(); ++i)
-        m_window.setButton(int(i), menu.buttons[i].caption, menu.buttonSize(), menu.buttons[i].target);
+        m_window.setButton(int(i), menu.buttons[i].caption, menu.buttonSize(), menu.targets[i]);
     m_window.setTextAreaLook(menu.look);
     m_window.setTextAreaRectTwips(menu.textArea);
 }

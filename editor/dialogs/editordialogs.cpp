@@ -4,6 +4,7 @@
 #include "editor/dialogs/buttonpropertiesdialog.h"
 #include "editor/dialogs/dialogservices.h"
 #include "editor/dialogs/textformatdialog.h"
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
 #include "platform/directorylisting.h"
 
@@ -16,23 +17,54 @@ QString ToQt(const std::u16string &text)
     return QString::fromStdU16String(text);
 }
 
-ButtonFields FieldsOf(const ButtonEntry &entry)
+// The dialogs' views of the document's records, field by field by name.
+ButtonFields FieldsOf(const MenuButton &button)
 {
-    return {ToQt(entry.caption), ToQt(entry.command), ToQt(entry.argument), ToQt(entry.description),
-            entry.exitFlag != 0};
+    ButtonFields fields;
+    fields.caption = ToQt(button.caption);
+    fields.command = ToQt(button.command);
+    fields.argument = ToQt(button.argument);
+    fields.description = ToQt(button.description);
+    fields.exitTicked = button.exitFlag != 0;
+    return fields;
 }
 
-TextFormatFields FieldsOf(const EditorDocument &document)
+MenuButton ButtonOf(const ButtonFields &fields, int originalExitFlag)
 {
-    const TextFormat &format = document.textFormat();
-    return {ToQt(document.defaultText()),
-            format.size,
-            format.bold,
-            format.italic,
-            format.underline,
-            format.red,
-            format.green,
-            format.blue};
+    MenuButton button;
+    button.caption = fields.caption.toStdU16String();
+    button.command = fields.command.toStdU16String();
+    button.exitFlag = StoredExitFlag(originalExitFlag, fields.exitTicked);
+    button.argument = fields.argument.toStdU16String();
+    button.description = fields.description.toStdU16String();
+    return button;
+}
+
+TextFormatFields FieldsOf(const TextLook &look, const std::u16string &defaultText)
+{
+    TextFormatFields fields;
+    fields.defaultText = ToQt(defaultText);
+    fields.fontSize = look.points;
+    fields.bold = look.bold;
+    fields.italic = look.italic;
+    fields.underline = look.underline;
+    fields.red = look.red;
+    fields.green = look.green;
+    fields.blue = look.blue;
+    return fields;
+}
+
+TextLook LookOf(const TextFormatFields &fields)
+{
+    TextLook look;
+    look.points = fields.fontSize;
+    look.bold = fields.bold;
+    look.italic = fields.italic;
+    look.underline = fields.underline;
+    look.red = fields.red;
+    look.green = fields.green;
+    look.blue = fields.blue;
+    return look;
 }
 
 } // namespace
@@ -43,7 +75,7 @@ bool EditButtonProperties(EditorDocument &document, int index, const EditorServi
     if (index < 0 || index >= EditorDocument::MaxButtonCount) {
         return false;
     }
-    const ButtonEntry original = document.button(index);
+    const MenuButton original = document.button(index);
     ButtonFields fields = FieldsOf(original);
     if (fields.caption.isEmpty()) {
         fields.caption = FirstBitmapName(ListMatchingFiles(ProgramDirectoryOf(services), "*.bmp"));
@@ -53,9 +85,7 @@ bool EditButtonProperties(EditorDocument &document, int index, const EditorServi
         return false;
     }
     const ButtonFields stored = dialog.fields();
-    document.setButton(index, {stored.caption.toStdU16String(), stored.command.toStdU16String(),
-                               StoredExitFlag(original.exitFlag, stored.exitTicked),
-                               stored.argument.toStdU16String(), stored.description.toStdU16String()});
+    ChangeButton(document, index, ButtonOf(stored, original.exitFlag));
     return true;
 }
 
@@ -69,16 +99,14 @@ bool EditTextFormat(EditorDocument &document, const EditorServices &services, QW
 {
     DialogTextInput inputBox(parent);
     TextInput &input = services.input ? *services.input : inputBox;
-    TextFormatDialog dialog(FieldsOf(document), shownText, MessagesOf(services), input, parent);
+    TextFormatDialog dialog(FieldsOf(document.textFormat(), document.defaultText()), shownText,
+                            MessagesOf(services), input, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     const TextFormatFields chosen = dialog.result();
-    // A new default text, font or colour is what Save writes: the document marks the menu as
-    // changed, so leaving asks first.
-    document.applyTextLook({chosen.fontSize, chosen.bold, chosen.italic, chosen.underline, chosen.red,
-                            chosen.green, chosen.blue},
-                           chosen.defaultText.toStdU16String());
+    // A new default text, font or colour is what Save writes: a step, so leaving asks first.
+    ChangeTextLook(document, LookOf(chosen), chosen.defaultText.toStdU16String());
     return true;
 }
 

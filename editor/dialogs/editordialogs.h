@@ -29,8 +29,8 @@ bool EditTextFormat(EditorDocument &document, const EditorServices &services, QW
 bool EditTextFormat(EditorDocument &document, const EditorServices &services, QWidget *parent,
                     const QString &shownText);
 // Open, Save and Exit of the settings window. open(): true when another menu was read (the caller lays out
-// again). open() runs services.layOut (or the document's own layout) itself, then clears Dirty: the caller
-// only shows the result, since one more layout would mark the menu as changed again.
+// again). open() runs services.layOut (or the document's own layout) itself, then clears Dirty and the undo
+// steps: the caller only shows the result, since one more layout would mark the menu as changed again.
 class EditorFileActions {
   public:
     EditorFileActions(EditorDocument &document, const EditorServices &services, QWidget *parent);

@@ -48,7 +48,8 @@ bool EditorFileActions::open()
     } else {
         LayOut(m_document);
     }
-    m_document.clearDirty();
+    // Whether a menu was read or not, what is shown counts as saved, with nothing to undo.
+    m_document.clearHistory();
     return read;
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 // The preview as the editor builds it, before a menu or a layout changes it (twips).
 constexpr Point StartFirstButton{120, 120};
-constexpr TextAreaEdges StartTextArea{2400, 120, 6000, 1920};
+constexpr TextEdges StartTextArea{2400, 120, 6000, 1920};
 constexpr Size StartWindow{9600, 7200};
 
 const std::u16string StartCaption = u"Blank Button";
@@ -22,27 +22,18 @@ bool ValidIndex(int index)
     return InRange(index, 0, MaxButtons - 1);
 }
 
-Rect RectOf(const TextAreaEdges &edges)
+Rect RectOf(const TextEdges &edges)
 {
     return {edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top};
 }
 
 } // namespace
 
-TextFormat TextFormatOf(const MenuDefinition &menu)
+TextLook StartLook()
 {
-    return {menu.fontSize, menu.bold, menu.italic, menu.underline, menu.msgR, menu.msgG, menu.msgB};
-}
-
-void SetTextFormat(MenuDefinition &menu, const TextFormat &format)
-{
-    menu.fontSize = format.size;
-    menu.bold = format.bold;
-    menu.italic = format.italic;
-    menu.underline = format.underline;
-    menu.msgR = format.red;
-    menu.msgG = format.green;
-    menu.msgB = format.blue;
+    TextLook look;
+    look.points = 9;
+    return look;
 }
 
 EditorDocument::EditorDocument(int twipp, QObject *parent)
@@ -50,12 +41,18 @@ EditorDocument::EditorDocument(int twipp, QObject *parent)
       m_fileName(u"lumorun.ini"), m_bitmap(u"logo.bmp"), m_textArea(StartTextArea),
       m_shownTextArea(RectOf(StartTextArea)), m_windowSize(StartWindow)
 {
-    for (ButtonEntry &entry : m_buttons) {
+    for (MenuButton &entry : m_buttons) {
         entry.caption = StartCaption;
     }
     m_places[0] = StartFirstButton;
     m_targets[0] = StartFirstButton;
     m_buttonSize = {m_buttonWidth * m_twipp, m_buttonHeight * m_twipp};
+}
+
+// The stack empties itself as it goes and says so; whoever listened may be gone already.
+EditorDocument::~EditorDocument()
+{
+    m_undo.blockSignals(true);
 }
 
 void EditorDocument::notify(const DocumentChange &change)
@@ -72,8 +69,8 @@ void EditorDocument::notify(const DocumentChange &change)
 // what a read brings is the menu as it stands on disk.
 void EditorDocument::contentChanged(bool differs)
 {
-    if (differs && !m_loadingMenu) {
-        m_dirty = true;
+    if (differs && !m_loadingMenu && m_applying == 0) {
+        m_marked = true;
     }
 }
 
@@ -175,15 +172,18 @@ bool EditorDocument::setDisplayPos(int option)
 
 void EditorDocument::chooseAlign(int option)
 {
-    m_alignVal = option;
-    m_alignOption = option == 0 ? 0 : 1;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    setAlign(option, option == 0 ? 0 : 1);
 }
 
 void EditorDocument::setAlignFromMenu(int alignVal)
 {
+    setAlign(alignVal, alignVal == 0 ? 0 : 1);
+}
+
+void EditorDocument::setAlign(int alignVal, std::optional<int> option)
+{
     m_alignVal = alignVal;
-    m_alignOption = alignVal == 0 ? 0 : 1;
+    m_alignOption = option;
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
@@ -192,12 +192,20 @@ bool EditorDocument::chooseAnimation(int index)
     if (!InRange(index, 0, AnimationEntries - 1)) {
         return false;
     }
-    m_animation = index;
-    m_animr = index > 7 ? index - 7 : index;
-    m_loadOrd = index < 8 ? 0 : 1;
-    m_dirty = true;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    mark();
+    setAnimation(index);
     return true;
+}
+
+void EditorDocument::setAnimation(std::optional<int> index)
+{
+    if (index && !InRange(*index, 0, AnimationEntries - 1)) {
+        return;
+    }
+    m_animation = index;
+    m_animr = index ? (*index > 7 ? *index - 7 : *index) : 0;
+    m_loadOrd = index && *index >= 8 ? 1 : 0;
+    notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setDefaultText(const std::u16string &text)
@@ -206,13 +214,13 @@ void EditorDocument::setDefaultText(const std::u16string &text)
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
-void EditorDocument::setTextFormat(const TextFormat &format)
+void EditorDocument::setTextFormat(const TextLook &format)
 {
     m_textFormat = format;
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
-void EditorDocument::setTextArea(const TextAreaEdges &edges)
+void EditorDocument::setTextArea(const TextEdges &edges)
 {
     contentChanged(!(edges == m_textArea));
     m_textArea = edges;
@@ -236,13 +244,13 @@ void EditorDocument::setMinExit(Point twips)
     notify(DocumentChange::Of(DocumentChange::MinExit));
 }
 
-const ButtonEntry &EditorDocument::button(int index) const
+const MenuButton &EditorDocument::button(int index) const
 {
-    static const ButtonEntry none;
+    static const MenuButton none;
     return ValidIndex(index) ? m_buttons[index] : none;
 }
 
-void EditorDocument::setButton(int index, const ButtonEntry &entry)
+void EditorDocument::setButton(int index, const MenuButton &entry)
 {
     if (!ValidIndex(index)) {
         return;
@@ -317,35 +325,86 @@ void EditorDocument::setScreen(Size twips)
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
-void EditorDocument::applyTextLook(const TextFormat &format, const std::u16string &defaultText)
+void EditorDocument::applyTextLook(const TextLook &format, const std::u16string &defaultText)
 {
     m_textFormat = format;
     m_defaultText = defaultText;
-    m_dirty = true;
+    mark();
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
 void EditorDocument::noteButtonClick()
 {
-    m_dirty = true;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    markDirty();
 }
 
 void EditorDocument::noteHandlePress()
 {
-    m_dirty = true;
-    notify(DocumentChange::Of(DocumentChange::Settings));
+    markDirty();
+}
+
+void EditorDocument::mark()
+{
+    if (m_applying == 0) {
+        m_marked = true;
+    }
 }
 
 void EditorDocument::markDirty()
 {
-    m_dirty = true;
+    mark();
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::clearDirty()
 {
-    m_dirty = false;
+    m_marked = false;
+    m_undo.setClean();
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+// While a menu is being read a change is applied but is no step: what a read brings is the
+// file itself. The step and the stack's new state reach the views as one change.
+void EditorDocument::push(QUndoCommand *step)
+{
+    const ChangeBatch batch(*this);
+    if (m_loadingMenu) {
+        step->redo();
+        delete step;
+        return;
+    }
+    m_undo.push(step);
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+// After an undo or a redo the stack alone says whether the menu differs from the file: every
+// change Save would write is a step.
+void EditorDocument::undo()
+{
+    if (!m_undo.canUndo()) {
+        return;
+    }
+    const ChangeBatch batch(*this);
+    m_undo.undo();
+    m_marked = false;
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+void EditorDocument::redo()
+{
+    if (!m_undo.canRedo()) {
+        return;
+    }
+    const ChangeBatch batch(*this);
+    m_undo.redo();
+    m_marked = false;
+    notify(DocumentChange::Of(DocumentChange::Settings));
+}
+
+void EditorDocument::clearHistory()
+{
+    m_undo.clear();
+    m_marked = false;
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
@@ -363,8 +422,8 @@ void EditorDocument::setNoImage(bool noImage)
 
 void EditorDocument::clearButtons()
 {
-    for (ButtonEntry &entry : m_buttons) {
-        entry = ButtonEntry{};
+    for (MenuButton &entry : m_buttons) {
+        entry = MenuButton{};
         entry.caption = UntitledCaption;
     }
     notify(DocumentChange::OfAllButtons());

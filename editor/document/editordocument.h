@@ -5,6 +5,7 @@
 #include "editor/document/documentchange.h"
 
 #include <QObject>
+#include <QUndoStack>
 
 #include <array>
 #include <optional>
@@ -14,45 +15,11 @@ namespace lumora {
 
 class ProgramFolder;
 
-// What the editor keeps for one button index beside its place.
-struct ButtonEntry {
-    std::u16string caption;
-    std::u16string command;
-    int exitFlag = 0; // 16-bit; a menu's value other than 0 or 1 is kept as it was read
-    std::u16string argument;
-    std::u16string description; // line breaks as CR LF
+// The text area's look before a menu is read: Arial 9 points, black.
+TextLook StartLook();
 
-    bool operator==(const ButtonEntry &) const = default;
-};
-
-// The text area's edges FTX1, FTY1, FTX2, FTY2, twips.
-struct TextAreaEdges {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool operator==(const TextAreaEdges &) const = default;
-};
-
-// The text area's font and colour.
-struct TextFormat {
-    double size = 9; // points
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int red = 0; // MsgC_R, MsgC_G, MsgC_B
-    int green = 0;
-    int blue = 0;
-
-    bool operator==(const TextFormat &) const = default;
-};
-
-// The text area's font and colour as a menu file holds them, and back.
-TextFormat TextFormatOf(const MenuDefinition &menu);
-void SetTextFormat(MenuDefinition &menu, const TextFormat &format);
-
-// The menu being edited: the settings window's values, the per-button tables, the places the
+// The menu being edited: the settings window's values, the per-button tables (each button's
+// description with CR LF line breaks), the places the
 // layout and the gestures give (twips), and the editor's flags. Widgets show it and send it the
 // author's changes; the layout, Save, the tests and lumotool work on it without a screen.
 //
@@ -61,11 +28,14 @@ void SetTextFormat(MenuDefinition &menu, const TextFormat &format);
 // (editorlayout.h) where the settings window does. changed() follows every change and says what
 // changed; the views follow it, nobody repaints by hand.
 //
-// The document keeps Dirty itself: a layout run, an animation chosen, a click on a button, a
-// handle pressed, and a new caption, text look, text area or control place mark the menu as
-// changed (unless a menu is being read); the file name box, the selection, a button's entry (the
-// click that opened its dialog marked it) and bringing buttons from beyond the bitmap home do
-// not. Save and a read clear it.
+// The author's changes are steps on the document's undo stack (editorcommands.h pushes them).
+// Dirty is the stack's "not clean": Save marks the stack clean, a read empties it. Beside the
+// steps, a layout run, an animation chosen, a click on a button, a handle pressed, and a new
+// caption, text look, text area or control place made outside a step mark the menu as changed
+// (unless a menu is being read); such a mark lasts until the next undo, redo, save or read,
+// since the stack's state then tells all that differs from the file. The file name box, the
+// selection, a button's entry (the click that opened its dialog marked it) and bringing buttons
+// from beyond the bitmap home do not mark it.
 class EditorDocument : public QObject {
     Q_OBJECT
   public:
@@ -82,6 +52,7 @@ class EditorDocument : public QObject {
 
     // The start values of the settings window and the preview. `twipp` is twips per pixel.
     explicit EditorDocument(int twipp = 15, QObject *parent = nullptr);
+    ~EditorDocument() override;
 
     int twipp() const { return m_twipp; }
 
@@ -121,27 +92,30 @@ class EditorDocument : public QObject {
     // Orientation: AlignVal as held and the option shown (nullopt: neither is selected).
     int alignVal() const { return m_alignVal; }
     std::optional<int> alignOption() const { return m_alignOption; }
-    void chooseAlign(int option);        // a click on "Vertical" (0) or "Horizontal" (1)
-    void setAlignFromMenu(int alignVal); // as read: the option follows (0 or not)
+    void chooseAlign(int option);                           // a click on "Vertical" (0) or "Horizontal" (1)
+    void setAlignFromMenu(int alignVal);                    // as read: the option follows (0 or not)
+    void setAlign(int alignVal, std::optional<int> option); // both as held before (an undo)
 
     // The animation list: the selected index, nullopt when none. Choosing an entry sets Animr
     // and LoadOrd and marks the menu as changed; an index outside the list changes nothing.
     std::optional<int> animation() const { return m_animation; }
     bool chooseAnimation(int index);
+    // The entry as held before (an undo): nullopt selects none, with Animr and LoadOrd at 0.
+    void setAnimation(std::optional<int> index);
     int animr() const { return m_animr; }
     int loadOrd() const { return m_loadOrd; }
 
     // The text area: its default text (CR LF line breaks), font and colour, and its edges.
     const std::u16string &defaultText() const { return m_defaultText; }
     void setDefaultText(const std::u16string &text);
-    const TextFormat &textFormat() const { return m_textFormat; }
-    void setTextFormat(const TextFormat &format);
+    const TextLook &textFormat() const { return m_textFormat; }
+    void setTextFormat(const TextLook &format);
     // The text format dialog's OK: its font, colour and default text, a change in any case.
-    void applyTextLook(const TextFormat &format, const std::u16string &defaultText);
-    const TextAreaEdges &textArea() const { return m_textArea; }
+    void applyTextLook(const TextLook &format, const std::u16string &defaultText);
+    const TextEdges &textArea() const { return m_textArea; }
     // Sets the edges and places the text area on them (TextSize): a rectangle of negative width
     // or height cannot be applied, so the shown rectangle stays where it was.
-    void setTextArea(const TextAreaEdges &edges);
+    void setTextArea(const TextEdges &edges);
     Rect shownTextArea() const { return m_shownTextArea; }
     bool textAreaSelected() const { return m_textAreaSelected; }
     void setTextAreaSelected(bool selected);
@@ -151,8 +125,8 @@ class EditorDocument : public QObject {
     void setMinExit(Point twips);
 
     // Per-button tables, indices 0..19; the caption is the preview button's.
-    const ButtonEntry &button(int index) const;
-    void setButton(int index, const ButtonEntry &entry);
+    const MenuButton &button(int index) const;
+    void setButton(int index, const MenuButton &entry);
     // Each button's place (twips) on the preview, its size, and whether it is shown.
     Point buttonPlace(int index) const;
     void setButtonPlace(int index, Point twips);
@@ -179,9 +153,33 @@ class EditorDocument : public QObject {
     void noteHandlePress();
 
     // Flags.
-    bool dirty() const { return m_dirty; }
+    bool dirty() const { return m_marked || !m_undo.isClean(); }
     void markDirty();
-    void clearDirty();
+    void clearDirty(); // the menu as it stands is the one on disk (a save)
+
+    // The author's steps. Undo and redo apply the step before or after the stack's place; a
+    // step is pushed by editorcommands.h. clearHistory() empties the stack (a read, Open).
+    const QUndoStack &undoStack() const { return m_undo; }
+    void push(QUndoCommand *step);
+    void undo();
+    void redo();
+    void clearHistory();
+    // A new number for the steps of one gesture (a drag, a held nudge, a held scroll bar, the
+    // typing in one box): steps of the same gesture merge into one. 0 never merges.
+    int startGesture() { return ++m_lastGesture; }
+
+    // While it lives, a step is being applied: the marks that its changes would make are the
+    // stack's own.
+    class Applying {
+      public:
+        explicit Applying(EditorDocument &document) : m_document(document) { ++m_document.m_applying; }
+        ~Applying() { --m_document.m_applying; }
+        Applying(const Applying &) = delete;
+        Applying &operator=(const Applying &) = delete;
+
+      private:
+        EditorDocument &m_document;
+    };
     bool loadingMenu() const { return m_loadingMenu; }
     void setLoadingMenu(bool loading);
     bool noImage() const { return m_noImage; } // the picture must be (re)loaded
@@ -210,6 +208,7 @@ class EditorDocument : public QObject {
   private:
     void notify(const DocumentChange &change);
     void contentChanged(bool differs);
+    void mark(); // Dirty, unless a step is being applied
 
     int m_batchDepth = 0;
     bool m_changePending = false;
@@ -233,12 +232,12 @@ class EditorDocument : public QObject {
     int m_animr = 0;
     int m_loadOrd = 0;
     std::u16string m_defaultText;
-    TextFormat m_textFormat;
-    TextAreaEdges m_textArea;
+    TextLook m_textFormat = StartLook();
+    TextEdges m_textArea;
     Rect m_shownTextArea;
     bool m_textAreaSelected = false;
     Point m_minExit;
-    std::array<ButtonEntry, MaxButtons> m_buttons;
+    std::array<MenuButton, MaxButtons> m_buttons;
     std::array<Point, MaxButtons> m_places{};
     std::array<Point, MaxButtons> m_targets{};
     Size m_buttonSize;
@@ -246,7 +245,10 @@ class EditorDocument : public QObject {
     Size m_windowSize;
     Point m_windowPlace;
     Size m_screen;
-    bool m_dirty = false;
+    QUndoStack m_undo;
+    int m_applying = 0;
+    int m_lastGesture = 0;
+    bool m_marked = false; // changed outside a step since the last undo, redo, save or read
     bool m_loadingMenu = false;
     bool m_noImage = true;
 };

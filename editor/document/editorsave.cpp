@@ -62,10 +62,10 @@ std::optional<ComposeError> CheckNumbers(const MenuDefinition &menu)
         {int(std::floor(menu.bLeft)), u"The first button's left"},
         {menu.mnx1, u"The minimise/exit control's left"},
         {menu.mny1, u"The minimise/exit control's top"},
-        {menu.ftx1, u"The text area's left"},
-        {menu.fty1, u"The text area's top"},
-        {menu.ftx2, u"The text area's right"},
-        {menu.fty2, u"The text area's bottom"},
+        {menu.textArea.left, u"The text area's left"},
+        {menu.textArea.top, u"The text area's top"},
+        {menu.textArea.right, u"The text area's right"},
+        {menu.textArea.bottom, u"The text area's bottom"},
     };
     for (const auto &[value, what] : numbers) {
         if (std::optional<ComposeError> error = CheckWhole(value, what)) {
@@ -122,17 +122,15 @@ MenuDefinition EditorMenuDefinition(const EditorDocument &document)
     menu.mnx1 = PixelsDown(document.minExit().x, twipp);
     menu.mny1 = PixelsDown(document.minExit().y, twipp);
     menu.defText = document.defaultText();
-    SetTextFormat(menu, document.textFormat());
-    const TextAreaEdges &area = document.textArea();
-    menu.ftx1 = PixelsDown(area.left, twipp);
-    menu.fty1 = PixelsDown(area.top, twipp);
-    menu.ftx2 = PixelsDown(area.right, twipp);
-    menu.fty2 = PixelsDown(area.bottom, twipp);
+    menu.look = document.textFormat();
+    const TextEdges &area = document.textArea();
+    menu.textArea.left = PixelsDown(area.left, twipp);
+    menu.textArea.top = PixelsDown(area.top, twipp);
+    menu.textArea.right = PixelsDown(area.right, twipp);
+    menu.textArea.bottom = PixelsDown(area.bottom, twipp);
     menu.animation = document.animation().value_or(0);
-    for (int i = 0; i < document.buttonCount(); ++i) {
-        const ButtonEntry &b = document.button(i);
-        menu.buttons.push_back({b.caption, b.command, b.exitFlag, b.argument, b.description});
-    }
+    for (int i = 0; i < document.buttonCount(); ++i)
+        menu.buttons.push_back(document.button(i));
     return menu;
 }
 

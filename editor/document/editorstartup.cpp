@@ -27,7 +27,7 @@ std::vector<std::u16string> FinishStartup(EditorDocument &document)
     if (ReadjustOffFormButtons(document)) {
         messages.push_back(ReadjustedMessage);
     }
-    document.clearDirty();
+    document.clearHistory();
     return messages;
 }
 

@@ -16,7 +16,8 @@ extern const char16_t *const LowResolutionMessage;
 std::u16string EditorMenuName(const std::u16string &line);
 
 // The document's steps at the end of start-up: LoadingMenu cleared, the first layout, the pull
-// of a first button that lies off the window, Dirty cleared. The messages to show, in order.
+// of a first button that lies off the window, Dirty cleared with nothing to undo. The messages to show, in
+// order.
 std::vector<std::u16string> FinishStartup(EditorDocument &document);
 
 } // namespace lumora

@@ -1,5 +1,6 @@
 #include "editor/document/minexitdrag.h"
 
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
 
 namespace lumora {
@@ -36,11 +37,7 @@ void MinExitDrag::release()
 
 void MoveMinExit(EditorDocument &document, Point place)
 {
-    if (place == document.minExit()) {
-        return;
-    }
-    document.setMinExit(place);
-    document.markDirty();
+    ChangeMinExit(document, place);
 }
 
 } // namespace lumora

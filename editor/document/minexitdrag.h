@@ -29,7 +29,7 @@ class MinExitDrag {
     int m_minY = 0;
 };
 
-// An author's move of the control: its new place, and the menu marked as changed.
+// An author's move of the control to its new place: a step, so the menu is marked as changed.
 void MoveMinExit(EditorDocument &document, Point place);
 
 } // namespace lumora

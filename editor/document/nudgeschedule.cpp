@@ -1,6 +1,8 @@
 #include "editor/document/nudgeschedule.h"
 
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
+#include "editor/document/editorlayout.h"
 
 namespace lumora {
 
@@ -41,33 +43,38 @@ void NudgeSchedule::release()
     m_ticks = 0;
 }
 
-void NudgeFirstButton(EditorDocument &document, int index)
+void NudgeFirstButton(EditorDocument &document, int index, int gesture)
 {
     const Point direction = NudgeDirection(index);
     if (direction == Point{}) {
         return;
     }
     const int twipp = document.twipp();
-    document.setButtonPlace(0, document.buttonPlace(0) + Point{direction.x * twipp, direction.y * twipp});
+    MoveButtons(document, document.buttonPlace(0) + Point{direction.x * twipp, direction.y * twipp},
+                ButtonsFollow::FirstOnly, gesture);
 }
 
 void RetrieveButtons(EditorDocument &document)
 {
-    document.setButtonPlace(0, {0, 0});
+    if (!MoveButtons(document, {0, 0}, ButtonsFollow::Layout)) {
+        LayOut(document);
+    }
 }
 
 void ResetTextBox(EditorDocument &document)
 {
     const int far = 64 * document.twipp();
-    document.setTextArea({1, 1, far, far});
+    if (!ChangeTextArea(document, {1, 1, far, far})) {
+        document.markDirty();
+    }
     document.setTextAreaSelected(true);
-    document.markDirty();
 }
 
 void RetrieveMinExit(EditorDocument &document)
 {
-    document.setMinExit({1, 1});
-    document.markDirty();
+    if (!ChangeMinExit(document, {1, 1})) {
+        document.markDirty();
+    }
 }
 
 } // namespace lumora

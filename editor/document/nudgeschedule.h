@@ -31,8 +31,9 @@ class NudgeSchedule {
     int m_ticks = 0;
 };
 
-// One nudge step on the document: the first button moves by one pixel the way `index` points.
-void NudgeFirstButton(EditorDocument &document, int index);
+// One nudge step on the document: the first button moves by one pixel the way `index` points,
+// alone until the hold ends (SettleButtons). The steps of gesture `gesture` merge into one.
+void NudgeFirstButton(EditorDocument &document, int index, int gesture = 0);
 
 // The centre's three questions, asked one after the other (Yes and No, a question icon).
 struct NudgeQuestion {
@@ -43,9 +44,10 @@ extern const NudgeQuestion RetrieveButtonsQuestion;
 extern const NudgeQuestion FindTextBoxQuestion;
 extern const NudgeQuestion RetrieveMinExitQuestion;
 
-// The Yes answers. The first button goes to (0, 0) (the caller lays out); the text area to
-// (1, 1)..(64 pixels, 64 pixels) in twips, selected; the control to (1, 1) twips, which shows
-// at pixel (0, 0). The last two mark the menu as changed, as their drags do.
+// The Yes answers, each a step. The first button goes to (0, 0) and the buttons are laid out from
+// there; the text area to (1, 1)..(64 pixels, 64 pixels) in twips, selected; the control to
+// (1, 1) twips, which shows at pixel (0, 0). The last two mark the menu as changed even when the
+// place was that already.
 void RetrieveButtons(EditorDocument &document);
 void ResetTextBox(EditorDocument &document);
 void RetrieveMinExit(EditorDocument &document);

@@ -38,11 +38,11 @@ MenuDefinition StartingFrom(const EditorDocument &document)
     menu.mnx1 = Unread;
     menu.mny1 = Unread;
     menu.defText = document.defaultText();
-    SetTextFormat(menu, document.textFormat());
-    menu.ftx1 = Unread;
-    menu.fty1 = Unread;
-    menu.ftx2 = Unread;
-    menu.fty2 = Unread;
+    menu.look = document.textFormat();
+    menu.textArea.left = Unread;
+    menu.textArea.top = Unread;
+    menu.textArea.right = Unread;
+    menu.textArea.bottom = Unread;
     menu.animation = Unread;
     return menu;
 }
@@ -98,11 +98,15 @@ void TakeSettings(EditorDocument &document, const MenuDefinition &menu)
 void TakeTextArea(EditorDocument &document, const MenuDefinition &menu)
 {
     document.setDefaultText(menu.defText);
-    document.setTextFormat(TextFormatOf(menu));
+    document.setTextFormat(menu.look);
     const int twipp = document.twipp();
-    const TextAreaEdges held = document.textArea();
-    document.setTextArea({TwipsOr(menu.ftx1, held.left, twipp), TwipsOr(menu.fty1, held.top, twipp),
-                          TwipsOr(menu.ftx2, held.right, twipp), TwipsOr(menu.fty2, held.bottom, twipp)});
+    const TextEdges &file = menu.textArea; // pixels
+    TextEdges edges = document.textArea(); // twips
+    edges.left = TwipsOr(file.left, edges.left, twipp);
+    edges.top = TwipsOr(file.top, edges.top, twipp);
+    edges.right = TwipsOr(file.right, edges.right, twipp);
+    edges.bottom = TwipsOr(file.bottom, edges.bottom, twipp);
+    document.setTextArea(edges);
 }
 
 void TakeButtons(EditorDocument &document, const MenuDefinition &menu)
@@ -112,8 +116,7 @@ void TakeButtons(EditorDocument &document, const MenuDefinition &menu)
         if (count == MaxButtons) {
             break;
         }
-        document.setButton(
-            count, {button.caption, button.command, button.exitFlag, button.argument, button.description});
+        document.setButton(count, button);
         ++count;
     }
     // No records leave the number as it was: 0 is below the control's range.
@@ -141,6 +144,7 @@ EditorRead ReadEditorMenuBytes(EditorDocument &document, std::string_view bytes)
 {
     const EditorDocument::ChangeBatch batch(document);
     document.setLoadingMenu(true);
+    document.clearHistory(); // the steps were those of another menu
     document.setFileName(document.menuFile());
     document.clearButtons();
 

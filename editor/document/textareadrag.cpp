@@ -1,5 +1,7 @@
 #include "editor/document/textareadrag.h"
 
+#include "editor/document/editorcommands.h"
+
 namespace lumora {
 
 namespace {
@@ -16,14 +18,14 @@ void TextAreaDrag::press(PressedButton button, Point pixels)
     m_dragY = pixels.y * m_twipp;
 }
 
-std::optional<TextAreaEdges> TextAreaDrag::move(Point pixels, const TextAreaEdges &edges, Rect shown) const
+std::optional<TextEdges> TextAreaDrag::move(Point pixels, const TextEdges &edges, Rect shown) const
 {
     if (!(m_dragX > 0)) {
         return std::nullopt;
     }
     const int width = edges.right - edges.left;
     const int height = edges.bottom - edges.top;
-    TextAreaEdges moved;
+    TextEdges moved;
     moved.left = shown.left + int(pixels.x * m_twipp - m_dragX);
     moved.right = moved.left + width;
     moved.top = shown.top + pixels.y * m_twipp - m_dragY;
@@ -39,13 +41,9 @@ bool TextAreaDrag::release()
     return openFormat;
 }
 
-void MoveTextArea(EditorDocument &document, const TextAreaEdges &edges)
+void MoveTextArea(EditorDocument &document, const TextEdges &edges)
 {
-    if (edges == document.textArea()) {
-        return;
-    }
-    document.setTextArea(edges);
-    document.markDirty();
+    ChangeTextArea(document, edges);
 }
 
 } // namespace lumora

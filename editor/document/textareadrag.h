@@ -20,7 +20,7 @@ class TextAreaDrag {
 
     // With a left drag under way: the new edges for the text area now at `shown` (twips), same
     // width and height. Otherwise nullopt: the text area shows the default text.
-    std::optional<TextAreaEdges> move(Point pixels, const TextAreaEdges &edges, Rect shown) const;
+    std::optional<TextEdges> move(Point pixels, const TextEdges &edges, Rect shown) const;
 
     // True when the format dialog opens (the press was not with the left button).
     bool release();
@@ -33,8 +33,8 @@ class TextAreaDrag {
     int m_dragY = 0;
 };
 
-// An author's move of the text area: its new edges, and the menu marked as changed (Save
-// writes the place, so leaving without a question would lose it).
-void MoveTextArea(EditorDocument &document, const TextAreaEdges &edges);
+// An author's move of the text area to its new edges: a step, so the menu is marked as changed
+// (Save writes the place, so leaving without a question would lose it).
+void MoveTextArea(EditorDocument &document, const TextEdges &edges);
 
 } // namespace lumora

@@ -43,7 +43,7 @@ HandlePointer PointerOfHandle(int handle)
     }
 }
 
-std::array<Point, HandleCount> HandlePlaces(const TextAreaEdges &edges, int twipp)
+std::array<Point, HandleCount> HandlePlaces(const TextEdges &edges, int twipp)
 {
     const int e = 2 * twipp;
     const int midX = RoundHalfEven(edges.left + (edges.right - edges.left) / 2.0 - e);
@@ -56,13 +56,13 @@ std::array<Point, HandleCount> HandlePlaces(const TextAreaEdges &edges, int twip
             Point{right, bottom}, Point{midX, bottom}, Point{left, bottom}, Point{left, midY}};
 }
 
-TextAreaEdges DragHandleTo(const TextAreaEdges &edges, int handle, int px, int py, int twipp)
+TextEdges DragHandleTo(const TextEdges &edges, int handle, int px, int py, int twipp)
 {
     if (!ValidHandle(handle)) {
         return edges;
     }
     const int e = 2 * twipp;
-    TextAreaEdges result = edges;
+    TextEdges result = edges;
     const HandleEdges &moves = EdgesOfHandle[handle];
     for (int i = 0; i < moves.count; ++i) {
         switch (moves.edges[i]) {
@@ -92,7 +92,7 @@ void HandleDrag::press(int handle)
     m_capDrag = ValidHandle(handle) ? handle : -1;
 }
 
-std::optional<TextAreaEdges> HandleDrag::move(Point pixels, const TextAreaEdges &edges) const
+std::optional<TextEdges> HandleDrag::move(Point pixels, const TextEdges &edges) const
 {
     if (m_capDrag == -1) {
         return std::nullopt;

@@ -17,11 +17,11 @@ enum class HandlePointer { FallingDiagonal, Vertical, RisingDiagonal, Horizontal
 HandlePointer PointerOfHandle(int handle);
 
 // The top-left corner of each handle, twips.
-std::array<Point, HandleCount> HandlePlaces(const TextAreaEdges &edges, int twipp);
+std::array<Point, HandleCount> HandlePlaces(const TextEdges &edges, int twipp);
 
 // The edges after handle `handle` was dragged so that its edges lie at (px, py) twips. Each edge
 // follows only while the text area stays more than 2 pixels wide and high.
-TextAreaEdges DragHandleTo(const TextAreaEdges &edges, int handle, int px, int py, int twipp);
+TextEdges DragHandleTo(const TextEdges &edges, int handle, int px, int py, int twipp);
 
 // A drag of one handle, press to release. Positions are pixels inside the handle.
 class HandleDrag {
@@ -30,7 +30,7 @@ class HandleDrag {
 
     void press(int handle); // the caller marks the menu as changed
     // The new edges, or nullopt when no handle is held.
-    std::optional<TextAreaEdges> move(Point pixels, const TextAreaEdges &edges) const;
+    std::optional<TextEdges> move(Point pixels, const TextEdges &edges) const;
     void release();
 
     int held() const { return m_capDrag; } // CapDrag: -1 when none

@@ -26,10 +26,7 @@ MenuDefinition Menu(const std::u16string &caption)
     menu.bLeft = 10;
     menu.mnx1 = 160;
     menu.mny1 = 4;
-    menu.ftx1 = 100;
-    menu.fty1 = 30;
-    menu.ftx2 = 190;
-    menu.fty2 = 140;
+    menu.textArea = {100, 30, 190, 140};
     return menu;
 }
 

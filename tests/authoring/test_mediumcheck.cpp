@@ -140,7 +140,7 @@ class MediumCheckTest : public QObject {
             [](FixtureMedium &m) {
                 Main(m).bTop = 80; // the third button ends at 80 + 3 * 20 + 2 * 4 = 148 of 150
                 Main(m).buttonHigh = 21;
-                Sub(m).ftx2 = 201;
+                Sub(m).textArea.right = 201;
                 Sub(m).mnx1 = 169;
             },
             {"warning off-bitmap menu/lumo_02.ini:11", "warning off-bitmap menu/lumo_02.ini:21",

@@ -19,14 +19,14 @@ MenuDefinition EditorMenu()
     m.mnx1 = 610;
     m.mny1 = 4;
     m.defText = u"Welcome\r\nHave fun";
-    m.fontSize = 8.25;
-    m.bold = true;
-    m.msgR = 255;
-    m.msgG = 255;
-    m.ftx1 = 200;
-    m.fty1 = 60;
-    m.ftx2 = 620;
-    m.fty2 = 400;
+    m.look.points = 8.25;
+    m.look.bold = true;
+    m.look.red = 255;
+    m.look.green = 255;
+    m.textArea.left = 200;
+    m.textArea.top = 60;
+    m.textArea.right = 620;
+    m.textArea.bottom = 400;
     m.animation = 9;
     m.buttons = {
         {u"&Install", u"setup.exe", 1, u"/s %CD%:\\log.txt",
@@ -53,14 +53,14 @@ MenuDefinition WizardMenu()
     m.mnx1 = 300;
     m.mny1 = 8;
     m.defText = u"Choose an option";
-    m.fontSize = 12;
-    m.italic = true;
-    m.underline = true;
-    m.msgB = 128;
-    m.ftx1 = 10;
-    m.fty1 = 250;
-    m.ftx2 = 390;
-    m.fty2 = 290;
+    m.look.points = 12;
+    m.look.italic = true;
+    m.look.underline = true;
+    m.look.blue = 128;
+    m.textArea.left = 10;
+    m.textArea.top = 250;
+    m.textArea.right = 390;
+    m.textArea.bottom = 290;
     m.animation = 14;
     m.buttons = {{u"Start", u"lumo_02.ini", 0, u"", u"Opens the next menu\r\n\r\nTwo breaks"}};
     return m;

@@ -31,16 +31,16 @@ MenuDefinition Previous()
     m.mnx1 = 11;
     m.mny1 = 12;
     m.defText = u"old text";
-    m.fontSize = 20.5;
-    m.italic = true;
-    m.underline = true;
-    m.msgR = 1;
-    m.msgG = 2;
-    m.msgB = 3;
-    m.ftx1 = 4;
-    m.fty1 = 5;
-    m.ftx2 = 6;
-    m.fty2 = 7;
+    m.look.points = 20.5;
+    m.look.italic = true;
+    m.look.underline = true;
+    m.look.red = 1;
+    m.look.green = 2;
+    m.look.blue = 3;
+    m.textArea.left = 4;
+    m.textArea.top = 5;
+    m.textArea.right = 6;
+    m.textArea.bottom = 7;
     m.animation = 13;
     m.buttons = {{u"Old", u"old.exe", 1, u"x", u"y"}};
     return m;
@@ -115,9 +115,10 @@ String StringMaker<lumora::MenuDefinition>::convert(const lumora::MenuDefinition
          {double(m.displayPos), double(m.buttonGap), double(m.buttonWide), double(m.buttonHigh), m.bTop,
           m.bLeft, double(m.alignVal), double(m.mnx1), double(m.mny1)})
         out << " / " << value;
-    out << " / " << Utf8(m.defText) << " / " << m.fontSize << " / " << m.bold << ' ' << m.italic << ' '
-        << m.underline;
-    for (const int value : {m.msgR, m.msgG, m.msgB, m.ftx1, m.fty1, m.ftx2, m.fty2, m.animation})
+    out << " / " << Utf8(m.defText) << " / " << m.look.points << " / " << m.look.bold << ' ' << m.look.italic
+        << ' ' << m.look.underline;
+    for (const int value : {m.look.red, m.look.green, m.look.blue, m.textArea.left, m.textArea.top,
+                            m.textArea.right, m.textArea.bottom, m.animation})
         out << " / " << value;
     for (const lumora::MenuButton &b : m.buttons)
         out << " / [" << Utf8(b.caption) << '|' << Utf8(b.command) << '|' << b.exitFlag << '|'

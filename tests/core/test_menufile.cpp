@@ -109,9 +109,9 @@ TEST_CASE("a menu file is read line by line, keeping what does not convert")
         m.bTop = old.bTop;
         m.bLeft = old.bLeft;
         m.mnx1 = old.mnx1;
-        m.fontSize = old.fontSize;
-        m.bold = old.bold;
-        m.msgR = old.msgR;
+        m.look.points = old.look.points;
+        m.look.bold = old.look.bold;
+        m.look.red = old.look.red;
         m.animation = old.animation;
         m.buttons[0].exitFlag = 0; // a new record starts at 0
     });
@@ -120,17 +120,17 @@ TEST_CASE("a menu file is read line by line, keeping what does not convert")
         m.mnx1 = old.mnx1;
         m.mny1 = old.mny1;
         m.defText = old.defText;
-        m.fontSize = old.fontSize;
-        m.bold = old.bold;
-        m.italic = old.italic;
-        m.underline = old.underline;
-        m.msgR = old.msgR;
-        m.msgG = old.msgG;
-        m.msgB = old.msgB;
-        m.ftx1 = old.ftx1;
-        m.fty1 = old.fty1;
-        m.ftx2 = old.ftx2;
-        m.fty2 = old.fty2;
+        m.look.points = old.look.points;
+        m.look.bold = old.look.bold;
+        m.look.italic = old.look.italic;
+        m.look.underline = old.look.underline;
+        m.look.red = old.look.red;
+        m.look.green = old.look.green;
+        m.look.blue = old.look.blue;
+        m.textArea.left = old.textArea.left;
+        m.textArea.top = old.textArea.top;
+        m.textArea.right = old.textArea.right;
+        m.textArea.bottom = old.textArea.bottom;
         m.animation = old.animation;
         m.buttons.clear();
     });
@@ -222,7 +222,7 @@ TEST_CASE("what either writer composes reads back as it was")
         menu.bTop = -3.25;
         menu.bLeft = 127.0 / 15;
         menu.mny1 = -32768;
-        menu.fontSize = 10.5;
+        menu.look.points = 10.5;
         menu.defText = u"\r\nÆon ¤ ‰\r\n\r\n";
         menu.buttons.clear();
         for (int i = 0; i < MaxButtons; ++i) {

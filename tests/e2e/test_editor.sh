@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The editor on the fixture medium, driven as an author drives it: the settings window and the
-# preview, a right drag of the buttons, a handle drag of the text area, the nudge pad held.
+# preview, a right drag of the buttons, a handle drag of the text area, the nudge pad held, each
+# undone and redone by the keys.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh" # e2e_write_handler
@@ -143,6 +144,37 @@ nudge_pad_held_for_a_second() {
         column_stands_at $((DRAGGED_LEFT + moved)) $((DRAGGED_TOP + moved))
 }
 
+title_ends_with() {
+    [[ "$(xdotool getwindowname "$SID")" == *"$1" ]]
+}
+
+title_names_no_undo() {
+    [[ "$(xdotool getwindowname "$SID")" != *" - Undo "* ]]
+}
+
+# The right drag, the handle drag and the held nudge are three steps: undone by Ctrl+Z in either
+# window, redone by Ctrl+Y and Ctrl+Shift+Z.
+undo_and_redo_by_keys() {
+    check "the settings window's title tells what Ctrl+Z would undo" \
+        wait_until 20 title_ends_with " - Undo Button places"
+    xdotool windowactivate --sync "$PID_WIN" key ctrl+z 2>/dev/null || true
+    check "Ctrl+Z on the preview undoes the held nudge whole" \
+        wait_until 50 column_stands_at "$DRAGGED_LEFT" "$DRAGGED_TOP"
+    check "then the title names the handle's drag" wait_until 20 title_ends_with " - Undo Text area"
+    xdotool windowactivate --sync "$SID" key ctrl+z 2>/dev/null || true
+    check "Ctrl+Z on the settings window undoes the handle's drag" \
+        wait_until 50 outline_near $((TEXT_X1 + 60)) $((TEXT_Y2 - 1)) row
+    xdotool key ctrl+z
+    check "and then the right drag of the buttons" wait_until 50 column_stands_at $BUTTON_LEFT $BUTTON_TOP
+    check "with nothing left to undo the title is the window's own again" wait_until 20 title_names_no_undo
+    import -window root "$E2E_LOGS/editor-undone.png"
+    xdotool key ctrl+y ctrl+shift+z
+    xdotool windowactivate --sync "$PID_WIN" key ctrl+y 2>/dev/null || true
+    check "Ctrl+Y and Ctrl+Shift+Z redo all three" wait_until 50 column_stands_at "$NUDGED_LEFT" "$NUDGED_TOP"
+    check "the handle's drag among them" outline_near $((TEXT_X1 + 60)) $((TEXT_Y2 + 30)) row
+    check "and the title names the nudge again" wait_until 20 title_ends_with " - Undo Button places"
+}
+
 # A dialog of the editor comes up on a gesture and goes with Escape.
 dialog_opens_on() {
     local title=$1 name=$2 wid
@@ -233,6 +265,7 @@ if settings_and_preview_stand_side_by_side; then
     right_drag_moves_every_button_and_lays_out
     handle_drag_resizes_the_text_area
     nudge_pad_held_for_a_second
+    undo_and_redo_by_keys
     help_opens_through_the_desktop
     # The right drag left its mark: the first left click on a button only clears it.
     left_click_on_button

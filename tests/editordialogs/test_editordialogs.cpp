@@ -32,7 +32,7 @@ QLineEdit &Line(QWidget &dialog, const char *name)
     return static_cast<QLineEdit &>(ChildNamed(dialog, name));
 }
 
-const ButtonEntry Setup{u"&Setup", u"\\setup.exe", 0, u"/s", u"Installs it.\r\nNow."};
+const MenuButton Setup{u"&Setup", u"\\setup.exe", 0, u"/s", u"Installs it.\r\nNow."};
 
 } // namespace
 
@@ -41,7 +41,7 @@ class TestEditorDialogs : public QObject {
 
   private slots:
     void init();
-    void okStoresTheFieldsWithoutMarkingTheMenu();
+    void okStoresTheFieldsAsOneStep();
     void cancelStoresNothing();
     void emptyCaptionProposesTheFirstBitmap();
     void exitFlagOfTheMenuSurvivesTheDialog();
@@ -63,7 +63,7 @@ void TestEditorDialogs::init()
     m_services.messages = &m_messages;
 }
 
-void TestEditorDialogs::okStoresTheFieldsWithoutMarkingTheMenu()
+void TestEditorDialogs::okStoresTheFieldsAsOneStep()
 {
     EditorDocument document;
     document.setButton(2, Setup);
@@ -78,9 +78,14 @@ void TestEditorDialogs::okStoresTheFieldsWithoutMarkingTheMenu()
     });
     QVERIFY(EditButtonProperties(document, 2, m_services, nullptr));
     QCOMPARE(document.button(2),
-             (ButtonEntry{u"&Install", u"\\disk1\\setup.exe", 1, u"%CD%:\\x", u"One\r\nTwo"}));
-    QVERIFY(!document.dirty()); // the click that opened the dialog marks the menu
+             (MenuButton{u"&Install", u"\\disk1\\setup.exe", 1, u"%CD%:\\x", u"One\r\nTwo"}));
     QVERIFY(m_messages.shown.isEmpty());
+    // The OK is one step: undone, the button is as it was and nothing is left to save.
+    QVERIFY(document.dirty());
+    QCOMPARE(document.undoStack().count(), 1);
+    document.undo();
+    QCOMPARE(document.button(2), Setup);
+    QVERIFY(!document.dirty());
 }
 
 void TestEditorDialogs::cancelStoresNothing()
@@ -146,7 +151,7 @@ void TestEditorDialogs::textFormatOkAppliesAndMarksTheMenu()
     QCOMPARE(sample, QStringLiteral("Welcome"));
     QCOMPARE(document.defaultText(), u"Hello\r\nthere");
     // Nothing of the size list was picked: the sample's own 8.25 points.
-    QCOMPARE(document.textFormat(), (TextFormat{8.25, true, false, true, 1, 200, 3}));
+    QCOMPARE(document.textFormat(), (TextLook{8.25, true, false, true, 1, 200, 3}));
     QVERIFY(document.dirty());
 }
 
@@ -154,7 +159,7 @@ void TestEditorDialogs::textFormatCancelChangesNothing()
 {
     EditorDocument document;
     document.setDefaultText(u"Welcome");
-    const TextFormat before = document.textFormat();
+    const TextLook before = document.textFormat();
     WhenModalShows([&](QWidget &dialog) {
         static_cast<QComboBox &>(ChildNamed(dialog, "Combo1")).setCurrentIndex(20);
         static_cast<QPlainTextEdit &>(ChildNamed(dialog, "Text1")).setPlainText("changed");

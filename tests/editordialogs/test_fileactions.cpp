@@ -1,6 +1,7 @@
 #include "core/menuwriter.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/editordialogs.h"
+#include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorsave.h"
 #include "editor/document/readeditormenu.h"
@@ -48,7 +49,7 @@ QByteArray MenuWithCaption(const std::u16string &caption, int buttons)
         m.caption = caption;
         m.bitmap = u"logo.bmp";
         m.buttonWide = 100;
-        m.fontSize = 9;
+        m.look.points = 9;
         for (MenuButton &button : m.buttons)
             button = {u"Button", u"", 0, u"", u""};
     });
@@ -165,8 +166,7 @@ void TestFileActions::openThenCancelKeepsTheMenuAndCountsItSaved()
 {
     QVERIFY(WriteFile(path("lumorun.ini"), MenuWithCaption(u"Main", 3)));
     QVERIFY(WriteFile(path("lumo_02.ini"), MenuWithCaption(u"Second", 2)));
-    m_document->setButtonCount(3);
-    m_document->markDirty();
+    ChangeSetting(*m_document, Setting::ButtonCount, {3, {}, {}}); // a step to undo
     m_messages.answerNext(MessageAnswer::No);
     QStringList listed;
     QString selected;
@@ -179,6 +179,7 @@ void TestFileActions::openThenCancelKeepsTheMenuAndCountsItSaved()
     QCOMPARE(m_document->buttonCount(), 3);
     QCOMPARE(m_layouts, 1);
     QVERIFY(!m_document->dirty());
+    QCOMPARE(m_document->undoStack().count(), 0); // what the menu was before Open is no step
     QVERIFY(!QFile::exists(path("lumorun.ini.tmp")));
     QCOMPARE(m_messages.shown.size(), 1); // the question only: No saves nothing
 }

@@ -102,8 +102,8 @@ void TestEditorSave::positionsAreWrittenAsTheFileHoldsThem()
     QCOMPARE(menu.bLeft, -7.0 / 15);
     QCOMPARE(menu.mnx1, 1);  // rounded down
     QCOMPARE(menu.mny1, -1); // towards minus infinity
-    QCOMPARE(menu.ftx1, 0);
-    QCOMPARE(menu.fty2, 64);
+    QCOMPARE(menu.textArea.left, 0);
+    QCOMPARE(menu.textArea.bottom, 64);
     QVERIFY(Bytes(doc).contains("\r\n8.466667\r\n-0.4666667\r\n"));
 }
 

@@ -9,7 +9,7 @@
 
 using namespace lumora;
 
-Q_DECLARE_METATYPE(lumora::TextAreaEdges)
+Q_DECLARE_METATYPE(lumora::TextEdges)
 
 namespace {
 
@@ -140,22 +140,22 @@ void TestGestures::handleClamps_data()
     QTest::addColumn<int>("handle");
     QTest::addColumn<int>("px");
     QTest::addColumn<int>("py");
-    QTest::addColumn<TextAreaEdges>("expected");
+    QTest::addColumn<TextEdges>("expected");
     // The text area (1500, 1500)..(3000, 2250), Twipp 15: an edge stays more than 30 twips away.
     QTest::newRow("0 past the right edge: the top still follows")
-        << 0 << 3500 << 1600 << TextAreaEdges{1500, 1600, 3000, 2250};
-    QTest::newRow("0 just inside") << 0 << 2969 << 2219 << TextAreaEdges{2969, 2219, 3000, 2250};
-    QTest::newRow("0 at 2 pixels stops") << 0 << 2970 << 2220 << TextAreaEdges{1500, 1500, 3000, 2250};
-    QTest::newRow("1 moves the top only") << 1 << 100 << 1000 << TextAreaEdges{1500, 1000, 3000, 2250};
-    QTest::newRow("2 top and right") << 2 << 1531 << 1200 << TextAreaEdges{1500, 1200, 1531, 2250};
-    QTest::newRow("2 right at 2 pixels stops") << 2 << 1530 << 1200 << TextAreaEdges{1500, 1200, 3000, 2250};
-    QTest::newRow("3 moves the right only") << 3 << 4000 << 9999 << TextAreaEdges{1500, 1500, 4000, 2250};
-    QTest::newRow("4 right and bottom") << 4 << 3100 << 1531 << TextAreaEdges{1500, 1500, 3100, 1531};
-    QTest::newRow("4 bottom at 2 pixels stops") << 4 << 3100 << 1530 << TextAreaEdges{1500, 1500, 3100, 2250};
-    QTest::newRow("5 moves the bottom only") << 5 << 0 << 3000 << TextAreaEdges{1500, 1500, 3000, 3000};
-    QTest::newRow("6 left and bottom") << 6 << 0 << 0 << TextAreaEdges{0, 1500, 3000, 2250};
-    QTest::newRow("7 moves the left only") << 7 << -500 << 0 << TextAreaEdges{-500, 1500, 3000, 2250};
-    QTest::newRow("no such handle") << 8 << 0 << 0 << TextAreaEdges{1500, 1500, 3000, 2250};
+        << 0 << 3500 << 1600 << TextEdges{1500, 1600, 3000, 2250};
+    QTest::newRow("0 just inside") << 0 << 2969 << 2219 << TextEdges{2969, 2219, 3000, 2250};
+    QTest::newRow("0 at 2 pixels stops") << 0 << 2970 << 2220 << TextEdges{1500, 1500, 3000, 2250};
+    QTest::newRow("1 moves the top only") << 1 << 100 << 1000 << TextEdges{1500, 1000, 3000, 2250};
+    QTest::newRow("2 top and right") << 2 << 1531 << 1200 << TextEdges{1500, 1200, 1531, 2250};
+    QTest::newRow("2 right at 2 pixels stops") << 2 << 1530 << 1200 << TextEdges{1500, 1200, 3000, 2250};
+    QTest::newRow("3 moves the right only") << 3 << 4000 << 9999 << TextEdges{1500, 1500, 4000, 2250};
+    QTest::newRow("4 right and bottom") << 4 << 3100 << 1531 << TextEdges{1500, 1500, 3100, 1531};
+    QTest::newRow("4 bottom at 2 pixels stops") << 4 << 3100 << 1530 << TextEdges{1500, 1500, 3100, 2250};
+    QTest::newRow("5 moves the bottom only") << 5 << 0 << 3000 << TextEdges{1500, 1500, 3000, 3000};
+    QTest::newRow("6 left and bottom") << 6 << 0 << 0 << TextEdges{0, 1500, 3000, 2250};
+    QTest::newRow("7 moves the left only") << 7 << -500 << 0 << TextEdges{-500, 1500, 3000, 2250};
+    QTest::newRow("no such handle") << 8 << 0 << 0 << TextEdges{1500, 1500, 3000, 2250};
 }
 
 void TestGestures::handleClamps()
@@ -163,20 +163,20 @@ void TestGestures::handleClamps()
     QFETCH(int, handle);
     QFETCH(int, px);
     QFETCH(int, py);
-    QFETCH(TextAreaEdges, expected);
-    const TextAreaEdges edges = DragHandleTo({1500, 1500, 3000, 2250}, handle, px, py, 15);
+    QFETCH(TextEdges, expected);
+    const TextEdges edges = DragHandleTo({1500, 1500, 3000, 2250}, handle, px, py, 15);
     QCOMPARE(edges, expected);
 }
 
 void TestGestures::aHandleDragFollowsThePointer()
 {
     HandleDrag drag(15);
-    const TextAreaEdges edges{1500, 1500, 3000, 2250};
+    const TextEdges edges{1500, 1500, 3000, 2250};
     QVERIFY(!drag.move({10, 5}, edges));
     drag.press(4);
     QCOMPARE(drag.held(), 4);
-    QCOMPARE(*drag.move({10, 5}, edges), (TextAreaEdges{1500, 1500, 3150, 2325}));
-    QCOMPARE(*drag.move({-200, 0}, edges), (TextAreaEdges{1500, 1500, 3000, 2250})); // clamped
+    QCOMPARE(*drag.move({10, 5}, edges), (TextEdges{1500, 1500, 3150, 2325}));
+    QCOMPARE(*drag.move({-200, 0}, edges), (TextEdges{1500, 1500, 3000, 2250})); // clamped
     drag.release();
     QCOMPARE(drag.held(), -1);
     QVERIFY(!drag.move({10, 5}, edges));
@@ -185,13 +185,12 @@ void TestGestures::aHandleDragFollowsThePointer()
 void TestGestures::textAreaDrag()
 {
     TextAreaDrag drag(15);
-    const TextAreaEdges edges{1500, 1500, 3000, 2250};
+    const TextEdges edges{1500, 1500, 3000, 2250};
     drag.press(PressedButton::Left, {5, 5});
     QVERIFY(drag.dragging());
     // Moved from the place it is shown at, keeping its width and height.
-    QCOMPARE(*drag.move({15, 25}, edges, {1500, 1500, 1500, 750}), (TextAreaEdges{1650, 1800, 3150, 2550}));
-    QCOMPARE(*drag.move({5, 5}, {3000, 300, 2000, 200}, {600, 600, 0, 0}),
-             (TextAreaEdges{600, 600, -400, 500}));
+    QCOMPARE(*drag.move({15, 25}, edges, {1500, 1500, 1500, 750}), (TextEdges{1650, 1800, 3150, 2550}));
+    QCOMPARE(*drag.move({5, 5}, {3000, 300, 2000, 200}, {600, 600, 0, 0}), (TextEdges{600, 600, -400, 500}));
     QVERIFY(!drag.release()); // a left release opens nothing
     QVERIFY(!drag.move({15, 25}, edges, {}));
 
@@ -221,7 +220,7 @@ void TestGestures::authorsMovesMarkTheMenu()
     QVERIFY(!doc.dirty());
     MoveTextArea(doc, {0, 0, 100, 100});
     QVERIFY(doc.dirty());
-    QCOMPARE(doc.textArea(), (TextAreaEdges{0, 0, 100, 100}));
+    QCOMPARE(doc.textArea(), (TextEdges{0, 0, 100, 100}));
     doc.clearDirty();
     MoveMinExit(doc, {15, 30});
     QVERIFY(doc.dirty());
@@ -280,7 +279,7 @@ void TestGestures::nudgeCentreAnswers()
     RetrieveButtons(doc);
     QCOMPARE(doc.buttonPlace(0), (Point{0, 0}));
     ResetTextBox(doc);
-    QCOMPARE(doc.textArea(), (TextAreaEdges{1, 1, 960, 960}));
+    QCOMPARE(doc.textArea(), (TextEdges{1, 1, 960, 960}));
     QVERIFY(doc.textAreaSelected());
     QVERIFY(doc.dirty());
     doc.clearDirty();

@@ -19,7 +19,7 @@ QString Snapshot(const EditorDocument &d)
           << QString::number(d.buttonPlace(0).y) << QString::number(d.alignVal())
           << QString::number(d.alignOption().value_or(-1)) << QString::number(d.minExit().x)
           << QString::number(d.minExit().y) << QString::fromStdU16String(d.defaultText())
-          << QString::number(d.textFormat().size) << QString::number(d.textFormat().bold)
+          << QString::number(d.textFormat().points) << QString::number(d.textFormat().bold)
           << QString::number(d.textFormat().italic) << QString::number(d.textFormat().underline)
           << QString::number(d.textFormat().red) << QString::number(d.textFormat().green)
           << QString::number(d.textFormat().blue) << QString::number(d.textArea().left)
@@ -28,7 +28,7 @@ QString Snapshot(const EditorDocument &d)
           << QString::number(d.animr()) << QString::number(d.loadOrd()) << QString::number(d.buttonCount())
           << QString::fromStdU16String(d.fileName());
     for (int i = 0; i < MaxButtons; ++i) {
-        const ButtonEntry &b = d.button(i);
+        const MenuButton &b = d.button(i);
         parts << QString::fromStdU16String(b.caption + u"|" + b.command + u"|" + b.argument + u"|" +
                                            b.description)
               << QString::number(b.exitFlag);
@@ -92,14 +92,14 @@ void TestReadEditorMenu::readsEveryLineIntoItsPlace()
     QCOMPARE(doc.minExit().x, 610 * 15);
     QCOMPARE(doc.minExit().y, 4 * 15);
     QCOMPARE(doc.defaultText(), u"Welcome\r\nHave fun");
-    QCOMPARE(doc.textFormat(), (TextFormat{8.25, true, false, true, 255, 128, 0}));
-    QCOMPARE(doc.textArea(), (TextAreaEdges{200 * 15, 60 * 15, 620 * 15, 400 * 15}));
+    QCOMPARE(doc.textFormat(), (TextLook{8.25, true, false, true, 255, 128, 0}));
+    QCOMPARE(doc.textArea(), (TextEdges{200 * 15, 60 * 15, 620 * 15, 400 * 15}));
     // "Spill Out, Bottom Up", index 13.
     QCOMPARE(doc.animation(), std::optional<int>(13));
     QCOMPARE(doc.animr(), 6);
     QCOMPARE(doc.loadOrd(), 1);
     QCOMPARE(doc.buttonCount(), 1);
-    QCOMPARE(doc.button(0), (ButtonEntry{u"&Install", u"setup.exe", 5, u"/s %CD%:\\log.txt", u"One\r\nTwo"}));
+    QCOMPARE(doc.button(0), (MenuButton{u"&Install", u"setup.exe", 5, u"/s %CD%:\\log.txt", u"One\r\nTwo"}));
 }
 
 void TestReadEditorMenu::aValueAControlCannotTakeKeepsItsValue_data()
@@ -221,7 +221,7 @@ void TestReadEditorMenu::aSecondReadClearsTheTablesOfTheFirst()
     ReadEditorMenuBytes(doc, MenuBytes(SettingLines() + Records(3)));
     QCOMPARE(doc.buttonCount(), 3);
     // Raising the number of buttons shows the fourth as an untitled, empty one.
-    QCOMPARE(doc.button(3), (ButtonEntry{u"(Untitled)", u"", 0, u"", u""}));
+    QCOMPARE(doc.button(3), (MenuButton{u"(Untitled)", u"", 0, u"", u""}));
     QCOMPARE(doc.button(19).caption, u"(Untitled)");
 }
 

@@ -204,7 +204,7 @@ class ReactionsTest : public QObject {
     void aButtonOverTheTextAreaIsHoveredAndClicked()
     {
         MenuDefinition menu = SampleMenu(2);
-        menu.ftx1 = menu.fty1 = 0;
+        menu.textArea.left = menu.textArea.top = 0;
         const std::unique_ptr<PlayerRig> rig = StartedRig(menu);
         MenuView *view = rig->player->window();
         QWindow *window = view->windowHandle();

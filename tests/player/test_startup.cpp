@@ -307,9 +307,9 @@ class StartupTest : public QObject {
     void clampsColours()
     {
         MenuDefinition menu = SampleMenu(1);
-        menu.msgR = 300;
-        menu.msgG = -4;
-        menu.msgB = 128;
+        menu.look.red = 300;
+        menu.look.green = -4;
+        menu.look.blue = 128;
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
@@ -337,10 +337,10 @@ class StartupTest : public QObject {
         QFETCH(QRect, ltrb);
         QFETCH(QRect, shown);
         MenuDefinition sub = SampleMenu(1);
-        sub.ftx1 = ltrb.x();
-        sub.fty1 = ltrb.y();
-        sub.ftx2 = ltrb.width();
-        sub.fty2 = ltrb.height();
+        sub.textArea.left = ltrb.x();
+        sub.textArea.top = ltrb.y();
+        sub.textArea.right = ltrb.width();
+        sub.textArea.bottom = ltrb.height();
         m_medium->writeMenu(QStringLiteral("lumo_sub.ini"), sub);
         MenuDefinition menu = SampleMenu(1);
         menu.buttons[0].command = u"lumo_sub.ini";
@@ -380,7 +380,7 @@ class StartupTest : public QObject {
         rig.player->runButtonCommand(0);
         QCOMPARE(rig.player->loader().menu().bTop, twips);
         QCOMPARE(rig.player->loader().menu().bLeft, twips);
-        QCOMPARE(ToQt(rig.player->loader().menu().buttons[0].target), QPoint(twips, twips));
+        QCOMPARE(ToQt(rig.player->loader().menu().targets[0]), QPoint(twips, twips));
     }
 
   private:

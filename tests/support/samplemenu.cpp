@@ -30,11 +30,11 @@ MenuDefinition SampleMenu(int buttons)
     menu.mnx1 = 600;
     menu.mny1 = 8;
     menu.defText = u"Welcome\rHave fun";
-    menu.msgR = 255;
-    menu.ftx1 = 200;
-    menu.fty1 = 50;
-    menu.ftx2 = 600;
-    menu.fty2 = 300;
+    menu.look.red = 255;
+    menu.textArea.left = 200;
+    menu.textArea.top = 50;
+    menu.textArea.right = 600;
+    menu.textArea.bottom = 300;
     for (int i = 0; i < buttons; ++i) {
         const std::u16string file = Numbered("\\docs\\file", i) + u".txt";
         menu.buttons.push_back(

@@ -37,11 +37,11 @@ MenuDefinition FixtureMenu()
         menu.mnx1 = 280;
         menu.mny1 = 4;
         menu.defText = u"Hello";
-        menu.msgR = 0;
-        menu.ftx1 = 150;
-        menu.fty1 = 20;
-        menu.ftx2 = 300;
-        menu.fty2 = 100;
+        menu.look.red = 0;
+        menu.textArea.left = 150;
+        menu.textArea.top = 20;
+        menu.textArea.right = 300;
+        menu.textArea.bottom = 100;
         menu.animation = 13; // spill out, bottom up
         for (std::size_t i = 0; i < menu.buttons.size(); ++i)
             menu.buttons[i] = MenuButton{ToCore(QStringLiteral("B%1").arg(i)), u"", 0, u"%CD%", {}};

@@ -53,17 +53,17 @@ MenuDefinition ComposeWizardMenu(const FinishAnswers &answers, const FinishLayou
     menu.mnx1 = layout.mnx1;
     menu.mny1 = layout.mny1;
     menu.defText = MultiLine(answers.defaultText);
-    menu.fontSize = answers.fontSize;
-    menu.bold = answers.bold;
-    menu.italic = answers.italic;
-    menu.underline = answers.underline;
-    menu.msgR = answers.red;
-    menu.msgG = answers.green;
-    menu.msgB = answers.blue;
-    menu.ftx1 = layout.ftx1;
-    menu.fty1 = layout.fty1;
-    menu.ftx2 = layout.ftx2;
-    menu.fty2 = layout.fty2;
+    menu.look.points = answers.fontSize;
+    menu.look.bold = answers.bold;
+    menu.look.italic = answers.italic;
+    menu.look.underline = answers.underline;
+    menu.look.red = answers.red;
+    menu.look.green = answers.green;
+    menu.look.blue = answers.blue;
+    menu.textArea.left = layout.ftx1;
+    menu.textArea.top = layout.fty1;
+    menu.textArea.right = layout.ftx2;
+    menu.textArea.bottom = layout.fty2;
     menu.animation = 0;
     for (const FinishButton &button : answers.buttons) {
         menu.buttons.push_back(ComposeButton(button));
