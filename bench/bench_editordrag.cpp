@@ -45,7 +45,6 @@ int main(int argc, char *argv[])
     const Subject bareSide{&bare, [&](int i) {
                                const int along = i % 200 < 100 ? i % 100 : 100 - i % 100;
                                bare.place(150, QPoint(30 + along, 20 + along));
-                               bare.update();
                            }};
     const Subject editorSide{
         preview, [&](int i) {

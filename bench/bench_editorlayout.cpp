@@ -28,10 +28,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     QScrollBar *width = bench.editor->settings()->bar(SettingsBar::Width);
-    const Subject bareSide{&bare, [&](int i) {
-                               bare.place(150 + i % 2, QPoint(30, 20));
-                               bare.update();
-                           }};
+    const Subject bareSide{&bare, [&](int i) { bare.place(150 + i % 2, QPoint(30, 20)); }};
     const Subject editorSide{bench.editor->preview()->widget(), [&](int i) { width->setValue(150 + i % 2); }};
     const Comparison times = TimeInTurns(bareSide, editorSide, ChangeCount, 20);
 

@@ -87,10 +87,17 @@ class BareWindow : public QWidget {
         }
         place(150, QPoint(30, 20));
     }
+    // Moves the buttons and asks for a repaint of one rectangle over where they stood and stand,
+    // as the preview paints what moved.
     void place(int width, QPoint first)
     {
-        for (int i = 0; i < 20; ++i)
+        QRect moved;
+        for (int i = 0; i < 20; ++i) {
+            moved |= m_buttons[i]->geometry();
             m_buttons[i]->setGeometry(first.x(), first.y() + i * 30, width, 25);
+            moved |= m_buttons[i]->geometry();
+        }
+        update(moved);
     }
 
   protected:
@@ -121,6 +128,7 @@ inline double ProcessCpuMs()
 struct Changes {
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
+    std::vector<double> restMs; // after the paint, what the change left (the other window's repaint)
 };
 
 // One side of a comparison: the change number i, and the widget whose next paint shows it.
@@ -142,11 +150,13 @@ inline void TimeOneChange(const Subject &subject, PaintWatch &watch, int i, Chan
     watch.waitForPaintAfter(seen);
     const double wallMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = ProcessCpuMs() - cpuStart;
+    clock.restart();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (into) {
         into->wallMs.push_back(wallMs);
         into->cpuMs.push_back(cpuMs);
+        into->restMs.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
 }
 
@@ -182,15 +192,19 @@ inline Comparison TimeInTurns(const Subject &bare, const Subject &editor, int co
     return comparison;
 }
 
-// "min 0.301, median 0.352, p99 0.610 ms (cpu median 0.280, p99 0.450)"
+// "min 0.301, median 0.352, p99 0.610 ms (cpu median 0.280, p99 0.450); then the rest median
+// 0.120, p99 0.300 ms"
 inline QByteArray Figures(const Changes &changes)
 {
-    return QStringLiteral("min %1, median %2, p99 %3 ms (cpu median %4, p99 %5)")
+    return QStringLiteral("min %1, median %2, p99 %3 ms (cpu median %4, p99 %5); the rest after it "
+                          "median %6, p99 %7 ms")
         .arg(Percentile(changes.wallMs, 0), 0, 'f', 3)
         .arg(Percentile(changes.wallMs, 0.5), 0, 'f', 3)
         .arg(Percentile(changes.wallMs, 0.99), 0, 'f', 3)
         .arg(Percentile(changes.cpuMs, 0.5), 0, 'f', 3)
         .arg(Percentile(changes.cpuMs, 0.99), 0, 'f', 3)
+        .arg(Percentile(changes.restMs, 0.5), 0, 'f', 3)
+        .arg(Percentile(changes.restMs, 0.99), 0, 'f', 3)
         .toUtf8();
 }
 
