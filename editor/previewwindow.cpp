@@ -163,10 +163,11 @@ void PreviewWindow::present(const PreviewState &state)
 }
 
 // The children that a presentation moves, resizes, shows or hides: the buttons made so far, the
-// text area, its selection and its empty frame.
+// text area, its selection, its sizing handles and its empty frame.
 std::vector<QWidget *> PreviewWindow::placedChildren() const
 {
     std::vector<QWidget *> children{m_view->textArea(), m_decoration, m_emptyFrame};
+    children.insert(children.end(), m_handles.begin(), m_handles.end());
     for (int i = 0; i < m_watchedButtons; ++i)
         children.push_back(m_view->button(i));
     return children;
