@@ -80,22 +80,35 @@ Laid LayOut(const MenuDefinition &menu)
 volatile std::size_t Sink = 0;
 
 // One call's time in microseconds over rounds of repeated calls: the fastest round tells what the
-// code costs, the median what a machine busy with other work gives it; the CPU share (process CPU
-// time over wall time of all rounds) says how much of the wall time the program had the CPU at all.
+// code costs on a quiet machine, the median what a machine busy with other work gives it; the CPU
+// share (process CPU time over wall time of all rounds) says how much of the wall time the program
+// had the CPU at all. A machine whose cores are all busy gives every round only a share of a core,
+// the fastest too: the CPU time of a call (in the round that needed least) is what the code costs
+// there.
 struct Timing {
     double fastest = 0;
     double median = 0;
     double cpuShare = 0;
+    double cpuFastest = 0;
 };
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 template <typename Work> Timing TimeCalls(Work work)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<double> rounds;
+    std::vector<double> cpuRounds;
     double wallSeconds = 0;
-    const std::clock_t cpuStart = std::clock();
+    const double cpuStart = ProcessCpuSeconds();
     for (int r = 0; r < Rounds; ++r) {
         long calls = 0;
+        const double roundCpuStart = ProcessCpuSeconds();
         const Clock::time_point start = Clock::now();
         Clock::time_point now = start;
         while (now - start < RoundLength) {
@@ -106,18 +119,20 @@ template <typename Work> Timing TimeCalls(Work work)
         }
         wallSeconds += std::chrono::duration<double>(now - start).count();
         rounds.push_back(std::chrono::duration<double, std::micro>(now - start).count() / double(calls));
+        cpuRounds.push_back((ProcessCpuSeconds() - roundCpuStart) * 1e6 / double(calls));
     }
-    const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
     std::sort(rounds.begin(), rounds.end());
-    return {rounds.front(), rounds[rounds.size() / 2], cpuSeconds / wallSeconds};
+    return {rounds.front(), rounds[rounds.size() / 2], cpuSeconds / wallSeconds,
+            *std::min_element(cpuRounds.begin(), cpuRounds.end())};
 }
 
 void Print(const char *what, const Timing &timing, std::size_t bytes, const Timing &baseline)
 {
     const double megabytesPerSecond = double(bytes) / timing.fastest; // bytes per µs is MB/s
-    std::printf("%-31s %8.2f us %8.2f us %8.1f MB/s %6.2fx %6.2fx %5.0f %%\n", what, timing.fastest,
+    std::printf("%-31s %8.2f us %8.2f us %8.1f MB/s %6.2fx %6.2fx %5.0f %% %8.2f us\n", what, timing.fastest,
                 timing.median, megabytesPerSecond, timing.fastest / baseline.fastest,
-                timing.median / baseline.median, 100 * timing.cpuShare);
+                timing.median / baseline.median, 100 * timing.cpuShare, timing.cpuFastest);
 }
 
 } // namespace
@@ -147,8 +162,8 @@ int main()
 
     std::printf("a menu of %d buttons, %zu bytes; %d rounds of %lld ms each\n", MaxButtons, file.size(),
                 Rounds, static_cast<long long>(RoundLength.count()));
-    std::printf("%-31s %11s %11s %13s %7s %7s %7s\n", "", "fastest", "median", "of file", "ratio", "(med.)",
-                "cpu");
+    std::printf("%-31s %11s %11s %13s %7s %7s %7s %11s\n", "", "fastest", "median", "of file", "ratio",
+                "(med.)", "cpu", "cpu time");
     Print("decoding the bytes (baseline)", decode, file.size(), decode);
     Print("reading the menu", read, file.size(), decode);
     Print("reading and laying it out", readAndLayOut, file.size(), decode);

@@ -1,6 +1,6 @@
 // The editor's layout: from a change of the buttons' width with 20 buttons to the preview painted,
-// median of 200 changes, against a bare window that moves 20 push buttons by setGeometry and
-// repaints. Target: at most 1.5 times the bare window.
+// against a bare window that moves 20 push buttons by setGeometry and repaints, the two taken in
+// turns. Target: a median of at most 1.5 times the bare window's.
 
 #include "editorbench.h"
 
@@ -14,33 +14,28 @@ using namespace lumora::bench;
 
 namespace {
 
-constexpr int ChangeCount = 200;
+constexpr int ChangeCount = 500;
+constexpr double Target = 1.5;
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    BenchEditor bench;
     BareWindow bare;
     bare.show();
     QCoreApplication::processEvents();
-    const Changes bareChanges = TimeChanges(&bare, ChangeCount, 10, [&](int i) {
-        bare.place(150 + i % 2, QPoint(30, 20));
-        bare.update();
-    });
-    bare.hide();
 
-    BenchEditor bench;
     QScrollBar *width = bench.editor->settings()->bar(SettingsBar::Width);
-    const Changes editorChanges = TimeChanges(bench.editor->preview()->widget(), ChangeCount, 10,
-                                              [&](int i) { width->setValue(150 + i % 2); });
+    const Subject bareSide{&bare, [&](int i) { bare.place(150 + i % 2, QPoint(30, 20)); }};
+    const Subject editorSide{bench.editor->preview()->widget(), [&](int i) { width->setValue(150 + i % 2); }};
+    const Comparison times = TimeInTurns(bareSide, editorSide, ChangeCount, 20);
 
-    const double editorMs = Percentile(editorChanges.wallMs, 0.5);
-    const double bareMs = Percentile(bareChanges.wallMs, 0.5);
-    std::printf(
-        "layout, median of %d changes: editor %.3f ms (cpu %.3f ms), bare window %.3f ms (cpu %.3f ms), "
-        "ratio %.2f (target <= 1.5)\n",
-        ChangeCount, editorMs, Percentile(editorChanges.cpuMs, 0.5), bareMs,
-        Percentile(bareChanges.cpuMs, 0.5), editorMs / bareMs);
-    return 0;
+    const double ratio = Percentile(times.editor.wallMs, 0.5) / Percentile(times.bare.wallMs, 0.5);
+    std::printf("layout, %d changes of each in turns:\n  editor      %s\n  bare window %s\n"
+                "  ratio of the medians %.2f (target <= %.1f), of the cpu medians %.2f\n",
+                ChangeCount, Figures(times.editor).constData(), Figures(times.bare).constData(), ratio,
+                Target, Percentile(times.editor.cpuMs, 0.5) / Percentile(times.bare.cpuMs, 0.5));
+    return ratio <= Target ? 0 : 1;
 }

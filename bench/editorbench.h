@@ -87,10 +87,17 @@ class BareWindow : public QWidget {
         }
         place(150, QPoint(30, 20));
     }
+    // Moves the buttons and asks for a repaint of one rectangle over where they stood and stand,
+    // as the preview paints what moved.
     void place(int width, QPoint first)
     {
-        for (int i = 0; i < 20; ++i)
+        QRect moved;
+        for (int i = 0; i < 20; ++i) {
+            moved |= m_buttons[i]->geometry();
             m_buttons[i]->setGeometry(first.x(), first.y() + i * 30, width, 25);
+            moved |= m_buttons[i]->geometry();
+        }
+        update(moved);
     }
 
   protected:
@@ -121,25 +128,84 @@ inline double ProcessCpuMs()
 struct Changes {
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
+    std::vector<double> restMs; // after the paint, what the change left (the other window's repaint)
 };
 
-inline Changes TimeChanges(QWidget *painted, int count, int warmUp, const std::function<void(int)> &change)
+// One side of a comparison: the change number i, and the widget whose next paint shows it.
+struct Subject {
+    QWidget *painted;
+    std::function<void(int)> change;
+};
+
+// Runs the change of `subject` and waits for its paint, timed; then lets every event it left
+// behind (another window's repaint, a queued event) run, untimed, so that nothing of one change
+// is paid inside the next one or inside the other side's.
+inline void TimeOneChange(const Subject &subject, PaintWatch &watch, int i, Changes *into)
 {
-    PaintWatch watch(painted);
-    Changes changes;
-    for (int i = 0; i < count + warmUp; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuStart = ProcessCpuMs();
-        const int seen = watch.paints();
-        change(i);
-        watch.waitForPaintAfter(seen);
-        if (i < warmUp) // the first changes warm the caches up
-            continue;
-        changes.wallMs.push_back(double(clock.nsecsElapsed()) / 1e6);
-        changes.cpuMs.push_back(ProcessCpuMs() - cpuStart);
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuStart = ProcessCpuMs();
+    const int seen = watch.paints();
+    subject.change(i);
+    watch.waitForPaintAfter(seen);
+    const double wallMs = double(clock.nsecsElapsed()) / 1e6;
+    const double cpuMs = ProcessCpuMs() - cpuStart;
+    clock.restart();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (into) {
+        into->wallMs.push_back(wallMs);
+        into->cpuMs.push_back(cpuMs);
+        into->restMs.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    return changes;
+}
+
+struct Comparison {
+    Changes bare;
+    Changes editor;
+};
+
+// The bare window's and the editor's changes taken in turns, `count` of each after `warmUp` of
+// each that warm the caches up: a machine whose load comes and goes (other programs, a build
+// beside it) slows both alike. The side that goes first turns each round as well.
+inline Comparison TimeInTurns(const Subject &bare, const Subject &editor, int count, int warmUp)
+{
+    PaintWatch bareWatch(bare.painted);
+    PaintWatch editorWatch(editor.painted);
+    Comparison comparison;
+    for (int i = 0; i < count + warmUp; ++i) {
+        const bool measured = i >= warmUp;
+        const auto bareTurn = [&] {
+            TimeOneChange(bare, bareWatch, i, measured ? &comparison.bare : nullptr);
+        };
+        const auto editorTurn = [&] {
+            TimeOneChange(editor, editorWatch, i, measured ? &comparison.editor : nullptr);
+        };
+        if (i % 2 == 0) {
+            bareTurn();
+            editorTurn();
+        } else {
+            editorTurn();
+            bareTurn();
+        }
+    }
+    return comparison;
+}
+
+// "min 0.301, median 0.352, p99 0.610 ms (cpu median 0.280, p99 0.450); then the rest median
+// 0.120, p99 0.300 ms"
+inline QByteArray Figures(const Changes &changes)
+{
+    return QStringLiteral("min %1, median %2, p99 %3 ms (cpu median %4, p99 %5); the rest after it "
+                          "median %6, p99 %7 ms")
+        .arg(Percentile(changes.wallMs, 0), 0, 'f', 3)
+        .arg(Percentile(changes.wallMs, 0.5), 0, 'f', 3)
+        .arg(Percentile(changes.wallMs, 0.99), 0, 'f', 3)
+        .arg(Percentile(changes.cpuMs, 0.5), 0, 'f', 3)
+        .arg(Percentile(changes.cpuMs, 0.99), 0, 'f', 3)
+        .arg(Percentile(changes.restMs, 0.5), 0, 'f', 3)
+        .arg(Percentile(changes.restMs, 0.99), 0, 'f', 3)
+        .toUtf8();
 }
 
 // A started editor on the 20-button menu, its messages unanswered.

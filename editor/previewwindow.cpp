@@ -10,6 +10,7 @@
 #include "view/minexitwidget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -105,6 +106,7 @@ void PreviewWindow::watchButtons(int count)
 void PreviewWindow::present(const PreviewState &state)
 {
     MenuView *v = m_view.get();
+    const std::vector<QRect> placesBefore = places();
     if (v->windowTitle() != state.caption)
         v->setWindowTitle(state.caption);
     if (!state.picture.isNull() && state.picture != v->background())
@@ -144,7 +146,9 @@ void PreviewWindow::present(const PreviewState &state)
         m_colour = state.textColour;
     }
     v->setTextAreaRectTwips(state.textAreaTwips);
-    v->moveMinExitPixels(toPixels(state.minExitTwips));
+    // Moving the control repaints where its lines reach, wherever it stood: only a new place moves it.
+    if (const QPoint minExit = toPixels(state.minExitTwips); !m_presented || v->minExit()->pos() != minExit)
+        v->moveMinExitPixels(minExit);
     // Which of the buttons, the text area and the control is in front is the view's own order, as
     // in the player; only the decoration and the handles go over everything.
     if (!m_presented)
@@ -155,15 +159,55 @@ void PreviewWindow::present(const PreviewState &state)
     if (!v->isVisible())
         v->show();
     else
-        paintNow();
+        paintNow(movedArea(placesBefore));
+}
+
+// The children that a presentation moves, resizes, shows or hides: the buttons made so far, the
+// text area, its selection, its sizing handles and its empty frame.
+std::vector<QWidget *> PreviewWindow::placedChildren() const
+{
+    std::vector<QWidget *> children{m_view->textArea(), m_decoration, m_emptyFrame};
+    children.insert(children.end(), m_handles.begin(), m_handles.end());
+    for (int i = 0; i < m_watchedButtons; ++i)
+        children.push_back(m_view->button(i));
+    return children;
+}
+
+// Where each of them stands, an empty rectangle for one that is hidden.
+std::vector<QRect> PreviewWindow::places() const
+{
+    std::vector<QRect> result;
+    for (const QWidget *child : placedChildren())
+        result.push_back(child->isHidden() ? QRect() : child->geometry());
+    return result;
+}
+
+// One rectangle over where the children that moved stood and stand now (a child made since
+// stood nowhere).
+QRect PreviewWindow::movedArea(const std::vector<QRect> &before) const
+{
+    const std::vector<QRect> now = places();
+    QRect area;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const QRect then = i < before.size() ? before[i] : QRect();
+        if (then != now[i])
+            area |= then | now[i];
+    }
+    return area;
 }
 
 // The author watches the preview while dragging a scroll bar or the buttons: it is painted at once,
 // not queued behind the settings window's own repaint (each window's frame waits for the X server
-// to take the one before, which a busy machine makes slow).
-void PreviewWindow::paintNow()
+// to take the one before, which a busy machine makes slow). What is painted is what changed: one
+// rectangle over what moved (the buttons of a drag, not the whole picture with the text and the
+// control), with whatever else the change left to paint. One rectangle, because the painter
+// copies the picture into a rectangle at once, and through a region line by line on threads.
+void PreviewWindow::paintNow(const QRect &moved)
 {
-    m_view->repaint();
+    if (moved.isEmpty())
+        QCoreApplication::sendPostedEvents(m_view.get(), QEvent::UpdateRequest);
+    else
+        m_view->repaint(moved);
 }
 
 // The handles go first, then the outline on the text area as it now stands, then the squares.
@@ -328,9 +372,14 @@ bool PreviewWindow::filterBackground(QEvent *event)
             emit backgroundClicked();
         return true;
     }
-    case QEvent::MouseMove:
-        emit backgroundMoved();
+    case QEvent::MouseMove: {
+        // A button passes on a move that it leaves alone (one with the right button held): the
+        // pointer is still over the button, whose description stays on show.
+        const QPoint pointer = static_cast<const QMouseEvent *>(event)->position().toPoint();
+        if (m_view->buttonIndex(m_view->childAt(pointer)) < 0)
+            emit backgroundMoved();
         return true;
+    }
     case QEvent::Close:
         // The preview lives as long as the settings window; it is not closed on its own.
         event->ignore();

@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -88,7 +90,10 @@ class PreviewWindow : public QObject {
     bool filterMinExit(QEvent *event);
     bool filterBackground(QEvent *event);
     void presentSelection(const PreviewState &state);
-    void paintNow();
+    std::vector<QWidget *> placedChildren() const;
+    std::vector<QRect> places() const;
+    QRect movedArea(const std::vector<QRect> &before) const;
+    void paintNow(const QRect &moved);
     void presentEmptyFrame();
     int toPixels(int twips) const;
     QPoint toPixels(QPoint twips) const;

@@ -14,6 +14,7 @@ packages=(
     g++-mingw-w64-i686-posix doctest-dev wine wine32:i386
     weston xwayland qt6-wayland                 # the programs on a Wayland desktop
     scdoc dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db libglib2.0-bin  # the package
+    stress-ng                                   # four busy cores for bench/editor.sh --busy
 )
 
 missing_packages() {

@@ -113,8 +113,10 @@ void CanvasTest::dragsOfTheButtons()
         Move(first, mb, at - (first->pos() - start)); // the pointer stays put; the button may move
     }
     QCOMPARE(first->pos() != start, followed);
-    if (followed)
-        QCOMPARE(button(1)->pos() - first->pos(), secondOffset); // every button moved together
+    if (followed) {
+        QCOMPARE(button(1)->pos() - first->pos(), secondOffset);            // every button moved together
+        QCOMPARE(m_editor->preview()->text(), QStringLiteral("About One")); // the pointer stays on it
+    }
     Release(first, mb, at - (first->pos() - start));
     QCOMPARE(m_fixture->dialogs.calls, dialog ? QStringList{QStringLiteral("button 0")} : QStringList());
     QCOMPARE(button(1)->pos() - first->pos(), secondOffset); // laid out again from the first
