@@ -3,11 +3,20 @@
 #include "editor/document/editordocument.h"
 #include "editor/document/readeditormenu.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace lumora::test {
+
+void SendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
 
 bool RecordingDialogs::editButton(EditorDocument &, int index, QWidget *)
 {

@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -16,6 +17,10 @@
 #include <memory>
 
 namespace lumora::test {
+
+// A mouse event sent straight to `target` at `pos` (its own coordinates), as the window system
+// would deliver it.
+void SendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held);
 
 // Keeps which dialog was asked for; changes nothing, but for Open when it is told a menu to read.
 class RecordingDialogs : public EditorDialogsPort {

@@ -18,25 +18,19 @@ using namespace lumora::test;
 
 namespace {
 
-void Send(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 void Press(QWidget *w, Qt::MouseButton b, QPoint pos)
 {
-    Send(w, QEvent::MouseButtonPress, pos, b, b);
+    SendMouse(w, QEvent::MouseButtonPress, pos, b, b);
 }
 
 void Move(QWidget *w, Qt::MouseButton held, QPoint pos)
 {
-    Send(w, QEvent::MouseMove, pos, Qt::NoButton, held);
+    SendMouse(w, QEvent::MouseMove, pos, Qt::NoButton, held);
 }
 
 void Release(QWidget *w, Qt::MouseButton b, QPoint pos)
 {
-    Send(w, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
+    SendMouse(w, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
 }
 
 } // namespace
@@ -168,7 +162,7 @@ void CanvasTest::textAreaSelectsMovesAndOpensTheFormat()
     // A right click selects on the press and opens the format on the release; so does a double click.
     Press(area, Qt::RightButton, {5, 5});
     Release(area, Qt::RightButton, {5, 5});
-    Send(area, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(m_fixture->dialogs.calls, (QStringList{QStringLiteral("format"), QStringLiteral("format")}));
 }
 
@@ -209,7 +203,7 @@ void CanvasTest::emptyTextAreaIsAControlWithADottedFrame()
     QCOMPARE(area->geometry(), QRect(210, 65, 180, 100));
     Press(area, Qt::RightButton, {5, 5});
     Release(area, Qt::RightButton, {5, 5});
-    Send(area, QEvent::MouseButtonDblClick, {170, 90}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseButtonDblClick, {170, 90}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(m_fixture->dialogs.calls, (QStringList{QStringLiteral("format"), QStringLiteral("format")}));
 
     // Deselected, the frame is back where the area now stands, until a description fills it.

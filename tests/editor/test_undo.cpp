@@ -22,25 +22,19 @@ using namespace lumora::test;
 
 namespace {
 
-void Send(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 // A press on `target`, `moves` moves of the mouse that stays over the point pressed while the
 // target follows it, each a few pixels on from the last, and the release.
 void Drag(QWidget *target, Qt::MouseButton button, int moves)
 {
     const QPoint start = target->pos();
     const QPoint pressed(3, 3);
-    Send(target, QEvent::MouseButtonPress, pressed, button, button);
+    SendMouse(target, QEvent::MouseButtonPress, pressed, button, button);
     QPoint at = pressed;
     for (int i = 0; i < moves; ++i) {
         at = pressed + QPoint(i % 40, (i / 40) % 2 ? 15 - i % 15 : i % 15);
-        Send(target, QEvent::MouseMove, at - (target->pos() - start), Qt::NoButton, button);
+        SendMouse(target, QEvent::MouseMove, at - (target->pos() - start), Qt::NoButton, button);
     }
-    Send(target, QEvent::MouseButtonRelease, at - (target->pos() - start), button, Qt::NoButton);
+    SendMouse(target, QEvent::MouseButtonRelease, at - (target->pos() - start), button, Qt::NoButton);
 }
 
 QByteArray Dump(const EditorDocument &doc)
@@ -184,10 +178,10 @@ void UndoTest::aScrollBarDraggedIsOneStep()
     const QPoint grip = handle.center();
     const int start = d.gap();
     const int secondTop = d.buttonPlace(1).y;
-    Send(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
     for (int dx = 1; dx <= 60; ++dx)
-        Send(bar, QEvent::MouseMove, grip + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
-    Send(bar, QEvent::MouseButtonRelease, grip + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+        SendMouse(bar, QEvent::MouseMove, grip + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonRelease, grip + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
     QVERIFY(d.gap() > start + 5);
     QVERIFY(d.buttonPlace(1).y > secondTop); // laid out on the way
     QCOMPARE(d.undoStack().count(), 1);
