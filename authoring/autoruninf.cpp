@@ -28,10 +28,11 @@ AutorunInf ParseAutorunInf(const QByteArray &bytes)
             inf.open = value;
             inf.openLine = int(number) + 1;
         }
-        if (key == QLatin1String("icon"))
+        if (key == QLatin1String("icon")) {
             inf.icon = value;
-        else if (key == QLatin1String("label"))
+        } else if (key == QLatin1String("label")) {
             inf.label = value;
+        }
     }
     return inf;
 }

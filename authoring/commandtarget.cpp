@@ -42,10 +42,11 @@ QStringList SpelledComponents(const ProgramLocation &location, const QString &do
             components = below.split(u'/', Qt::SkipEmptyParts);
     }
     for (const QString &part : rest.split(u'/', Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".."))
+        if (part == QLatin1String("..")) {
             components.isEmpty() ? void() : components.removeLast();
-        else if (part != QLatin1String("."))
+        } else if (part != QLatin1String(".")) {
             components.append(part);
+        }
     }
     return components;
 }
@@ -95,9 +96,10 @@ TargetVerdict JudgeCommandTarget(const ProgramLocation &location, const QString 
         return verdict;
     }
     verdict.kind = TargetKind::Missing;
-    if (IsBareName(command))
+    if (IsBareName(command)) {
         verdict.detail = QStringLiteral(" (nor in the program directory: the shell would look for it on "
                                         "the user's machine)");
+    }
     return verdict;
 }
 

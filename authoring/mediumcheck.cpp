@@ -82,11 +82,12 @@ bool HasWayOut(const MenuGraph &graph, const QString &start)
 void CheckWaysOut(const MediumPlace &place, const MenuGraph &graph, MediumReport &report)
 {
     for (const QString &name : graph.order) {
-        if (graph.shown.contains(name.toLower()) && !HasWayOut(graph, name.toLower()))
+        if (graph.shown.contains(name.toLower()) && !HasWayOut(graph, name.toLower())) {
             report.problems.append(
                 Warning("no-exit", place.shown(place.programDir + u'/' + name), 0,
                         QStringLiteral("no way out of this menu: no exit button, no button "
                                        "with the exit flag, and no sub-menu that has one")));
+        }
     }
 }
 
@@ -122,13 +123,14 @@ void CheckNameLengths(const MediumPlace &place, MediumReport &report)
     while (it.hasNext()) {
         const QString path = it.next();
         const qsizetype length = it.fileName().size();
-        if (length > JolietNameLength)
+        if (length > JolietNameLength) {
             report.problems.append(Warning(
                 "long-name", place.shown(path), 0,
                 QStringLiteral("the name is %1 characters long; Joliet holds %2, so Windows would see it cut "
                                "short on a disc")
                     .arg(length)
                     .arg(JolietNameLength)));
+        }
     }
 }
 
@@ -141,9 +143,10 @@ void CheckUnreachable(const MediumPlace &place, MediumReport &report)
     for (const QString &name : files) {
         const bool subMenuName = name.startsWith(QLatin1String("lumo"), Qt::CaseInsensitive) &&
                                  name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
-        if (subMenuName && !reached.contains(name.toLower()))
+        if (subMenuName && !reached.contains(name.toLower())) {
             report.problems.append(Warning("unreachable-menu", place.shown(place.programDir + u'/' + name), 0,
                                            QStringLiteral("no menu reaches this menu")));
+        }
     }
 }
 

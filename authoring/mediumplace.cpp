@@ -87,7 +87,7 @@ ProgramLocation MediumPlace::location() const
 
 QString MediumPlace::shown(const QString &nativePath) const
 {
-    const QString namedRoot = QDir::cleanPath(named + u'/' + QDir(Clean(named)).relativeFilePath(root));
+    QString namedRoot = QDir::cleanPath(named + u'/' + QDir(Clean(named)).relativeFilePath(root));
     const QString below = QDir(root).relativeFilePath(nativePath);
     if (below == QLatin1String("."))
         return namedRoot;
@@ -101,11 +101,12 @@ std::optional<MediumPlace> LocateMedium(const QString &folder, QString *whyNot)
         return Refuse(whyNot, QStringLiteral("%1 is not a folder").arg(folder));
     const bool hasStartupInfo = !FileIn(path, StartupInfo).isEmpty();
     if (HoldsFirstMenu(path)) {
-        if (hasStartupInfo)
+        if (hasStartupInfo) {
             return Refuse(whyNot, QStringLiteral("%1 holds both autorun.inf and lumorun.ini: the player does "
                                                  "not run from a medium's root; put it and its files in a "
                                                  "folder of their own")
                                       .arg(folder));
+        }
         const QString root = AncestorWithStartupInfo(path);
         return Place(folder, root.isEmpty() ? Clean(path + QStringLiteral("/..")) : Clean(root), path);
     }
@@ -114,10 +115,11 @@ std::optional<MediumPlace> LocateMedium(const QString &folder, QString *whyNot)
         programDir = ProgramDirFromAutorun(path, FileIn(path, StartupInfo));
     if (programDir.isEmpty())
         programDir = SubfolderWithFirstMenu(path);
-    if (programDir.isEmpty())
+    if (programDir.isEmpty()) {
         return Refuse(whyNot, QStringLiteral("%1 is not a medium: neither it nor a folder in it holds "
                                              "lumorun.ini")
                                   .arg(folder));
+    }
     return Place(folder, path, programDir);
 }
 

@@ -124,11 +124,12 @@ MenuFindings MenuChecker::run(const QString &name, bool first)
     const MenuDefinition &file = loader.file();
     // The limit is told after the background: a menu the player ends on for its background
     // first still has too many buttons.
-    if (Said(reactions, ButtonLimitMessage()) || HasTooManyButtons(folder, name.toStdU16String()))
+    if (Said(reactions, ButtonLimitMessage()) || HasTooManyButtons(folder, name.toStdU16String())) {
         add(Severity::Error, "too-many-buttons", CaptionLine(MaxButtons),
             QStringLiteral("more than %1 buttons: the player ends with \"%2\"")
                 .arg(MaxButtons)
                 .arg(Qt16(ButtonLimitMessage().text)));
+    }
     checkBackground(file, loader.menu());
     checkCommands(file);
     checkShortcuts(file);
@@ -155,14 +156,16 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
     const QByteArray head = picture.open(QIODevice::ReadOnly) ? picture.read(64) : QByteArray();
     const WindowsBitmapVerdict verdict =
         JudgeWindowsBitmap(std::string_view(head.constData(), size_t(head.size())), quint64(picture.size()));
-    if (!verdict.readable)
+    if (!verdict.readable) {
         add(Severity::Error, "bitmap-not-bmp", BitmapLine,
             QStringLiteral("the Windows player cannot show the background %1: %2 (save it as a BMP file)")
                 .arg(Quoted(bitmap), Qt16(verdict.reason)));
-    if (lookup.caseDiffers)
+    }
+    if (lookup.caseDiffers) {
         add(Severity::Warning, "case-mismatch", BitmapLine,
             QStringLiteral("the background %1 is found only as %2")
                 .arg(Quoted(bitmap), Quoted(lookup.shownAs)));
+    }
 }
 
 void MenuChecker::checkCommands(const MenuDefinition &file)
@@ -200,10 +203,11 @@ void MenuChecker::checkSubMenu(const MenuButton &button, int index)
     }
     const QString onDisk = QFileInfo(found).fileName();
     m_found.subMenus.append(onDisk);
-    if (onDisk != name)
+    if (onDisk != name) {
         add(Severity::Warning, "case-mismatch", CommandLine(index),
             QStringLiteral("%1 names the sub-menu %2, found only as %3")
                 .arg(ButtonName(button, index), Quoted(name), Quoted(onDisk)));
+    }
 }
 
 void MenuChecker::checkShellTarget(const MenuButton &button, int index)
@@ -229,10 +233,11 @@ void MenuChecker::checkShellTarget(const MenuButton &button, int index)
     case TargetKind::OnMedium:
         break;
     }
-    if (verdict.lookup.caseDiffers)
+    if (verdict.lookup.caseDiffers) {
         add(Severity::Warning, "case-mismatch", CommandLine(index),
             QStringLiteral("%1 opens %2, found only as %3")
                 .arg(who, Quoted(command), Quoted(verdict.lookup.shownAs)));
+    }
     // When nothing on the user's machine opens a file of its type, the player shows the menu named
     // after the type instead.
     const std::u16string fallback = FallbackMenuName(classified.file);
@@ -268,20 +273,23 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
     for (int i = 0; i < int(menu.buttons.size()); ++i) {
         const Point target = menu.targets[size_t(i)];
         const Rect button{target.x, target.y, menu.buttonWide, menu.buttonHigh};
-        if (!Within(button, background))
+        if (!Within(button, background)) {
             add(Severity::Warning, "off-bitmap", CaptionLine(i),
                 QStringLiteral("%1 at %2 lies partly outside the %3 background")
                     .arg(ButtonName(file.buttons[size_t(i)], i), Pixels(button), size));
+        }
     }
-    if (!Within(menu.textArea, background))
+    if (!Within(menu.textArea, background)) {
         add(Severity::Warning, "off-bitmap", TextAreaLine,
             QStringLiteral("the text area at %1 lies partly outside the %2 background")
                 .arg(Pixels(menu.textArea), size));
+    }
     const Rect control{menu.mnx1 * Twipp, menu.mny1 * Twipp, MinExitWidth * Twipp, MinExitHeight * Twipp};
-    if (!Within(control, background))
+    if (!Within(control, background)) {
         add(Severity::Warning, "off-bitmap", MinExitLine,
             QStringLiteral("the minimise/exit control at %1 lies partly outside the %2 background")
                 .arg(Pixels(control), size));
+    }
 }
 
 // The letter after the first lone "&" of a caption ("&&" shows an ampersand), in lower case.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace lumora::test {
 
@@ -13,7 +14,7 @@ namespace lumora::test {
 // it was shown. An exhausted script answers Ok to an Ok box and No to a question.
 class ScriptedMessages : public MessageService {
   public:
-    explicit ScriptedMessages(QList<MessageAnswer> answers = {}) : m_answers(answers) {}
+    explicit ScriptedMessages(QList<MessageAnswer> answers = {}) : m_answers(std::move(answers)) {}
 
     MessageAnswer show(const Message &message) override;
 

@@ -24,16 +24,18 @@ QString LinuxVerdict(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("the Linux player cannot read it");
     const std::optional<WavHeader> header = ReadWavHeader(file);
-    if (!header)
+    if (!header) {
         return QStringLiteral("the Linux player will not play it: it is not a WAV file of a format it "
                               "plays (PCM, float, ADPCM, A-law or mu-law; %1 to %2 Hz; 1 to %3 channels)")
             .arg(LowestSampleRate)
             .arg(HighestSampleRate)
             .arg(MostChannels);
-    if (SampleBytesToRead(*header) < header->dataLength)
+    }
+    if (SampleBytesToRead(*header) < header->dataLength) {
         return QStringLiteral("the Linux player plays only its first %1 seconds (and at most %2 of samples)")
             .arg(LongestSoundSeconds)
             .arg(Megabytes(double(LargestSoundBytes)));
+    }
     return {};
 }
 
@@ -74,9 +76,10 @@ QList<Problem> CheckSounds(const MediumPlace &place)
         if (path.isEmpty() || !QFileInfo(path).isFile())
             continue;
         for (const QString &verdict : {LinuxVerdict(path), WindowsVerdict(path)}) {
-            if (!verdict.isEmpty())
+            if (!verdict.isEmpty()) {
                 problems.append(Problem{Severity::Warning, QStringLiteral("sound-unplayable"),
                                         place.shown(path), 0, verdict});
+            }
         }
     }
     return problems;

@@ -69,11 +69,12 @@ void CanvasGestures::buttonMoved(int index, QPoint pixels)
     const ButtonDrag::Move move = m_buttons.move(ToPoint(pixels));
     // Moved buttons are a change of the document, which the preview paints at once; the window is
     // painted here only where the buttons stay. The moves of one drag are one step.
-    if (move.moveButtons)
+    if (move.moveButtons) {
         MoveButtons(m_document, m_document.buttonPlace(0) + move.offset, ButtonsFollow::Together,
                     m_buttonGesture);
-    else if (move.repaint)
+    } else if (move.repaint) {
         m_preview.widget()->repaint();
+    }
 }
 
 void CanvasGestures::buttonClicked(int index)
@@ -157,9 +158,10 @@ void CanvasGestures::minExitPressed(Qt::MouseButton button, QPoint pixels)
 {
     select(false);
     m_minExitGesture = m_document.startGesture();
-    if (m_minExit.press(PressedOf(button), ToPoint(pixels)))
+    if (m_minExit.press(PressedOf(button), ToPoint(pixels))) {
         m_say(QString::fromStdU16String(MinExitExplanation), MessageButtons::Ok, MessageIcon::None,
               QString());
+    }
 }
 
 // Moving the control changes what Save writes: one step for the whole drag.

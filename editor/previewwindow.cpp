@@ -156,10 +156,11 @@ void PreviewWindow::present(const PreviewState &state)
     presentSelection(state);
     presentEmptyFrame();
     m_presented = true;
-    if (!v->isVisible())
+    if (!v->isVisible()) {
         v->show();
-    else
+    } else {
         paintNow(movedArea(placesBefore));
+    }
 }
 
 // The children that a presentation moves, resizes, shows or hides: the buttons made so far, the
@@ -204,10 +205,11 @@ QRect PreviewWindow::movedArea(const std::vector<QRect> &before) const
 // copies the picture into a rectangle at once, and through a region line by line on threads.
 void PreviewWindow::paintNow(const QRect &moved)
 {
-    if (moved.isEmpty())
+    if (moved.isEmpty()) {
         QCoreApplication::sendPostedEvents(m_view.get(), QEvent::UpdateRequest);
-    else
+    } else {
         m_view->repaint(moved);
+    }
 }
 
 // The handles go first, then the outline on the text area as it now stands, then the squares.
@@ -273,7 +275,7 @@ QImage PreviewWindow::grabWithoutDecoration()
     const bool framed = m_emptyFrame->isVisible();
     m_decoration->hide();
     m_emptyFrame->hide();
-    const QImage image = m_view->grab().toImage();
+    QImage image = m_view->grab().toImage();
     m_decoration->setVisible(decorated);
     m_emptyFrame->setVisible(framed);
     return image;

@@ -36,10 +36,11 @@ void SetBox(QLineEdit *box, PathCharacterGuard *guard, const std::u16string &val
     const QString text = QString::fromStdU16String(value);
     if (box->text() == text)
         return;
-    if (guard)
+    if (guard) {
         guard->setTextUnguarded(text);
-    else
+    } else {
         box->setText(text);
+    }
 }
 
 } // namespace

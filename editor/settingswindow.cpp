@@ -345,10 +345,11 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
 {
     bool accept = true;
     emit closeRequested(&accept);
-    if (accept)
+    if (accept) {
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 } // namespace lumora

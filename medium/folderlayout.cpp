@@ -51,9 +51,10 @@ QString Write(const AddedFile &added, const QString &destination, qint64 &bytes)
     buffer.open(QIODevice::ReadOnly);
     if (QString error = WriteWhole(destination, buffer, bytes); !error.isEmpty())
         return error;
-    if (added.executable)
+    if (added.executable) {
         QFile::setPermissions(destination, QFile::permissions(destination) | QFile::ExeOwner |
                                                QFile::ExeGroup | QFile::ExeOther);
+    }
     return {};
 }
 
@@ -75,9 +76,10 @@ LayoutResult LayOutMedium(const QString &root, const PackPlan &plan, const QStri
         if (info.isSymLink())
             continue; // a stick's file system holds no links, and neither does Joliet
         if (info.isDir()) {
-            if (!QDir().mkpath(destination))
+            if (!QDir().mkpath(destination)) {
                 return {false, QStringLiteral("cannot make the folder %1").arg(destination), result.bytes,
                         result.files, result.copied};
+            }
             continue;
         }
         if (!info.isFile())
@@ -85,9 +87,10 @@ LayoutResult LayOutMedium(const QString &root, const PackPlan &plan, const QStri
         ++result.files;
         if (UpToDate(info, destination))
             continue;
-        if (const QString error = CopyFile(info, destination, result.bytes); !error.isEmpty())
+        if (const QString error = CopyFile(info, destination, result.bytes); !error.isEmpty()) {
             return {false, QStringLiteral("%1: %2").arg(destination, error), result.bytes, result.files,
                     result.copied};
+        }
         result.copied.append(below);
     }
     for (const AddedFile &added : plan.added) {
@@ -100,9 +103,10 @@ LayoutResult LayOutMedium(const QString &root, const PackPlan &plan, const QStri
             if (there.open(QIODevice::ReadOnly) && there.readAll() == added.bytes)
                 continue;
         }
-        if (const QString error = Write(added, destination, result.bytes); !error.isEmpty())
+        if (const QString error = Write(added, destination, result.bytes); !error.isEmpty()) {
             return {false, QStringLiteral("%1: %2").arg(destination, error), result.bytes, result.files,
                     result.copied};
+        }
         result.copied.append(added.path);
     }
     result.ok = true;

@@ -180,10 +180,11 @@ QString WriteStream(burn_source *source, AtomicFile &file, qint64 total, const I
         if (progress)
             progress(written, total);
     }
-    if (written != total)
+    if (written != total) {
         return QStringLiteral("the image came out shorter than announced (%1 of %2 bytes)")
             .arg(written)
             .arg(total);
+    }
     return {};
 }
 

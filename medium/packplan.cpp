@@ -106,10 +106,11 @@ QString FitVolumeLabel(const QString &wanted)
             continue;
         const QChar upper = c.toUpper();
         const bool kept = (upper >= u'A' && upper <= u'Z') || (upper >= u'0' && upper <= u'9');
-        if (kept)
+        if (kept) {
             label += upper;
-        else if (!label.isEmpty() && !label.endsWith(u'_'))
+        } else if (!label.isEmpty() && !label.endsWith(u'_')) {
             label += u'_';
+        }
     }
     label.truncate(LongestVolumeLabel);
     while (label.endsWith(u'_'))
@@ -132,17 +133,19 @@ PackPlan PlanPack(const MediumPlace &place, const QString &label)
 {
     PackPlan plan;
     plan.label = FitVolumeLabel(label.isEmpty() ? FirstMenuCaption(place) : label);
-    if (place.autorun.isEmpty())
+    if (place.autorun.isEmpty()) {
         plan.added.append(
             AddedFile{QStringLiteral("autorun.inf"), AutorunInfText(place, plan.label), {}, false});
+    }
     if (!HasFile(place.programDir, WindowsPlayer)) {
         const QString player = FindWindowsPlayer();
-        if (player.isEmpty())
+        if (player.isEmpty()) {
             plan.error = QStringLiteral("the program directory has no lumorun.exe, and there is none to put "
                                         "there (build with mingw-w64 installed, or install Lumora)");
-        else
+        } else {
             plan.added.append(
                 AddedFile{BelowRoot(place, place.programDir + u'/' + WindowsPlayer), {}, player, false});
+        }
     }
     const bool hasAutostart =
         std::any_of(std::begin(AutostartNames), std::end(AutostartNames),

@@ -38,12 +38,13 @@ std::optional<MakeArguments> ParseMakeArguments(const QStringList &arguments)
 {
     MakeArguments parsed;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--into") && i + 1 < arguments.size() && parsed.into.isEmpty())
+        if (arguments[i] == QLatin1String("--into") && i + 1 < arguments.size() && parsed.into.isEmpty()) {
             parsed.into = arguments[++i];
-        else if (!arguments[i].startsWith(QLatin1String("--")) && parsed.answers.isEmpty())
+        } else if (!arguments[i].startsWith(QLatin1String("--")) && parsed.answers.isEmpty()) {
             parsed.answers = arguments[i];
-        else
+        } else {
             return std::nullopt;
+        }
     }
     if (parsed.answers.isEmpty() || parsed.into.isEmpty())
         return std::nullopt;

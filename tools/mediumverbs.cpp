@@ -95,20 +95,21 @@ std::optional<PackArguments> ParsePack(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        if (a == QLatin1String("-o") && hasValue && parsed.image.isEmpty())
+        if (a == QLatin1String("-o") && hasValue && parsed.image.isEmpty()) {
             parsed.image = arguments[++i];
-        else if (a == QLatin1String("--into") && hasValue && parsed.folder.isEmpty())
+        } else if (a == QLatin1String("--into") && hasValue && parsed.folder.isEmpty()) {
             parsed.folder = arguments[++i];
-        else if (a == QLatin1String("--label") && hasValue)
+        } else if (a == QLatin1String("--label") && hasValue) {
             parsed.label = arguments[++i];
-        else if (a == QLatin1String("--force"))
+        } else if (a == QLatin1String("--force")) {
             parsed.force = true;
-        else if (a == QLatin1String("--json"))
+        } else if (a == QLatin1String("--json")) {
             parsed.json = true;
-        else if (a.startsWith(u'-') || !parsed.medium.isEmpty())
+        } else if (a.startsWith(u'-') || !parsed.medium.isEmpty()) {
             return std::nullopt;
-        else
+        } else {
             parsed.medium = a;
+        }
     }
     if (parsed.medium.isEmpty() || parsed.image.isEmpty() == parsed.folder.isEmpty())
         return std::nullopt;

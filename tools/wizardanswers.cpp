@@ -93,10 +93,11 @@ FinishButton ReadButton(Reader &reader, const QJsonValue &value, int index)
     reader.text(object, QStringLiteral("command"), name + QStringLiteral(".command"), button.command);
     // The termination stage's two options: 0 the menu stays, 1 it exits.
     const QJsonValue exitFlag = object.value(QStringLiteral("exitFlag"));
-    if (exitFlag.isBool())
+    if (exitFlag.isBool()) {
         button.exitFlag = exitFlag.toBool() ? 1 : 0;
-    else
+    } else {
         reader.whole(exitFlag, name + QStringLiteral(".exitFlag"), 0, 1, button.exitFlag);
+    }
     reader.text(object, QStringLiteral("description"), name + QStringLiteral(".description"),
                 button.description);
     return button;
@@ -110,10 +111,11 @@ void ReadButtons(Reader &reader, const QJsonObject &object, FinishAnswers &answe
     if (!found.isArray())
         return reader.fail(QStringLiteral("buttons"), QStringLiteral("must be an array"));
     const QJsonArray list = found.toArray();
-    if (list.size() > MaxButtons)
+    if (list.size() > MaxButtons) {
         return reader.fail(
             QStringLiteral("buttons"),
             QStringLiteral("holds %1 buttons; a menu has at most %2").arg(list.size()).arg(MaxButtons));
+    }
     answers.buttons.clear();
     for (qsizetype i = 0; i < list.size(); ++i)
         answers.buttons.push_back(ReadButton(reader, list.at(i), int(i)));
@@ -146,10 +148,11 @@ ParsedAnswers ParseWizardAnswers(const QByteArray &json, const QString &baseDire
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
+    if (parseError.error != QJsonParseError::NoError) {
         return {std::nullopt, QStringLiteral("not valid JSON: %1 at offset %2")
                                   .arg(parseError.errorString())
                                   .arg(parseError.offset)};
+    }
     if (!document.isObject())
         return {std::nullopt, QStringLiteral("the answers must be one JSON object")};
     const QJsonObject object = document.object();

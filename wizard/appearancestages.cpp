@@ -319,10 +319,11 @@ void AppearanceStages::askColourValue(int channel)
                         .arg(QLatin1String(ColourNames[channel])),
                     QString::number(slider->value()));
     const ColourAnswer read = ReadColourAnswer(answer);
-    if (read.kind == ColourAnswer::Kind::Value)
+    if (read.kind == ColourAnswer::Kind::Value) {
         slider->setValue(read.value);
-    else if (read.kind == ColourAnswer::Kind::Invalid)
+    } else if (read.kind == ColourAnswer::Kind::Invalid) {
         m_messages.show(Say(QStringLiteral("Entered number must be between 0 and 255.")));
+    }
 }
 
 bool AppearanceStages::vertical() const

@@ -82,7 +82,7 @@ FinishOutcome FinishingStage::finish()
 {
     FinishAnswers answers = m_links.answers ? m_links.answers() : FinishAnswers();
     answers.fileName = fileName();
-    const FinishOutcome outcome = WriteWizardMenu(answers, m_programDirectory);
+    FinishOutcome outcome = WriteWizardMenu(answers, m_programDirectory);
     if (outcome.layout.gapReduced && m_links.lowerGap)
         m_links.lowerGap(outcome.layout.gap);
     if (outcome.result == FinishResult::Written && m_links.written)
