@@ -1,5 +1,7 @@
 #include "authoring/drivemapping.h"
 
+#include "platform/directorylisting.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -108,6 +110,18 @@ QString DriveMapping::nativePath(const QString &dosPath) const
         return {};
     }
     return m_location.nativePath(dosPath);
+}
+
+QStringList DriveMapping::subfolders(const QString &dosPath) const
+{
+    QStringList names = ListSubfolders(nativePath(dosPath));
+    names.removeIf([](const QString &name) { return name.contains(u'\\'); });
+    return names;
+}
+
+QString DriveMapping::Joined(const QString &dosFolder, const QString &name)
+{
+    return dosFolder.endsWith(u'\\') ? dosFolder + name : dosFolder + u'\\' + name;
 }
 
 QString DriveMapping::RootOf(QChar drive)

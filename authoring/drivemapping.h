@@ -37,6 +37,11 @@ class DriveMapping {
     // empty for a drive that is not in the list.
     QString nativePath(const QString &dosPath) const;
 
+    // The sub-folders of a DOS folder that have a DOS form (no backslash in the name), in the
+    // order a listing is shown.
+    QStringList subfolders(const QString &dosPath) const;
+    // "D:\a" + "b" is "D:\a\b"; "D:\" + "b" is "D:\b".
+    static QString Joined(const QString &dosFolder, const QString &name);
     // "X:\" for a drive.
     static QString RootOf(QChar drive);
     // The drive letter of a DOS path or of a drive list entry ("d:", "D:\x"); a null QChar if none.

@@ -7,6 +7,12 @@
 
 namespace lumora {
 
+bool ShownBefore(const QString &a, const QString &b)
+{
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
 QStringList MatchingNames(const QStringList &fileNames, const QString &pattern)
 {
     const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
@@ -17,10 +23,7 @@ QStringList MatchingNames(const QStringList &fileNames, const QString &pattern)
             matches.append(name);
         }
     }
-    std::sort(matches.begin(), matches.end(), [](const QString &a, const QString &b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
+    std::sort(matches.begin(), matches.end(), ShownBefore);
     return matches;
 }
 
@@ -29,6 +32,13 @@ QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pat
     // Hidden files stay out, as they stay out of a file list on the media's own system.
     const QStringList names = QDir(nativeDirectory).entryList(QDir::Files);
     return MatchingNames(names, pattern);
+}
+
+QStringList ListSubfolders(const QString &nativeDirectory)
+{
+    QStringList names = QDir(nativeDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end(), ShownBefore);
+    return names;
 }
 
 } // namespace lumora

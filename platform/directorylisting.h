@@ -10,7 +10,13 @@ namespace lumora {
 // so the order does not depend on the file system.
 QStringList MatchingNames(const QStringList &fileNames, const QString &pattern);
 
+// The order a listing is shown in: by name ignoring case, then by exact spelling.
+bool ShownBefore(const QString &a, const QString &b);
+
 // The regular, not hidden files of a native directory that match `pattern`, in the order above.
 QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pattern);
+
+// The sub-folders of a native directory, in the order above.
+QStringList ListSubfolders(const QString &nativeDirectory);
 
 } // namespace lumora

@@ -1,6 +1,7 @@
 #include "wizard/locatordialog.h"
 
 #include "authoring/drivemapping.h"
+#include "core/layout.h"
 #include "platform/directorylisting.h"
 
 #include <QComboBox>
@@ -12,9 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-
-#include <algorithm>
-#include <cmath>
 
 namespace lumora::wizard {
 
@@ -29,40 +27,14 @@ constexpr int DirectoryListRight = 3000 + 2775;
 // Entries of the directory list: the open folders from the root down, then the sub-folders.
 constexpr int FolderPathRole = Qt::UserRole;
 
-int ScreenTwipp()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return std::max(1, int(std::lround(1440.0 / dpi)));
-}
-
-QString JoinDos(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('\\')) ? folder + name : folder + QLatin1Char('\\') + name;
-}
-
 // "D:\a\b" → "D:\", "D:\a", "D:\a\b".
 QStringList OpenFolders(const QString &dosPath)
 {
     QStringList folders{DriveMapping::RootOf(DriveMapping::DriveOf(dosPath))};
     const QStringList names = dosPath.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString &name : names)
-        folders.append(JoinDos(folders.last(), name));
+        folders.append(DriveMapping::Joined(folders.last(), name));
     return folders;
-}
-
-// Sub-folders by name without regard to letter case; a name with a backslash has no DOS form.
-QStringList SubFolders(const QString &nativePath)
-{
-    QStringList names = QDir(nativePath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString &name) { return name.contains(QLatin1Char('\\')); }),
-                names.end());
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-    return names;
 }
 
 } // namespace
@@ -203,9 +175,9 @@ void LocatorWindow::fillDirectoryList()
         item->setData(FolderPathRole, folder);
     }
     m_folders->setCurrentRow(int(open.size()) - 1);
-    for (const QString &name : SubFolders(m_drives.nativePath(m_directory))) {
+    for (const QString &name : m_drives.subfolders(m_directory)) {
         auto *item = new QListWidgetItem(QString(int(open.size()) * 2, QLatin1Char(' ')) + name, m_folders);
-        item->setData(FolderPathRole, JoinDos(m_directory, name));
+        item->setData(FolderPathRole, DriveMapping::Joined(m_directory, name));
     }
 }
 
@@ -256,7 +228,9 @@ LocatorDialog::LocatorDialog(DriveMapping &drives, MessageService &messages, QWi
 
 LocatorAnswer LocatorDialog::locate(const LocatorRequest &request)
 {
-    LocatorWindow window(request, m_drives, m_messages, ScreenTwipp(), m_parent);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int twipp = TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+    LocatorWindow window(request, m_drives, m_messages, twipp, m_parent);
     window.exec();
     return window.answer();
 }

@@ -31,21 +31,6 @@ struct OptionPlace {
 constexpr OptionPlace OptionPlaces[MenuStages::PlaceCount] = {
     {1920, 1920}, {600, 1080}, {3240, 1080}, {600, 2880}, {3240, 2880}};
 
-QString Joined(const QString &dosDirectory, const QString &name)
-{
-    return dosDirectory.endsWith(u'\\') ? dosDirectory + name : dosDirectory + u'\\' + name;
-}
-
-QStringList Subdirectories(const QString &nativeDirectory)
-{
-    QStringList names = QDir(nativeDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-    return names;
-}
-
 QColor Grey()
 {
     return MonitorPicture::ScreenGrey;
@@ -274,11 +259,11 @@ void MenuStages::fillDirectoryList()
     };
     QListWidgetItem *open = add(path, path, depth++);
     for (const QString &part : parts) {
-        path = Joined(path, part);
+        path = DriveMapping::Joined(path, part);
         open = add(part, path, depth++);
     }
-    for (const QString &name : Subdirectories(m_drives.nativePath(m_directory))) {
-        add(name, Joined(m_directory, name), depth);
+    for (const QString &name : m_drives.subfolders(m_directory)) {
+        add(name, DriveMapping::Joined(m_directory, name), depth);
     }
     m_directories->setCurrentItem(open);
 }

@@ -98,6 +98,19 @@ class TestDriveMapping : public QObject {
         QCOMPARE(onMedium().dosPath(path("medium/a\\b")), QString());
     }
 
+    // The lists of folders show those with a DOS form, by name without regard to letter case.
+    void subfoldersAreTheOnesWithADosForm()
+    {
+        for (const char *folder : {"medium/a\\b", "medium/zeta", "medium/Alpha"})
+            QVERIFY(QDir().mkpath(path(QLatin1String(folder))));
+        QCOMPARE(onMedium().subfolders(QStringLiteral("D:\\")),
+                 (QStringList{"Alpha", "Install", "menu", "zeta"}));
+        QCOMPARE(DriveMapping::Joined(QStringLiteral("D:\\"), QStringLiteral("menu")),
+                 QStringLiteral("D:\\menu"));
+        QCOMPARE(DriveMapping::Joined(QStringLiteral("D:\\menu"), QStringLiteral("x")),
+                 QStringLiteral("D:\\menu\\x"));
+    }
+
     // Each drive keeps the folder last shown on it, as a Windows drive keeps its current folder.
     void eachDriveRemembersItsFolder()
     {
