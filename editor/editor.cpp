@@ -296,11 +296,9 @@ void Editor::playAnimation()
 // The page in the program directory, as the menus' files; else the page beside the program.
 QString Editor::helpPage() const
 {
-    QString directory = m_environment.location.dosDirectory();
-    if (!directory.endsWith(QLatin1Char('\\')))
-        directory += QLatin1Char('\\');
-    if (m_environment.location.fileExists(directory + HelpFileName))
-        return directory + HelpFileName;
+    const QString inProgramDirectory = m_environment.location.dosPathOf(HelpFileName);
+    if (m_environment.location.fileExists(inProgramDirectory))
+        return inProgramDirectory;
     for (const QString &folder : m_environment.helpFolders) {
         const QString page = QDir(folder).filePath(HelpFileName);
         if (QFileInfo(page).isFile())

@@ -46,11 +46,7 @@ QString FolderFiles::pathOf(const std::u16string &name) const
         return PlainFilePath(m_directory, ToQString(name));
     if (name.empty())
         return {};
-    // As the player's DOS path of it: program directory + "\" + name.
-    QString dosPath = m_location->dosDirectory();
-    if (!dosPath.endsWith(u'\\'))
-        dosPath += u'\\';
-    return m_location->nativePath(dosPath + ToQString(name));
+    return m_location->nativePath(m_location->dosPathOf(ToQString(name)));
 }
 
 std::vector<std::u16string> FolderFiles::list(const std::u16string &pattern) const

@@ -164,6 +164,12 @@ ProgramLocation ProgramLocation::ForDirectory(const QString &nativeDirectory, co
     return location;
 }
 
+QString ProgramLocation::dosPathOf(const QString &name) const
+{
+    const QString directory = dosDirectory();
+    return directory.endsWith(u'\\') ? directory + name : directory + u'\\' + name;
+}
+
 QString ProgramLocation::dosDirectory() const
 {
     QString below = QDir(m_root).relativeFilePath(m_directory);

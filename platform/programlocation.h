@@ -25,6 +25,8 @@ class ProgramLocation {
 
     // "D:\menu" for /media/cd/menu with root /media/cd; "D:\" for the root itself.
     QString dosDirectory() const;
+    // The DOS path of a file the menus name: the program directory + "\" + name.
+    QString dosPathOf(const QString &name) const;
     // False when a folder name below the medium root holds a backslash: the DOS form would
     // split there, and would name another folder.
     bool hasDosForm() const;
