@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests against the real player in a private X server: run.sh BUILDDIR
+# E2E_ONLY=test_window runs one file of tests.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -27,4 +28,4 @@ if ! { e2e_start_x && e2e_start_sound && e2e_build_medium; }; then
     exit 1
 fi
 
-e2e_run_tests e2e "$here"/test_*.sh
+e2e_run_tests e2e "$here"/${E2E_ONLY:-test_*}.sh
