@@ -132,6 +132,7 @@ QString FindWindowsPlayer()
 PackPlan PlanPack(const MediumPlace &place, const QString &label)
 {
     PackPlan plan;
+    plan.sources = WalkMedium(place.root);
     plan.label = FitVolumeLabel(label.isEmpty() ? FirstMenuCaption(place) : label);
     if (place.autorun.isEmpty()) {
         plan.added.append(

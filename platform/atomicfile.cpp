@@ -14,11 +14,21 @@
 
 namespace lumora {
 
-const char *const TemporaryMarker = ".lumora-save-";
-
 namespace {
 
 constexpr int SuffixLength = 6; // what mkostemp puts in place of "XXXXXX"
+const char *const TemporaryPrefix = ".lumora-";
+
+// FNV-1a over the name's bytes: the same name gives the same digits on every run and machine.
+quint32 NameDigest(const QByteArray &name)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
 
 QString Reason(int error)
 {
@@ -101,6 +111,19 @@ bool RemoveIfAbandoned(const QString &path)
     return removed;
 }
 
+// Why a file cannot be put in place of `path`, as an error number; 0 when it can.
+int RefusalFor(const QString &path)
+{
+    switch (KindOfWriteTarget(path)) {
+    case WriteTarget::Folder:
+        return EISDIR;
+    case WriteTarget::NotAFile:
+        return ENOTSUP;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(const QString &path) : m_path(FinalPath(path)) {}
@@ -112,7 +135,7 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::fail(int reason)
 {
-    m_error = Reason(reason);
+    m_error = reason == ENOTSUP ? QStringLiteral("it is not a regular file") : Reason(reason);
     cancel();
     return false;
 }
@@ -121,14 +144,15 @@ bool AtomicFile::begin()
 {
     cancel();
     m_error.clear();
+    if (const int refusal = RefusalFor(m_path); refusal != 0)
+        return fail(refusal);
     const QFileInfo target(m_path);
-    if (target.isDir())
-        return fail(EISDIR);
     if (target.exists() && !target.isWritable())
         return fail(EACCES);
     RemoveLeftoverTemporaries(m_path);
 
-    QByteArray name = QFile::encodeName(m_path) + TemporaryMarker + QByteArray(SuffixLength, 'X');
+    QByteArray name = QFile::encodeName(target.absolutePath() + u'/' + TemporaryStem(target.fileName())) +
+                      QByteArray(SuffixLength, 'X');
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0)
         return fail(errno);
@@ -156,6 +180,9 @@ bool AtomicFile::commit()
     // while writing out must cost the new file, never the old one.
     if (!SyncAll(m_descriptor))
         return fail(errno);
+    // A device or a pipe put under the name meanwhile is not replaced either.
+    if (const int refusal = RefusalFor(m_path); refusal != 0)
+        return fail(refusal);
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(errno);
     ::close(m_descriptor);
@@ -188,9 +215,25 @@ WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes)
     return WriteFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
+WriteTarget KindOfWriteTarget(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return WriteTarget::Absent;
+    if (S_ISREG(info.st_mode))
+        return WriteTarget::File;
+    return S_ISDIR(info.st_mode) ? WriteTarget::Folder : WriteTarget::NotAFile;
+}
+
+QString TemporaryStem(const QString &fileName)
+{
+    return QLatin1String(TemporaryPrefix) +
+           QStringLiteral("%1").arg(NameDigest(QFile::encodeName(fileName)), 8, 16, QLatin1Char('0')) + u'-';
+}
+
 bool IsTemporaryOf(const QString &fileName, const QString &entry)
 {
-    const QString prefix = fileName + QLatin1String(TemporaryMarker);
+    const QString prefix = TemporaryStem(fileName);
     if (fileName.isEmpty() || entry.size() != prefix.size() + SuffixLength || !entry.startsWith(prefix))
         return false;
     for (const QChar c : entry.right(SuffixLength)) {
