@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -25,9 +26,14 @@ bool HasFile(const QString &folder, const QString &name)
 
 QString FirstMenuCaption(const MediumPlace &place)
 {
-    QFile file(FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini")));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const int descriptor =
+        OpenRegularFile(FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini")));
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return {};
+    }
     MenuDefinition menu;
     ReadMenuDefinition(ReadMenuFileBytes(file), menu, LineBreak::Cr);
     return QString::fromStdU16String(menu.caption);

@@ -60,12 +60,6 @@ class Descriptor {
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int get() const { return m_fd; }
-    void reset(int fd)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
 
   private:
     int m_fd;
@@ -303,6 +297,22 @@ int OpenWithoutLinks(int base, const QByteArray &path, int flags)
     if (folder.get() < 0)
         return -1;
     return ::openat(folder.get(), parts.isEmpty() ? "." : parts.last().constData(), flags | QuietOpen);
+}
+
+int OpenRegularFile(const QString &path)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    const std::optional<SourceEntry> entry = DescribeOpen(descriptor);
+    if (!entry || entry->folder) {
+        const int error = entry ? EISDIR : errno;
+        ::close(descriptor);
+        errno = error;
+        return -1;
+    }
+    return descriptor;
 }
 
 std::optional<SourceEntry> DescribeOpen(int descriptor)

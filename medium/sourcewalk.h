@@ -44,6 +44,10 @@ SourceWalk WalkMedium(const QString &root);
 // a link anywhere, and without waiting on a pipe. -1 with errno set when it cannot.
 int OpenWithoutLinks(int base, const QByteArray &path, int flags);
 
+// Opens the regular file `path` (links followed) to read it, without waiting on a pipe or a
+// device put under its name; -1 with errno set when it is anything else.
+int OpenRegularFile(const QString &path);
+
 // The facts of an open regular file or folder (path and real left empty); nothing, with errno
 // set, for anything else.
 std::optional<SourceEntry> DescribeOpen(int descriptor);

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, a minute of
 # fuzzing of the menu reader, the end-to-end tests in a private X server, lumotool against hostile
-# media, the Debian package and
-# the installation, and the Windows build's tests under Wine. The last line sums them up as
-# "N passed, N failed"; the exit status is non-zero when anything failed.
+# media, the Debian package and the installation, and the Windows build's tests under Wine. The
+# last line sums them up as "N passed, N failed"; the exit status is non-zero when anything failed.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

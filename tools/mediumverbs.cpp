@@ -4,6 +4,7 @@
 #include "authoring/mediumcheck.h"
 #include "medium/folderlayout.h"
 #include "medium/isoimage.h"
+#include "medium/sourcewalk.h"
 #include "platform/atomicfile.h"
 #include "tools/progressbar.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -155,9 +157,13 @@ bool SuppliedByPack(const Problem &problem, const MediumPlace &place, const Pack
     const QStringList added = AddedPaths(plan);
     if (added.contains(QLatin1String("autorun.inf")))
         return true;
-    QFile file(place.autorun);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const int descriptor = place.autorun.isEmpty() ? -1 : OpenRegularFile(place.autorun);
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return false;
+    }
     const QString program = AutorunProgram(ParseAutorunInf(file.read(64 * 1024)).open).replace(u'\\', u'/');
     return std::any_of(added.begin(), added.end(),
                        [&](const QString &path) { return path.compare(program, Qt::CaseInsensitive) == 0; });

@@ -203,8 +203,10 @@ every_name_tree_keeps_the_time() {
 
 links_follow_one_rule() {
     local name target
+    echo "outside" >"$WORK/outside.txt"
     while IFS='|' read -r name target; do
         fresh_medium "$M"
+        ln -s ../lumorun/tools "$M/docs/tools"
         ln -s "$target" "$M/docs/link"
         tool pack "$M" -o "$OUTPUT/link.iso"
         expect_eq "a link that $name: pack -o exits 1" "$RC" 1
@@ -216,6 +218,26 @@ leads outside the medium|/etc
 leads nowhere|nothing.txt
 loops|link
 leads to a folder above it|..
+leads outside through ..|../../outside.txt
+leads outside through a linked folder|tools/../../../outside.txt
+CASES
+
+    # Links that stay inside the medium, however they get there: each is a file in every tree.
+    local link
+    while IFS='|' read -r name link target; do
+        fresh_medium "$M"
+        ln -s readme.txt "$M/docs/first"
+        ln -s ../lumorun/tools "$M/docs/tools"
+        ln -s "${target//MEDIUM/$M}" "$M/docs/$link"
+        tool pack "$M" -o "$OUTPUT/inside.iso"
+        expect_eq "a link that $name is packed" "$RC" 0
+        check "a link that $name is a file in the Joliet tree" \
+            grep -Eqx "/docs/$link(;1)?" <(isoinfo -J -f -i "$OUTPUT/inside.iso")
+    done <<'CASES'
+leads through another link|second.txt|first
+is absolute and inside|absolute.txt|MEDIUM/docs/readme.txt
+goes up and down again|updown.txt|../docs/readme.txt
+goes through a linked folder|hello.sh|tools/hello.sh
 CASES
 
     fresh_medium "$M"
