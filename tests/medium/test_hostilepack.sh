@@ -193,7 +193,7 @@ every_name_tree_keeps_the_time() {
     expect_eq "pack with old file times" "$RC" 0
     local tree
     for tree in "ISO 9660:" "Joliet:-J" "Rock Ridge:-R"; do
-        # shellcheck disable=SC2046
+        # shellcheck disable=SC2086
         expect_eq "the ${tree%%:*} record keeps the file's time" "$(listed_time ${tree#*:})" "May 6 2020"
     done
     expect_eq "the image's root is 0755" \
