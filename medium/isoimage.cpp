@@ -72,19 +72,6 @@ struct SourceDeleter {
     }
 };
 
-// The library's own account of the last failure, else its text for the code.
-QString IsoError(int code)
-{
-    char text[4096] = {};
-    char severity[80] = {};
-    int error = 0, image = 0;
-    static char sorry[] = "SORRY";
-    QString last;
-    while (iso_obtain_msgs(sorry, &error, &image, text, severity) > 0)
-        last = QString::fromUtf8(text);
-    return !last.isEmpty() ? last : QString::fromUtf8(iso_error_to_msg(code));
-}
-
 // What the library reported while it made the image that costs the image something: a failure,
 // or a file that the Joliet tree, which Windows reads, had to leave out. Empty when nothing.
 QString QueuedFailure()
@@ -96,10 +83,20 @@ QString QueuedFailure()
     QString first;
     while (iso_obtain_msgs(warning, &error, &image, text, severity) > 0) {
         const bool leftOut = error == iso_error_get_code(int(ISO_FILE_IMGPATH_WRONG));
-        if (first.isEmpty() && (leftOut || std::strcmp(severity, "WARNING") != 0))
+        if (first.isEmpty() && leftOut)
+            first = QStringLiteral("a path too long for the Joliet names that Windows reads: ") +
+                    QString::fromUtf8(text);
+        else if (first.isEmpty() && std::strcmp(severity, "WARNING") != 0)
             first = QString::fromUtf8(text);
     }
     return first;
+}
+
+// The library's own account of the failure, else its text for the code.
+QString IsoError(int code)
+{
+    const QString queued = QueuedFailure();
+    return !queued.isEmpty() ? queued : QString::fromUtf8(iso_error_to_msg(code));
 }
 
 class Descriptor {
@@ -184,7 +181,7 @@ IsoDir *ParentIn(IsoImage *image, const QString &path)
 {
     const QString parent = QFileInfo(QLatin1Char('/') + path).path();
     IsoNode *node = nullptr;
-    if (iso_tree_path_to_node(image, parent.toUtf8().constData(), &node) != 1 || !node ||
+    if (iso_tree_path_to_node(image, QFile::encodeName(parent).constData(), &node) != 1 || !node ||
         iso_node_get_type(node) != LIBISO_DIR)
         return nullptr;
     return reinterpret_cast<IsoDir *>(node);
@@ -212,7 +209,7 @@ int AddFile(IsoImage *image, const AddedFile &added, const std::shared_ptr<ReadF
     IsoDir *parent = ParentIn(image, added.path);
     if (!parent)
         return ISO_FILE_DOESNT_EXIST;
-    const QByteArray name = QFileInfo(added.path).fileName().toUtf8();
+    const QByteArray name = QFile::encodeName(QFileInfo(added.path).fileName());
     IsoNode *node = nullptr;
     if (!added.source.isEmpty()) {
         if (const int result = AddCopy(image, parent, name.constData(), added.source, failures, &node);
