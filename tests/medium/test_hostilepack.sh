@@ -14,9 +14,15 @@ M="$WORK/medium"
 
 # --- targets that are not files ---------------------------------------------------------
 
+# Device nodes need root, which CI has; elsewhere pipes stand in for them.
+is_root() {
+    [[ $(id -u) -eq 0 ]]
+}
+
 targets_that_are_not_files_are_refused() {
-    local kind target
-    for kind in fifo block char link-to-block; do
+    local kind target kinds=(fifo)
+    is_root && kinds+=(block char link-to-block)
+    for kind in "${kinds[@]}"; do
         fresh_medium "$M"
         target="$OUTPUT/$kind"
         rm -f "$target" "$OUTPUT/node"
@@ -43,14 +49,14 @@ make_refuses_a_menu_file_that_is_a_device() {
     rm -rf "$dir"
     mkdir -p "$dir"
     cp "$DEMO_MEDIUM/lumorun/back.bmp" "$dir/"
-    mknod "$dir/lumorun.ini" b 7 200
+    if is_root; then mknod "$dir/lumorun.ini" b 7 200; else mkfifo "$dir/lumorun.ini"; fi
     cat >"$answers" <<JSON
 {"caption": "Device", "background": "$dir/back.bmp", "buttons": [{"caption": "E&xit"}]}
 JSON
     tool make "$answers" --into "$dir"
     expect_eq "make onto a menu file that is a device exits 2" "$RC" 2
     check "make says the menu file is a device" said "$dir/lumorun.ini is a device, not a file"
-    check "the device node stays" test -b "$dir/lumorun.ini"
+    check "the device node stays" test ! -f "$dir/lumorun.ini" -a -e "$dir/lumorun.ini"
     check "no temporary menu beside it" no_temporaries "$dir"
 }
 
@@ -131,7 +137,7 @@ as_nobody() {
 }
 
 unreadable_files_fail_both_ways() {
-    if [[ $(id -u) -ne 0 ]]; then
+    if ! is_root; then
         echo "SKIP the unreadable files: another user's rights need root"
         return 0
     fi
@@ -269,7 +275,7 @@ long_names_can_be_written() {
 the_count_is_what_the_image_holds() {
     fresh_medium "$M"
     mkfifo "$M/docs/pipe"
-    mknod "$M/docs/node" c 1 3
+    if is_root; then mknod "$M/docs/node" c 1 3; fi
     touch "$M/docs/"$'caf\xe9.txt'
     rm "$M/lumorun/lumorun.exe"
     tool pack "$M" -o "$OUTPUT/count.iso" --json
