@@ -54,7 +54,8 @@ int ShowTheOtherEditor(const QString &menuPath)
 {
     const QString shown = QDir::toNativeSeparators(menuPath);
     if (lumora::MenuFileLock::askHolderToShow(menuPath, ShowRequestWait)) {
-        std::fprintf(stderr, "lumopad: %s is open in another editor; its windows are shown.\n", qPrintable(shown));
+        std::fprintf(stderr, "lumopad: %s is open in another editor; its windows are shown.\n",
+                     qPrintable(shown));
     } else {
         std::fprintf(stderr, "lumopad: %s is open in another editor, which did not answer; this one ends.\n",
                      qPrintable(shown));
@@ -86,7 +87,8 @@ int main(int argc, char *argv[])
     const QString menuPath = MenuPathOf(*place);
     if (!lock.take(menuPath))
         return ShowTheOtherEditor(menuPath);
-    const lumora::ProgramLocation location = lumora::ProgramLocation::ForProgramDirectory(place->programDirectory);
+    const lumora::ProgramLocation location =
+        lumora::ProgramLocation::ForProgramDirectory(place->programDirectory);
 
     lumora::DialogMessageService messages;
     lumora::PosixShell shell(location);

@@ -11,9 +11,7 @@ const QString ProgramName = QStringLiteral("lumopad");
 
 } // namespace
 
-MenuFileLock::MenuFileLock(std::function<void()> show) : m_show(std::move(show))
-{
-}
+MenuFileLock::MenuFileLock(std::function<void()> show) : m_show(std::move(show)) {}
 
 MenuFileLock::~MenuFileLock()
 {

@@ -105,7 +105,8 @@ void ShowRequestListener::answer()
     }
     // A peer that connects and says nothing must not hold the program: a short wait only.
     char request = 0;
-    if (WaitFor(peer, POLLIN, QDeadlineTimer(1000)) && ::recv(peer, &request, 1, 0) == 1 && request == Request) {
+    if (WaitFor(peer, POLLIN, QDeadlineTimer(1000)) && ::recv(peer, &request, 1, 0) == 1 &&
+        request == Request) {
         if (m_show) {
             m_show();
         }

@@ -87,7 +87,8 @@ void TestSingleInstance::oneLockPerFile()
 {
     QDir programs(m_programs.path());
     QVERIFY(programs.mkpath(QStringLiteral("disc/menu")));
-    QVERIFY(QFile::link(programs.filePath(QStringLiteral("disc")), programs.filePath(QStringLiteral("link"))));
+    QVERIFY(
+        QFile::link(programs.filePath(QStringLiteral("disc")), programs.filePath(QStringLiteral("link"))));
     QFile menu(programs.filePath(QStringLiteral("disc/menu/lumorun.ini")));
     QVERIFY(menu.open(QIODevice::WriteOnly));
     menu.close();
