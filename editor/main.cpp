@@ -10,6 +10,7 @@
 #include "platform/programinformation.h"
 #include "platform/programlocation.h"
 #include "platform/shellposix.h"
+#include "platform/singleinstance.h"
 #include "platform/windowstackingqt.h"
 
 #include <QApplication>
@@ -49,16 +50,32 @@ QString MenuPathOf(const lumora::EditorStartPlace &place)
 }
 
 // Another editor has this menu: it is asked to show itself, and this start ends without a
-// window; an author at a terminal learns why.
-int ShowTheOtherEditor(const QString &menuPath)
+// window of its own; an author at a terminal learns why. An editor on another display cannot come
+// here: the author is told where it is.
+int ShowTheOtherEditor(const QString &menuPath, const QString &display)
 {
     const QString shown = QDir::toNativeSeparators(menuPath);
-    if (lumora::MenuFileLock::askHolderToShow(menuPath, ShowRequestWait)) {
+    const lumora::ShowAnswer answer =
+        lumora::MenuFileLock::askHolderToShow(menuPath, display, ShowRequestWait);
+    switch (answer.kind) {
+    case lumora::ShowAnswer::Kind::Shown:
         std::fprintf(stderr, "lumopad: %s is open in another editor; its windows are shown.\n",
                      qPrintable(shown));
-    } else {
+        break;
+    case lumora::ShowAnswer::Kind::AnotherDisplay: {
+        const QString text = QStringLiteral("%1 is open in another editor, on another display (%2).\r\n"
+                                            "Close it there to edit the menu here.")
+                                 .arg(shown, answer.display);
+        std::fprintf(stderr, "lumopad: %s\n", qPrintable(QString(text).replace(QLatin1String("\r\n"), " ")));
+        lumora::DialogMessageService messages;
+        messages.show(lumora::Message{QLatin1String(lumora::EditorTitle), text,
+                                      lumora::MessageIcon::Information, lumora::MessageButtons::Ok});
+        break;
+    }
+    case lumora::ShowAnswer::Kind::None:
         std::fprintf(stderr, "lumopad: %s is open in another editor, which did not answer; this one ends.\n",
                      qPrintable(shown));
+        break;
     }
     return 0;
 }
@@ -80,13 +97,14 @@ int main(int argc, char *argv[])
         return 0; // the open dialog was cancelled: no menu, no folder to work in
 
     lumora::Editor *running = nullptr;
-    lumora::MenuFileLock lock([&running] {
+    const QString display = lumora::DisplayIdentity();
+    lumora::MenuFileLock lock(display, [&running] {
         if (running)
             running->bringForward();
     });
     const QString menuPath = MenuPathOf(*place);
     if (!lock.take(menuPath))
-        return ShowTheOtherEditor(menuPath);
+        return ShowTheOtherEditor(menuPath, display);
     const lumora::ProgramLocation location =
         lumora::ProgramLocation::ForProgramDirectory(place->programDirectory);
 

@@ -11,7 +11,10 @@ const QString ProgramName = QStringLiteral("lumopad");
 
 } // namespace
 
-MenuFileLock::MenuFileLock(std::function<void()> show) : m_show(std::move(show)) {}
+MenuFileLock::MenuFileLock(const QString &display, std::function<void()> show)
+    : m_display(display), m_show(std::move(show))
+{
+}
 
 MenuFileLock::~MenuFileLock()
 {
@@ -30,14 +33,14 @@ bool MenuFileLock::take(const QString &path)
     }
     m_listener.reset();
     m_instance = std::move(instance);
-    m_listener = std::make_unique<ShowRequestListener>(m_instance->requestChannel(), m_show);
+    m_listener = std::make_unique<ShowRequestListener>(m_instance->requestChannel(), m_display, m_show);
     return true;
 }
 
-bool MenuFileLock::askHolderToShow(const QString &path, int timeoutMs)
+ShowAnswer MenuFileLock::askHolderToShow(const QString &path, const QString &display, int timeoutMs)
 {
     const SingleInstance probe(ProgramName, SingleInstance::ForFile{path});
-    return RequestShow(probe.requestChannel(), timeoutMs);
+    return RequestShow(probe.requestChannel(), display, timeoutMs);
 }
 
 } // namespace lumora

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr char Request = 'S';
 constexpr char Shown = 'K';
+constexpr char Elsewhere = 'D';
+constexpr int LineLimit = 512;
 
 // False when the path does not fit a socket address: the program then runs without the channel.
 bool AddressOf(const QString &channel, sockaddr_un &address)
@@ -43,27 +46,56 @@ bool WaitFor(int descriptor, short events, const QDeadlineTimer &deadline)
     return ready == 1 && (one.revents & events);
 }
 
+// One line (a kind letter and a display), read within the deadline.
+std::optional<QByteArray> ReadLine(int descriptor, const QDeadlineTimer &deadline)
+{
+    QByteArray line;
+    while (line.size() < LineLimit && WaitFor(descriptor, POLLIN, deadline)) {
+        char c = 0;
+        if (::recv(descriptor, &c, 1, 0) != 1) {
+            return std::nullopt;
+        }
+        if (c == '\n') {
+            return line;
+        }
+        line += c;
+    }
+    return std::nullopt;
+}
+
+bool SendLine(int descriptor, char kind, const QString &display)
+{
+    const QByteArray line = kind + display.toUtf8() + '\n';
+    return ::send(descriptor, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
+}
+
 // One exchange: the request written, the answer read, within the deadline.
-bool AskOnce(const sockaddr_un &address, const QDeadlineTimer &deadline)
+std::optional<ShowAnswer> AskOnce(const sockaddr_un &address, const QString &display,
+                                  const QDeadlineTimer &deadline)
 {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0) {
-        return false;
+        return std::nullopt;
     }
-    bool shown = false;
+    std::optional<ShowAnswer> answer;
     if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
-        ::send(socket, &Request, 1, MSG_NOSIGNAL) == 1 && WaitFor(socket, POLLIN, deadline)) {
-        char answer = 0;
-        shown = ::recv(socket, &answer, 1, 0) == 1 && answer == Shown;
+        SendLine(socket, Request, display)) {
+        if (const std::optional<QByteArray> line = ReadLine(socket, deadline); line && !line->isEmpty()) {
+            ShowAnswer told;
+            told.kind = line->at(0) == Shown ? ShowAnswer::Kind::Shown : ShowAnswer::Kind::AnotherDisplay;
+            told.display = QString::fromUtf8(line->mid(1));
+            answer = told;
+        }
     }
     ::close(socket);
-    return shown;
+    return answer;
 }
 
 } // namespace
 
-ShowRequestListener::ShowRequestListener(const QString &channel, std::function<void()> show, QObject *parent)
-    : QObject(parent), m_channel(channel), m_show(std::move(show))
+ShowRequestListener::ShowRequestListener(const QString &channel, const QString &display,
+                                         std::function<void()> show, QObject *parent)
+    : QObject(parent), m_channel(channel), m_display(display), m_show(std::move(show))
 {
     sockaddr_un address;
     if (!AddressOf(channel, address)) {
@@ -104,32 +136,32 @@ void ShowRequestListener::answer()
         return;
     }
     // A peer that connects and says nothing must not hold the program: a short wait only.
-    char request = 0;
-    if (WaitFor(peer, POLLIN, QDeadlineTimer(1000)) && ::recv(peer, &request, 1, 0) == 1 &&
-        request == Request) {
-        if (m_show) {
+    const std::optional<QByteArray> line = ReadLine(peer, QDeadlineTimer(1000));
+    if (line && line->startsWith(Request)) {
+        const bool here = QString::fromUtf8(line->mid(1)) == m_display;
+        if (here && m_show) {
             m_show();
         }
-        ::send(peer, &Shown, 1, MSG_NOSIGNAL);
+        SendLine(peer, here ? Shown : Elsewhere, m_display);
     }
     ::close(peer);
 }
 
 // The running copy binds its channel just after it takes the lock: a start in between tries again.
-bool RequestShow(const QString &channel, int timeoutMs)
+ShowAnswer RequestShow(const QString &channel, const QString &display, int timeoutMs)
 {
     sockaddr_un address;
     if (!AddressOf(channel, address)) {
-        return false;
+        return {};
     }
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (AskOnce(address, deadline)) {
-            return true;
+        if (const std::optional<ShowAnswer> answer = AskOnce(address, display, deadline)) {
+            return *answer;
         }
         QThread::msleep(50);
     }
-    return false;
+    return {};
 }
 
 } // namespace lumora

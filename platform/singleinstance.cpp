@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -47,6 +48,20 @@ QString LockFileName(const QString &programName, const QString &scope)
         .arg(SafeFileName(programName))
         .arg(::getuid())
         .arg(QString::fromLatin1(hash.toHex().left(16)));
+}
+
+QString X11Identity(const QString &display)
+{
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return QStringLiteral("x11:") + display;
+    QString host = display.left(colon);
+    if (host == QLatin1String("unix"))
+        host.clear();
+    QString number = display.mid(colon + 1);
+    if (const qsizetype dot = number.indexOf(QLatin1Char('.')); dot >= 0)
+        number.truncate(dot); // the screen of a display is the same display
+    return QStringLiteral("x11:%1:%2").arg(host, number);
 }
 
 } // namespace
@@ -93,6 +108,22 @@ SingleInstance::~SingleInstance()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+QString DisplayIdentity(const QString &platformName, const QString &x11Display, const QString &waylandDisplay)
+{
+    if (platformName == QLatin1String("xcb"))
+        return X11Identity(x11Display);
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("wayland:") +
+               (waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay);
+    return platformName;
+}
+
+QString DisplayIdentity()
+{
+    return DisplayIdentity(QGuiApplication::platformName(), qEnvironmentVariable("DISPLAY"),
+                           qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
 } // namespace lumora

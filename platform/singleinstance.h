@@ -37,4 +37,12 @@ class SingleInstance {
 // holds it under (in any letter case), or the name given when the folder holds no such file.
 QString FileIdentity(const QString &path);
 
+// The display a program's windows go to, as one text: "x11:HOST:N" for an X display (":1",
+// ":1.0" and "unix:1" are one display, "localhost:10" a forwarded one), "wayland:NAME", or the
+// platform's own name where it has no displays to tell apart ("offscreen").
+QString DisplayIdentity(const QString &platformName, const QString &x11Display,
+                        const QString &waylandDisplay);
+// The same for this process's QGuiApplication and environment.
+QString DisplayIdentity();
+
 } // namespace lumora

@@ -38,6 +38,8 @@ class TestSingleInstance : public QObject {
     void initTestCase();
     void secondInstanceForTheSameDirectoryIsRefused();
     void lockOfAnotherProcessHoldsUntilItDies();
+    void displayIdentity_data();
+    void displayIdentity();
     void oneLockPerFile();
     void aRequestToShowIsAnswered();
     void anEditorOnAnOpenMenuShowsTheOtherAndEnds();
@@ -81,6 +83,55 @@ void TestSingleInstance::lockOfAnotherProcessHoldsUntilItDies()
     QVERIFY(SingleInstance(ProgramName, menu).isFirst());
 }
 
+void TestSingleInstance::displayIdentity_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("x11");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("identity");
+    QTest::newRow("an X display") << "xcb"
+                                  << ":1"
+                                  << ""
+                                  << "x11::1";
+    QTest::newRow("its screen is the same display") << "xcb"
+                                                    << ":1.0"
+                                                    << ""
+                                                    << "x11::1";
+    QTest::newRow("through the local socket") << "xcb"
+                                              << "unix:1"
+                                              << ""
+                                              << "x11::1";
+    QTest::newRow("another display") << "xcb"
+                                     << ":2"
+                                     << ""
+                                     << "x11::2";
+    QTest::newRow("a forwarded display is another one") << "xcb"
+                                                        << "localhost:1.0"
+                                                        << ""
+                                                        << "x11:localhost:1";
+    QTest::newRow("Wayland") << "wayland"
+                             << ":1"
+                             << "wayland-1"
+                             << "wayland:wayland-1";
+    QTest::newRow("Wayland's default socket") << "wayland-egl"
+                                              << ""
+                                              << ""
+                                              << "wayland:wayland-0";
+    QTest::newRow("no display") << "offscreen"
+                                << ":1"
+                                << ""
+                                << "offscreen";
+}
+
+void TestSingleInstance::displayIdentity()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, x11);
+    QFETCH(QString, wayland);
+    QFETCH(QString, identity);
+    QCOMPARE(DisplayIdentity(platform, x11, wayland), identity);
+}
+
 // The editor's lock is its menu file's: the same file reached through a linked folder or named in
 // another letter case is held; another file of the folder is free.
 void TestSingleInstance::oneLockPerFile()
@@ -107,24 +158,33 @@ void TestSingleInstance::oneLockPerFile()
                 .isFirst());
 }
 
-// A later start's request reaches the holder's listener, which shows its windows and answers; with
-// no listener the request gives up at its time-out.
+// A later start's request reaches the holder's listener, which shows its windows and answers; one
+// from another display is only told where the holder is; with no listener the request gives up
+// at its time-out.
 void TestSingleInstance::aRequestToShowIsAnswered()
 {
     const SingleInstance held(ProgramName, SingleInstance::ForFile{m_programs.filePath("shown.ini")});
     QVERIFY(held.isFirst());
-    QVERIFY(!RequestShow(held.requestChannel(), 300));
+    QCOMPARE(RequestShow(held.requestChannel(), "x11::1", 300).kind, ShowAnswer::Kind::None);
     int shown = 0;
     {
-        const ShowRequestListener listener(held.requestChannel(), [&shown] { ++shown; });
+        const ShowRequestListener listener(held.requestChannel(), "x11::1", [&shown] { ++shown; });
         QVERIFY(listener.listening());
         // The asking side blocks: it runs in a thread while this one answers.
-        bool answered = false;
-        QThread *asker = QThread::create([&] { answered = RequestShow(held.requestChannel(), 5000); });
-        asker->start();
-        QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 10000);
-        delete asker;
-        QVERIFY(answered);
+        const auto ask = [&](const QString &display) {
+            ShowAnswer answer;
+            QThread *asker =
+                QThread::create([&] { answer = RequestShow(held.requestChannel(), display, 5000); });
+            asker->start();
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 10000); }();
+            delete asker;
+            return answer;
+        };
+        QCOMPARE(ask("x11::1").kind, ShowAnswer::Kind::Shown);
+        QCOMPARE(shown, 1);
+        const ShowAnswer elsewhere = ask("x11::2");
+        QCOMPARE(elsewhere.kind, ShowAnswer::Kind::AnotherDisplay);
+        QCOMPARE(elsewhere.display, QStringLiteral("x11::1"));
         QCOMPARE(shown, 1);
     }
     QVERIFY(!QFileInfo::exists(held.requestChannel())); // the listener took its socket away
@@ -141,7 +201,8 @@ void TestSingleInstance::anEditorOnAnOpenMenuShowsTheOtherAndEnds()
     const SingleInstance held(QStringLiteral("lumopad"), SingleInstance::ForFile{menu});
     QVERIFY(held.isFirst());
     int shown = 0;
-    const ShowRequestListener listener(held.requestChannel(), [&shown] { ++shown; });
+    const ShowRequestListener listener(held.requestChannel(), QStringLiteral("offscreen"),
+                                       [&shown] { ++shown; });
     QTemporaryDir config;
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
