@@ -21,6 +21,7 @@ menu() {
 }
 menu "Main" >"$DIR/lumorun.ini"
 menu "Second" >"$DIR/lumo_02.ini"
+menu "Third" >"$DIR/lumo_03.ini"
 
 PIDS=()
 trap 'kill "${PIDS[@]}" 2>/dev/null || true' EXIT
@@ -40,6 +41,9 @@ ended() {
 }
 settings_window() {
     find_class_window lumopad "^Menu Editor - Lumora - $1 in "
+}
+settings_window_shown() {
+    settings_window "$1" >/dev/null
 }
 minimised() {
     xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
@@ -76,3 +80,23 @@ start_in "$DIR" lumo_02.ini
 check "a start on the minimised sub-menu's file by its bare name ends" wait_until 100 ended "$LAST_PID"
 check "... and the sub-menu's editor is shown and active again" wait_until 100 window_is_active "$SECOND_WIN"
 check "... no longer minimised" wait_until 50 sh -c "! xprop -id $SECOND_WIN _NET_WM_STATE | grep -q HIDDEN"
+
+# The lock follows the file the editor edits: the main menu's editor opens lumo_03.ini.
+activate_window "$MAIN_WIN" || true
+xdotool key --clearmodifiers alt+o
+OPEN_WIN=$(find_class_window lumopad '^Open INI File$') || true
+if [[ -z "$OPEN_WIN" ]]; then
+    fail "Open shows the list of menus"
+    exit 0
+fi
+activate_window "$OPEN_WIN" || true
+xdotool key --clearmodifiers Up Return # from lumorun.ini to lumo_03.ini, then Open
+check "the main editor now edits lumo_03.ini" wait_until 100 \
+    sh -c "xdotool getwindowname $MAIN_WIN | grep -q '^Menu Editor - Lumora - lumo_03\\.ini in '"
+activate_window "$SECOND_WIN" || true
+start_in "$WORK" "$DIR/lumo_03.ini"
+check "a start on lumo_03.ini ends" wait_until 100 ended "$LAST_PID"
+check "... and brings the editor that opened it forward" wait_until 100 window_is_active "$MAIN_WIN"
+start_in "$WORK" "$DIR/lumorun.ini"
+check "a start on lumorun.ini, no longer open, shows an editor of its own" settings_window_shown 'lumorun\.ini'
+check "... which runs" running "$LAST_PID"
