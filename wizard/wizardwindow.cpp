@@ -54,8 +54,13 @@ WizardWindow::WizardWindow(const WizardEnvironment &environment, QWidget *parent
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_environment(environment), m_place(environment.twipp),
-      m_drives(DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()))
+      m_drives(environment.drives)
 {
+    if (!m_drives) {
+        m_ownDrives = std::make_unique<DriveMapping>(
+            DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()));
+        m_drives = m_ownDrives.get();
+    }
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Setup Wizard - Step x of x"));
     setAccessibleName(WizardTitle());
@@ -92,13 +97,14 @@ void WizardWindow::buildFrame()
         panel->hide();
         m_panels[std::size_t(i)] = panel;
     }
-    m_menuStages = new MenuStages({m_panels[0], m_panels[1], m_panels[2], m_panels[3]}, m_place, m_drives,
+    m_menuStages = new MenuStages({m_panels[0], m_panels[1], m_panels[2], m_panels[3]}, m_place, *m_drives,
                                   *m_environment.messages);
     ButtonStageServices services;
     services.messages = m_environment.messages;
     services.input = m_environment.input;
     services.locator = m_environment.locator;
     services.programDirectory = m_environment.location.nativeDirectory();
+    services.drives = m_drives;
     m_buttonStages = new ButtonStages({m_panels[4], m_panels[5], m_panels[6], m_panels[7], m_panels[8]},
                                       m_place, services);
     connect(m_buttonStages, &ButtonStages::addAnotherChanged, this,
