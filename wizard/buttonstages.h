@@ -31,8 +31,8 @@ class NotePanel;
 struct ButtonStageServices {
     MessageService *messages = nullptr;
     TextInput *input = nullptr;
-    FileLocator *locator = nullptr; // null: every locator counts as cancelled
-    QString programDirectory;       // native, where a sub-menu's files lie
+    FileLocator *locator = nullptr;       // null: every locator counts as cancelled
+    QString programDirectory;             // native, where a sub-menu's files lie
     const DriveMapping *drives = nullptr; // the medium a target on the CD must lie on
 };
 

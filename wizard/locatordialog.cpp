@@ -146,8 +146,7 @@ void LocatorWindow::arrange(const LocatorRequest &request)
         m_name->hide();
         m_files->hide();
         m_path->setBrowse(PathLine::Browse::Folder);
-        m_driveList->setGeometry(
-            twips(FileListLeft, 960 + shift, DirectoryListRight - FileListLeft, 315));
+        m_driveList->setGeometry(twips(FileListLeft, 960 + shift, DirectoryListRight - FileListLeft, 315));
         m_folders->setGeometry(
             twips(FileListLeft, 1320 + shift, DirectoryListRight - FileListLeft, 3630 - shift));
         break;

@@ -3,8 +3,8 @@
 #include "platform/directorylisting.h"
 #include "platform/messages.h"
 #include "wizard/model/backgroundpreselection.h"
-#include "wizard/monitorpicture.h"
 #include "wizard/model/wizardtitle.h"
+#include "wizard/monitorpicture.h"
 #include "wizard/notepanel.h"
 #include "wizard/pathline.h"
 #include "wizard/stagetexts.h"
@@ -100,7 +100,8 @@ void MenuStages::buildWelcome(QGroupBox *panel)
                        "Wizard."),
         {120, 1920, 3855, 1200});
 
-    m_rootText = StageText(panel, m_place, QStringLiteral("MediumRootText"), QString(), {120, 3180, 3855, 615});
+    m_rootText =
+        StageText(panel, m_place, QStringLiteral("MediumRootText"), QString(), {120, 3180, 3855, 615});
     m_root = new QLineEdit(panel);
     m_root->setObjectName(QStringLiteral("MediumRoot"));
     m_root->setAccessibleName(QStringLiteral("Root of the CD"));
@@ -224,8 +225,8 @@ void MenuStages::showMediumRoot()
 
 void MenuStages::askMediumRoot()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(m_root->window(), QStringLiteral("Root of the CD"),
-                                                             m_drives.mediumRoot());
+    const QString chosen = QFileDialog::getExistingDirectory(
+        m_root->window(), QStringLiteral("Root of the CD"), m_drives.mediumRoot());
     if (!chosen.isEmpty()) {
         chooseMediumRoot(chosen);
     }

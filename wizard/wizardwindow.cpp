@@ -53,8 +53,7 @@ WizardWindow::WizardWindow(const WizardEnvironment &environment, QWidget *parent
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_environment(environment), m_place(environment.twipp),
-      m_drives(environment.drives)
+      m_environment(environment), m_place(environment.twipp), m_drives(environment.drives)
 {
     if (!m_drives) {
         m_ownDrives = std::make_unique<DriveMapping>(

@@ -5,9 +5,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,7 +166,8 @@ class TestLocatorDialog : public QObject {
         QVERIFY(window.isVisible());
         QCOMPARE(window.directory(), QStringLiteral("D:\\Install"));
         QCOMPARE(window.findChild<QLineEdit *>("Text1")->text(), QStringLiteral("Setup.EXE"));
-        QCOMPARE(window.findChild<QListWidget *>("File1")->currentItem()->text(), QStringLiteral("Setup.EXE"));
+        QCOMPARE(window.findChild<QListWidget *>("File1")->currentItem()->text(),
+                 QStringLiteral("Setup.EXE"));
         QCOMPARE(line->text(), m_dir->filePath("cd/Install"));
         // A DOS path moves the drive list too; a path that leads nowhere is told and moves nothing.
         window.enterPath("c:\\");
@@ -206,7 +207,8 @@ class TestLocatorDialog : public QObject {
     {
         test::ScriptedMessages messages;
         LocatorWindow window({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
-        window.showDirectory(QStringLiteral("C:") + QString(m_dir->filePath("cd/Install")).replace('/', '\\'));
+        window.showDirectory(QStringLiteral("C:") +
+                             QString(m_dir->filePath("cd/Install")).replace('/', '\\'));
         auto *files = window.findChild<QListWidget *>("File1");
         QCOMPARE(Entries(files), QStringList{"Setup.EXE"});
         emit files->itemClicked(files->item(0));

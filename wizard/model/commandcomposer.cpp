@@ -133,7 +133,8 @@ std::optional<QString> ComposedCommand(CommandKind kind, const ComposeAnswer &an
 
 bool LiesOutsideMedium(CommandKind kind, const ComposeAnswer &answer, bool targetOnMedium, QChar mediumDrive)
 {
-    if (!targetOnMedium || answer.cancelled || (kind != CommandKind::File && kind != CommandKind::Directory)) {
+    if (!targetOnMedium || answer.cancelled ||
+        (kind != CommandKind::File && kind != CommandKind::Directory)) {
         return false;
     }
     if (kind == CommandKind::File && answer.fileName.isEmpty()) {
