@@ -27,7 +27,7 @@ PathLine::PathLine(Browse browse, const QString &dialogTitle, QWidget *parent)
     m_edit->setToolTip(QStringLiteral("Type or paste a folder or a file, then press Enter: the lists below "
                                       "move there."));
     m_edit->installEventFilter(this);
-    m_button = new QPushButton(QStringLiteral("Br&owse..."), this);
+    m_button = new QPushButton(QStringLiteral("Bro&wse..."), this);
     m_button->setObjectName(QStringLiteral("PathBrowse"));
     m_button->setAccessibleName(QStringLiteral("Browse"));
     m_button->setAutoDefault(false);
