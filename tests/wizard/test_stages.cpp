@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,8 +304,19 @@ void TestStages::theRootOfTheCd()
     QVERIFY(f.messages.texts().first().contains(f.programDirectory()));
     QCOMPARE(f.window().drives().mediumRoot(), f.mediumRoot());
 
+    // The button asks the desktop's folder dialog.
     const QString above = QFileInfo(f.mediumRoot()).absolutePath();
-    QVERIFY(f.window().menuStages().chooseMediumRoot(above));
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(above);
+        static_cast<QDialog *>(dialog)->accept();
+        answered = true;
+    });
+    f.click("MediumRootButton");
+    QVERIFY(answered);
+    QCOMPARE(f.window().drives().mediumRoot(), above);
     const QString name = QFileInfo(f.mediumRoot()).fileName();
     QCOMPARE(f.window().menuStages().backgroundDirectory(), "D:\\" + name + "\\lumorun");
     QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("back.bmp"));
