@@ -116,8 +116,7 @@ void TreeChecker::checkCaseTwins(const QFileInfoList &entries)
 QString TreeChecker::linkFault(const QFileInfo &link)
 {
     const QString target = link.symLinkTarget();
-    const QFileInfo named(link.filePath());
-    if (!named.exists()) {
+    if (!link.exists()) {
         QStringList seen{link.absoluteFilePath()};
         QFileInfo step(target);
         while (step.isSymLink() && !seen.contains(step.absoluteFilePath())) {
@@ -128,16 +127,16 @@ QString TreeChecker::linkFault(const QFileInfo &link)
                    ? QStringLiteral("the link loops: following it leads back to a link already followed")
                    : QStringLiteral("the link leads to %1, which does not exist").arg(target);
     }
-    const QString canonical = named.canonicalFilePath();
+    const QString canonical = link.canonicalFilePath();
     if (!LiesWithin(canonical, m_canonicalRoot)) {
         return QStringLiteral("the link leads to %1, outside the medium: the disc or stick would not hold it")
             .arg(canonical);
     }
-    if (!named.isFile() && !named.isDir()) {
+    if (!link.isFile() && !link.isDir()) {
         return QStringLiteral("the link leads to %1, which is neither a file nor a folder")
             .arg(m_place.shown(canonical));
     }
-    if (named.isDir()) {
+    if (link.isDir()) {
         QList<Stretch> path{{m_canonicalRoot, QFileInfo(link.absolutePath()).canonicalFilePath()}};
         int budget = LinkHopBudget;
         if (leadsBack(path, canonical, budget)) {
