@@ -12,7 +12,8 @@ QString CharacterFault(const QString &name)
 {
     for (const QChar c : name) {
         if (c.unicode() < 0x20)
-            return QStringLiteral("it holds a control character (U+%1)").arg(uint(c.unicode()), 4, 16, QChar(u'0'));
+            return QStringLiteral("it holds a control character (U+%1)")
+                .arg(uint(c.unicode()), 4, 16, QChar(u'0'));
         if (Forbidden.contains(c))
             return QStringLiteral("it holds the character %1").arg(c);
     }
