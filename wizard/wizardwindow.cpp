@@ -186,6 +186,8 @@ void WizardWindow::next()
 QString WizardWindow::typedText() const
 {
     switch (m_machine.stageAt()) {
+    case 1:
+        return m_menuStages->backgroundName();
     case 3:
         return m_menuStages->menuCaption();
     case FirstButtonStage:

@@ -88,6 +88,25 @@ class TestWizardFinish : public QObject {
         QCOMPARE(f.messages.texts().size(), 2);
     }
 
+    void aBackgroundNameTheMenuFileCannotStoreIsNamed()
+    {
+        WizardFixture f;
+        QImage image(200, 150, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(f.programDirectory() + QString::fromUtf8("/фон.bmp"), "BMP"));
+        f.nextTimes(1);
+        f.window().menuStages().openDirectory(f.window().drives().programDirectory());
+        auto *files = f.child<QListWidget>("File1");
+        const QList<QListWidgetItem *> found =
+            files->findItems(QString::fromUtf8("фон.bmp"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        emit files->itemClicked(found.first());
+        f.nextTimes(1);
+        QCOMPARE(f.window().machine().stageAt(), 1);
+        QVERIFY(f.messages.texts().value(0).startsWith(QString::fromUtf8(
+            "The background's name holds characters that a menu file cannot store: ф о н\n")));
+    }
+
     // Clearing the box on the extra pass leaves a menu of no button: Finish refuses it.
     void noButtonAfterTheExtraPassIsRefused()
     {

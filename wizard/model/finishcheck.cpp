@@ -12,6 +12,8 @@ const char *const NothingWritten = "\nNo menu was written.";
 QString FieldOfStage(int stage, int buttNo)
 {
     switch (stage) {
+    case 1:
+        return QStringLiteral("background's name");
     case 3:
         return QStringLiteral("menu caption");
     case 4:
@@ -51,7 +53,7 @@ QString RefuseAnswers(const FinishAnswers &answers)
     }
     QString refusal = RefuseText(FieldOfStage(3, 0), answers.caption);
     if (refusal.isEmpty())
-        refusal = RefuseText(QStringLiteral("background's name"), answers.background);
+        refusal = RefuseText(FieldOfStage(1, 0), answers.background);
     for (std::size_t i = 0; i < answers.buttons.size() && refusal.isEmpty(); ++i) {
         const FinishButton &button = answers.buttons[i];
         const int number = int(i) + 1;

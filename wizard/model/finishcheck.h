@@ -17,8 +17,9 @@ namespace lumora::wizard {
 QString RefuseAnswers(const FinishAnswers &answers);
 
 // The same test of characters for the text typed on one stage, when the user leaves it with
-// Next: the menu's caption (stage 3), a button's caption, command and description (4 to 6) and the
-// default text (11). `buttNo` names the button. Empty when the text can be stored.
+// Next: the background's name (stage 1), the menu's caption (3), a button's caption, command and
+// description (4 to 6) and the default text (11). `buttNo` names the button. Empty when the text can be
+// stored.
 QString RefuseTypedText(int stage, int buttNo, const QString &text);
 
 } // namespace lumora::wizard
