@@ -107,7 +107,8 @@ QString CopyFailedText(const QString &error)
 }
 
 // A second name for the bitmap that the copy replaces, so that it can be put back if the menu
-// cannot take its place after it. Empty where the file system keeps no second name (FAT).
+// cannot take its place after it. Empty where the file system keeps no second name (FAT). A second
+// name left by a Finish that was killed meanwhile is taken up again, and so removed afterwards.
 QString KeepOldFile(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -116,10 +117,15 @@ QString KeepOldFile(const QString &path)
         return {};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString kept = path + QStringLiteral(".lumora-old-%1").arg(attempt);
-        if (::link(native.constData(), QFile::encodeName(kept).constData()) == 0)
+        const QByteArray keptName = QFile::encodeName(kept);
+        if (::link(native.constData(), keptName.constData()) == 0)
             return kept;
+        struct stat there {};
         if (errno != EEXIST)
             break;
+        if (::lstat(keptName.constData(), &there) == 0 && there.st_dev == old.st_dev &&
+            there.st_ino == old.st_ino)
+            return kept;
     }
     return {};
 }
