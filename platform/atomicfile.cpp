@@ -104,11 +104,22 @@ bool RemoveIfAbandoned(const QString &path)
     return removed;
 }
 
-} // namespace
-
-namespace {
 // The leftovers beside the file that is written, a link there not followed again.
-int RemoveLeftoversOf(const QString &finalPath);
+int RemoveLeftoversOf(const QString &finalPath)
+{
+    const QFileInfo target(finalPath);
+    const QDir folder = target.absoluteDir();
+    const QString name = target.fileName();
+    // Every entry is compared as text: a name filter would read "[" or "*" in a file name.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString &entry : entries) {
+        if (IsTemporaryOf(name, entry) && RemoveIfAbandoned(folder.filePath(entry)))
+            ++removed;
+    }
+    return removed;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(const QString &path, Links links) : m_path(FinalPath(path, links)), m_links(links) {}
@@ -225,23 +236,6 @@ int RemoveLeftoverTemporaries(const QString &path)
 {
     return RemoveLeftoversOf(FinalPath(path, AtomicFile::Links::Follow));
 }
-
-namespace {
-int RemoveLeftoversOf(const QString &finalPath)
-{
-    const QFileInfo target(finalPath);
-    const QDir folder = target.absoluteDir();
-    const QString name = target.fileName();
-    // Every entry is compared as text: a name filter would read "[" or "*" in a file name.
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    int removed = 0;
-    for (const QString &entry : entries) {
-        if (IsTemporaryOf(name, entry) && RemoveIfAbandoned(folder.filePath(entry)))
-            ++removed;
-    }
-    return removed;
-}
-} // namespace
 
 WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes,
                                   AtomicFile::Links links)
