@@ -73,6 +73,7 @@ class TestMake : public QObject {
 
     void makesWhatFinishWrites()
     {
+        QVERIFY(WriteAll(path("program/back.bmp"), "an older bitmap of that name"));
         const Run run = make(ThreeButtons(path("pictures/back.bmp")));
         QCOMPARE(run.exitCode, 0);
         const QJsonObject printed = QJsonDocument::fromJson(run.out).object();
@@ -83,6 +84,8 @@ class TestMake : public QObject {
                                        {"messages", QJsonArray{"Menu successfully created and saved."}}}));
         QCOMPARE(ReadAll(path("program/lumorun.ini")), ReadAll(LUMORA_TEST_DATA "/wizard/finish640x480.ini"));
         QCOMPARE(ReadAll(path("program/back.bmp")), ReadAll(path("pictures/back.bmp")));
+        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"back.bmp", "lumorun.ini"}));
     }
 
     // The player shows the menu with the parts where Finish put them, and the editor opens it
