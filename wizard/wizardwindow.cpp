@@ -1,10 +1,12 @@
 #include "wizard/wizardwindow.h"
 
 #include "platform/messages.h"
+#include "wizard/appearancestages.h"
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/stagecaption.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/notepanel.h"
@@ -143,7 +145,7 @@ void WizardWindow::buildLaterStages()
     note->setObjectName(QStringLiteral("HLBack1"));
     m_place.place(note, 120, 2640, 3855, 255);
     m_notes[FinishNote] = note;
-    new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
+    m_later = new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
         m_machine.returnToBackground(m_buttonStages->fields());
         m_buttonStages->setFields(m_machine.fields());
         showCurrentStage();
@@ -178,9 +180,45 @@ void WizardWindow::back()
 
 void WizardWindow::next()
 {
+    if (refuseTypedText())
+        return;
     m_machine.next(m_buttonStages->fields());
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
+}
+
+// The text typed on the stage being left, where it is one the menu file holds.
+QString WizardWindow::typedText() const
+{
+    switch (m_machine.stageAt()) {
+    case 1:
+        return m_menuStages->backgroundName();
+    case 3:
+        return m_menuStages->menuCaption();
+    case FirstButtonStage:
+        return m_buttonStages->fields().caption;
+    case FirstButtonStage + 1:
+        return m_buttonStages->fields().command;
+    case FirstButtonStage + 2:
+        return m_buttonStages->fields().description;
+    case 11:
+        return m_later->appearance().defaultText();
+    default:
+        break;
+    }
+    return {};
+}
+
+// Characters the menu file cannot store are named on the stage where they were typed, which the
+// user does not leave with Next until they are replaced.
+bool WizardWindow::refuseTypedText()
+{
+    const QString refusal = RefuseTypedText(m_machine.stageAt(), m_machine.buttNo(), typedText());
+    if (refusal.isEmpty())
+        return false;
+    m_environment.messages->show(
+        Message{WizardTitle(), refusal, MessageIcon::Exclamation, MessageButtons::Ok});
+    return true;
 }
 
 void WizardWindow::showCurrentStage()

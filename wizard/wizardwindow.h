@@ -25,6 +25,7 @@ namespace lumora::wizard {
 
 class ButtonStages;
 class FileLocator;
+class LaterStages;
 class MenuStages;
 class NotePanel;
 
@@ -94,6 +95,8 @@ class WizardWindow : public QWidget {
     void stopSweeps();
     void notePanelRepainted(int index);
     bool confirmLeaving();
+    QString typedText() const;
+    bool refuseTypedText();
     void placeOnScreen();
 
     WizardEnvironment m_environment;
@@ -105,6 +108,7 @@ class WizardWindow : public QWidget {
     std::array<NotePanel *, NoteCount> m_notes{};
     MenuStages *m_menuStages = nullptr;
     ButtonStages *m_buttonStages = nullptr;
+    LaterStages *m_later = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_cancel = nullptr;
