@@ -1,5 +1,6 @@
 #include "medium/packplan.h"
 
+#include "authoring/autoruninf.h"
 #include "core/menureader.h"
 #include "platform/menufileread.h"
 
@@ -60,7 +61,9 @@ QString FindIcon(const MediumPlace &place)
 QByteArray AutorunInfText(const MediumPlace &place, const QString &label)
 {
     QByteArray text = "[autorun]\r\n";
-    text += "open=" + Dos(BelowRoot(place, place.programDir + u'/' + WindowsPlayer)).toLatin1() + "\r\n";
+    text += "open=" +
+            AutorunOpenValue(Dos(BelowRoot(place, place.programDir + u'/' + WindowsPlayer))).toLatin1() +
+            "\r\n";
     text += "label=" + label.toLatin1() + "\r\n";
     if (const QString icon = FindIcon(place); !icon.isEmpty())
         text += "icon=" + Dos(icon).toLatin1() + "\r\n";

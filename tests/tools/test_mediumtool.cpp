@@ -253,6 +253,24 @@ class MediumToolTest : public QObject {
             QJsonArray({"docs/readme.txt"}));
     }
 
+    // Windows takes an unquoted open= up to its first space that names a file.
+    void aProgramFolderWithASpaceIsStartedWhole()
+    {
+        QTemporaryDir dir;
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.files.remove("autorun.inf");
+        const QString root = WriteMedium(dir, medium);
+        QVERIFY(QDir(root).rename("menu", "My Menu"));
+        const QString stick = dir.filePath("stick");
+        const Run pack = Tool({"pack", root, "--into", stick});
+        QCOMPARE(pack.exitCode, 0);
+        QVERIFY2(Contents(stick + "/autorun.inf").contains("\r\nopen=\"My Menu\\lumorun.exe\"\r\n"),
+                 Contents(stick + "/autorun.inf").constData());
+        const Run check = Tool({"check", stick});
+        QCOMPARE(check.exitCode, 0);
+        QVERIFY2(!check.out.contains("autorun-missing"), check.out.constData());
+    }
+
     void packRefusesErrorsUnlessForced()
     {
         QTemporaryDir dir;
