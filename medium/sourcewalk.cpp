@@ -219,7 +219,8 @@ class Walker {
     void problem(const QByteArray &path, int error)
     {
         m_out.problems.append(
-            QStringLiteral("%1 cannot be read: %2").arg(Shown(path.isEmpty() ? "." : path), Reason(error)));
+            {path,
+             QStringLiteral("%1 cannot be read: %2").arg(Shown(path.isEmpty() ? "." : path), Reason(error))});
     }
 
     // One entry `name` of the folder open as `folder`, which lies at `folderPath` on the medium and
@@ -235,7 +236,7 @@ class Walker {
         if (S_ISLNK(info.st_mode)) {
             const Resolved resolved = m_links.resolve(folderReal, name);
             if (!resolved.problem.isEmpty()) {
-                m_out.problems.append(resolved.problem);
+                m_out.problems.append({path, resolved.problem});
                 return;
             }
             where = resolved.real;
@@ -258,7 +259,8 @@ class Walker {
         const auto key = std::make_pair(entry->device, entry->inode);
         if (entry->folder && std::find(m_open.begin(), m_open.end(), key) != m_open.end()) {
             m_out.problems.append(
-                QStringLiteral("%1: the link loops: it leads to a folder that holds it").arg(Shown(path)));
+                {path,
+                 QStringLiteral("%1: the link loops: it leads to a folder that holds it").arg(Shown(path))});
             return;
         }
         m_out.entries.append(*entry);
@@ -341,7 +343,7 @@ SourceWalk WalkMedium(const QString &root)
     const Descriptor folder(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::optional<SourceEntry> described = folder.get() >= 0 ? DescribeOpen(folder.get()) : std::nullopt;
     if (!described) {
-        walk.problems.append(QStringLiteral("%1 cannot be read: %2").arg(root, Reason(errno)));
+        walk.problems.append({{}, QStringLiteral("%1 cannot be read: %2").arg(root, Reason(errno))});
         return walk;
     }
     walk.root = *described;

@@ -27,11 +27,17 @@ struct SourceEntry {
     bool sameAs(const SourceEntry &other) const;
 };
 
+// Something of the medium that cannot be packed.
+struct SourceProblem {
+    QByteArray path; // below the root; empty for the root itself
+    QString message; // naming the path
+};
+
 struct SourceWalk {
-    SourceEntry root;           // the medium's root folder itself
-    QList<SourceEntry> entries; // each folder before what it holds, names in byte order
-    QStringList problems;       // what cannot be packed, each naming its path below the root
-    int files() const;          // regular files among the entries
+    SourceEntry root;              // the medium's root folder itself
+    QList<SourceEntry> entries;    // each folder before what it holds, names in byte order
+    QList<SourceProblem> problems; // what cannot be packed
+    int files() const;             // regular files among the entries
 };
 
 // Walks the medium at `root` by descriptors, so that no depth is too deep. A link that leads to a

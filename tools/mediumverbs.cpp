@@ -177,6 +177,12 @@ MediumReport WithoutWhatPackSupplies(MediumReport report, const MediumPlace &pla
     return report;
 }
 
+bool NamedAsError(const MediumReport &report, const QString &shown)
+{
+    return std::any_of(report.problems.begin(), report.problems.end(),
+                       [&](const Problem &p) { return p.severity == Severity::Error && p.file == shown; });
+}
+
 int WriteImage(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
 {
     if (QFileInfo(arguments.image).isDir()) {
@@ -281,11 +287,15 @@ int RunPack(const QStringList &arguments)
     const PackPlan plan = PlanPack(*place, parsed->label);
     const MediumReport report = WithoutWhatPackSupplies(CheckMedium(*place), *place, plan);
     PrintProblems(stderr, report);
-    // What cannot be read whole is never packed, forced or not: the pack would lose it.
-    for (const QString &problem : plan.sources.problems)
-        Print(stderr, QStringLiteral("lumotool: %1/%2").arg(place->named, problem));
+    // What cannot be read whole is never packed, forced or not: the pack would lose it. The check
+    // has named most of it already.
+    for (const SourceProblem &problem : plan.sources.problems) {
+        if (!NamedAsError(report, place->shown(place->root + u'/' + QFile::decodeName(problem.path))))
+            Print(stderr, QStringLiteral("lumotool: %1/%2").arg(place->named, problem.message));
+    }
     if (!plan.sources.problems.isEmpty()) {
-        Print(stderr, QStringLiteral("lumotool: not packed: %1 of the medium cannot be packed as it is")
+        Print(stderr, QStringLiteral("lumotool: not packed: %1 file(s), folder(s) or link(s) of the medium "
+                                     "cannot be put on it as they are (--force does not change that)")
                           .arg(plan.sources.problems.size()));
         return Refused;
     }

@@ -136,6 +136,11 @@ as_nobody() {
     setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
 }
 
+# A line of what pack said that names $1 as what cannot be read.
+names_unreadable() {
+    grep -F -- "$1" <<<"$ERR" | grep -q "cannot be read"
+}
+
 unreadable_files_fail_both_ways() {
     if ! is_root; then
         echo "SKIP the unreadable files: another user's rights need root"
@@ -154,8 +159,8 @@ unreadable_files_fail_both_ways() {
         as_nobody timeout 60 "$LUMOTOOL" pack "$M" $how >/dev/null 2>"$MEDIUM_SCRATCH/err" || RC=$?
         ERR=$(cat "$MEDIUM_SCRATCH/err")
         expect_eq "pack ${how%% *} of unreadable files exits 1" "$RC" 1
-        check "pack ${how%% *} names the unreadable file" said "docs/readme.txt cannot be read"
-        check "pack ${how%% *} names the unreadable folder" said "locked cannot be read"
+        check "pack ${how%% *} names the unreadable file" names_unreadable "$M/docs/readme.txt"
+        check "pack ${how%% *} names the unreadable folder" names_unreadable "$M/locked"
     done
     check "no image of the unreadable medium" test ! -e "$OUTPUT/nobody.iso"
     chmod 755 "$M/locked"
