@@ -40,9 +40,9 @@ fresh_medium() {
     cp -r "$DEMO_MEDIUM/." "$1"
 }
 
-# What a folder holds, but for the leftovers of interrupted writes.
+# True when the folder holds no temporary file of a write (of today's name or an older one).
 no_temporaries() {
-    [[ -z "$(find "$1" -maxdepth 1 -name '.lumora-*')" ]]
+    [[ -z "$(find "$1" -maxdepth 1 \( -name '.lumora-*' -o -name '*.lumora-*' \))" ]]
 }
 
 # Waits up to ten seconds for a line of the file $1 that holds $2.
