@@ -127,10 +127,21 @@ void TestStageMachine::transitions_data()
     QTest::newRow("Next on the 20th button's stage 8 leaves the loop") << "*104 n" << 9 << 20 << 20 << ""
                                                                        << "cleared disabled"
                                                                        << "";
-    QTest::newRow("once disabled the box stays so for earlier buttons")
-        << "*104 n *6 b" << 8 << 19 << 20 << ""
-        << "cleared disabled"
+    // Back from the 20th button's stage 8 to the 19th's: its box leads on to the 20th again.
+    QTest::newRow("before the 20th button the box is ticked and enabled again")
+        << "*103 n *5 b" << 8 << 19 << -1 << ""
+        << "ticked"
         << "";
+    QTest::newRow("the same after the loop was left with 20 buttons") << "*104 n *6 b" << 8 << 19 << 20 << ""
+                                                                      << "ticked"
+                                                                      << "";
+    QTest::newRow("and Next from there reaches the 20th button with its answer")
+        << "*99 n =T *4 n *5 b n" << 4 << 20 << -1 << "T"
+        << "ticked"
+        << ",,,,,,,,,,,,,,,,,,,T";
+    QTest::newRow("leaving the loop again keeps all 20 buttons") << "*104 n *6 b *6 n" << 9 << 20 << 20 << ""
+                                                                 << "cleared disabled"
+                                                                 << "";
     QTest::newRow("Back is impossible on 0, Next on 13") << "b *8 n x *10 n" << 13 << 1 << 1 << ""
                                                          << "cleared"
                                                          << "";
