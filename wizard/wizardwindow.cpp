@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
+#include "wizard/finishingstage.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
 #include "wizard/model/stagecaption.h"
@@ -13,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -138,11 +140,14 @@ void WizardWindow::buildLaterStages()
     note->setObjectName(QStringLiteral("HLBack1"));
     m_place.place(note, 120, 2640, 3855, 255);
     m_notes[FinishNote] = note;
-    new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
+    auto *later = new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
         m_machine.returnToBackground(m_buttonStages->fields());
         m_buttonStages->setFields(m_machine.fields());
         showCurrentStage();
     });
+    if (!m_environment.menuName.isEmpty()) {
+        later->finishing().fileNameBox()->setText(m_environment.menuName);
+    }
 }
 
 void WizardWindow::start()

@@ -31,6 +31,7 @@ class NotePanel;
 // What the wizard needs from the system it runs on.
 struct WizardEnvironment {
     ProgramLocation location; // the program directory, where the menu is written
+    QString menuName;         // the menu file named on the command line: the proposed file name
     MessageService *messages = nullptr;
     TextInput *input = nullptr;
     FileLocator *locator = nullptr; // null: the command stage's locators count as cancelled

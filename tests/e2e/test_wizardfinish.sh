@@ -69,8 +69,19 @@ line_of_menu() {
     sed -n "${1}p" "$MENU" | tr -d '\r'
 }
 
-cd "$PROGRAM_DIR"
-LUMORA_PROGRAM_DIR="$PROGRAM_DIR" "$WIZARD" >>"$E2E_LOGS/wizard.log" 2>&1 &
+# A path that names neither a menu file nor a folder is refused before a window opens.
+refused_output=$(timeout 20 env -u LUMORA_PROGRAM_DIR "$WIZARD" "$WORK/gone/lumomenu.ini" 2>&1) && refused=0 || refused=$?
+expect_eq "a menu path in a folder that is not there: exit status 2" "$refused" 2
+check "and standard error names the path" grep -qF "$WORK/gone/lumomenu.ini" <<<"$refused_output"
+
+# Started where another medium's menu lies, with this menu named by its path (as the desktop
+# entry's %f does): the menu is written beside that path; the folder the author stands in keeps
+# its own menu.
+OTHER="$WORK/other-medium"
+mkdir -p "$OTHER"
+printf 'another medium\r\n' >"$OTHER/lumorun.ini"
+cd "$OTHER"
+env -u LUMORA_PROGRAM_DIR "$WIZARD" "$MENU" >>"$E2E_LOGS/wizard.log" 2>&1 &
 WIZARD_PID=$!
 trap 'kill "$WIZARD_PID" 2>/dev/null || true; [[ -n "${PLAYER_PID:-}" ]] && stop_player' EXIT
 
@@ -149,6 +160,8 @@ wait_until 50 test -f "$MENU" || true
 check "the menu file is written" test -f "$MENU"
 import -window root "$SHOTS/wizardfinish-saved.png"
 
+expect_eq "the folder the wizard was started in keeps its own menu" \
+    "$(ls "$OTHER") $(tr -d '\r' <"$OTHER/lumorun.ini")" "lumorun.ini another medium"
 expect_eq "the header line" "$(line_of_menu 1)" "Lumora Setup Wizard Menu Definition File. Version: 4.0.0"
 expect_eq "caption and bitmap" "$(line_of_menu 2)|$(line_of_menu 3)" "Demo|back.bmp"
 # Three buttons 57 x 21 with gap 5 at the bottom right of 640 x 480: 480 - 63 - 10 - 16 = 391.

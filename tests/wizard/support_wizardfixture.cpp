@@ -16,7 +16,7 @@ void CreateFile(const QString &path)
     }
 }
 
-WizardFixture::WizardFixture(const QStringList &files)
+WizardFixture::WizardFixture(const QStringList &files, const QString &menuName)
 {
     CreateFile(folder.filePath(QStringLiteral("autorun.inf")));
     QDir().mkpath(programDirectory());
@@ -26,6 +26,7 @@ WizardFixture::WizardFixture(const QStringList &files)
     qunsetenv("LUMORA_DRIVE");
     wizard::WizardEnvironment environment;
     environment.location = ProgramLocation::ForDirectory(programDirectory());
+    environment.menuName = menuName;
     environment.messages = &messages;
     environment.input = &input;
     environment.locator = &locator;

@@ -97,6 +97,10 @@ void TestFrame::startUp()
     QVERIFY(!f.window().machine().dirty());
     QVERIFY(f.window().panel(0)->isVisible());
     QCOMPARE(f.window().panel(0)->title(), QStringLiteral("Welcome"));
+    QCOMPARE(f.child<QLineEdit>("Text9")->text(), QStringLiteral("lumorun.ini"));
+    // A menu named on the command line is the name proposed.
+    WizardFixture named({}, "lumo_x.ini");
+    QCOMPARE(named.child<QLineEdit>("Text9")->text(), QStringLiteral("lumo_x.ini"));
     for (int i = 1; i < WizardWindow::StageCount; ++i) {
         QVERIFY(!f.window().panel(i)->isVisible());
     }
