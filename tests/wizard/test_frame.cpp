@@ -29,7 +29,6 @@ class TestFrame : public QObject {
     void startUp();
     void buttonStatesAlongTheStages();
     void theButtonLoopThroughTheWidgets();
-    void theTwentiethButtonIsKeptGoingBack();
     void cancelAndTheCloseBox_data();
     void cancelAndTheCloseBox();
     void helpIsFoundWithoutRegardToCase();
@@ -168,26 +167,6 @@ void TestFrame::theButtonLoopThroughTheWidgets()
     QCOMPARE(QString::fromStdU16String(f.window().machine().answer(1).command),
              QStringLiteral("\\setup.exe"));
     QCOMPARE(f.window().machine().answer(1).exitFlag, 1);
-}
-
-// The box of stage 8 is disabled on the 20th button only: going back to the 19th and on again
-// keeps all twenty.
-void TestFrame::theTwentiethButtonIsKeptGoingBack()
-{
-    WizardFixture f;
-    auto *box = f.child<QAbstractButton>("Check1");
-    f.nextTimes(103);
-    QCOMPARE(f.window().machine().buttNo(), 20);
-    QVERIFY(!box->isEnabled());
-    QVERIFY(!box->isChecked());
-    f.backTimes(5);
-    QCOMPARE(f.window().machine().stageAt(), AddNewStage);
-    QCOMPARE(f.window().machine().buttNo(), 19);
-    QVERIFY(box->isEnabled());
-    QVERIFY(box->isChecked());
-    f.nextTimes(6);
-    QCOMPARE(f.window().machine().stageAt(), SettingsStage);
-    QCOMPARE(f.window().machine().maxButt(), 20);
 }
 
 void TestFrame::cancelAndTheCloseBox_data()

@@ -338,9 +338,15 @@ void TestStages::theTwentiethButton()
     f.nextTimes(1);
     QCOMPARE(f.window().machine().stageAt(), 9);
     QCOMPARE(f.window().machine().maxButt(), 20);
-    f.backTimes(6); // stage 8 of button 19: the box stays disabled
+    // Back to stage 8 of button 19: its box leads on to the 20th again, which is kept.
+    f.backTimes(6);
+    QCOMPARE(f.window().machine().stageAt(), AddNewStage);
     QCOMPARE(f.window().machine().buttNo(), 19);
-    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->isChecked());
+    f.nextTimes(6);
+    QCOMPARE(f.window().machine().stageAt(), SettingsStage);
+    QCOMPARE(f.window().machine().maxButt(), 20);
 }
 
 QTEST_MAIN(TestStages)
