@@ -1,16 +1,20 @@
 #include "support_wizardfixture.h"
 
+#include "authoring/textinput.h"
+
 #include "wizard/buttonstages.h"
 #include "wizard/menustages.h"
 #include "wizard/model/commandcomposer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -53,6 +57,7 @@ class TestStages : public QObject {
     void aSubMenuWithoutMenuFiles();
     void theTargetConversion();
     void theTwentiethButton();
+    void theInternetPromptFitsTheScreen();
 };
 
 void TestStages::stageTexts_data()
@@ -347,6 +352,26 @@ void TestStages::theTwentiethButton()
     f.nextTimes(6);
     QCOMPARE(f.window().machine().stageAt(), SettingsStage);
     QCOMPARE(f.window().machine().maxButt(), 20);
+}
+
+// The real input box breaks the prompt's two carriage returns into lines, so it fits an 800 x 600
+// screen.
+void TestStages::theInternetPromptFitsTheScreen()
+{
+    DialogTextInput input(nullptr);
+    QSize size;
+    QString label;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        size = box->frameGeometry().size();
+        label = box->findChild<QLabel *>()->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(input.ask(InternetTitle(), InternetPrompt(), InternetProposal()), QString());
+    QVERIFY2(size.width() <= 800 && size.height() <= 600,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY2(label.contains(QLatin1String(":\n\nhttp://")), qPrintable(label));
 }
 
 QTEST_MAIN(TestStages)
