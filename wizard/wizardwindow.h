@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -86,6 +87,7 @@ class WizardWindow : public QWidget {
   private:
     void buildFrame();
     void buildLaterStages();
+    void takeKeysAsAButtonDoes(QPushButton *button);
     void showCurrentStage();
     void enterStage();
     void startSweepTimer(int target, int delay);
@@ -107,7 +109,8 @@ class WizardWindow : public QWidget {
     QPushButton *m_next = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_finish = nullptr;
-    QTimer m_sweepStart; // Timer1
+    std::vector<QPushButton *> m_frameButtons; // Back, Next, Cancel and "&Finish"
+    QTimer m_sweepStart;                       // Timer1
     int m_hlTarget = 0;
     bool m_leaving = false; // the close that follows a confirmed Cancel asks nothing more
 };
