@@ -293,6 +293,14 @@ void TestStages::composeWithoutTheLocator()
     ChooseKind(f, 3);
     QCOMPARE(command->text(), QString());
     QCOMPARE(f.messages.texts(), (QStringList{CreatedCommandText(), CreatedCommandText()}));
+    // The arrow keys choose a kind once: Up from the typed kind asks for a sub-menu.
+    QAbstractButton *typed = f.child<QAbstractButton>("Option5_5");
+    typed->setFocus();
+    QTest::keyClick(typed, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.locator.asked.size(), 2);
+    QCOMPARE(f.locator.asked.last().kind, LocatorKind::SubMenu);
+    QVERIFY(typed->isChecked());
 }
 
 void TestStages::theCreatedCommandFlashesTwice()
