@@ -136,9 +136,11 @@ void ButtonStages::buildCommand(QGroupBox *panel)
         auto *option = new QRadioButton(captions[i], targets);
         option->setObjectName(QStringLiteral("Option6_%1").arg(i));
         m_place.place(option, 0, i * 255, 3855, 255);
+        // Converted once the choice is done, as a command kind is composed.
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) {
-                changeTarget(i);
+                QMetaObject::invokeMethod(
+                    this, [this, i] { changeTarget(i); }, Qt::QueuedConnection);
             }
         });
         m_targets[std::size_t(i)] = option;

@@ -40,6 +40,13 @@ void ChooseKind(WizardFixture &f, int kind)
     QCoreApplication::processEvents();
 }
 
+// A click on a target option; the command is converted once the click is done.
+void ChooseTarget(WizardFixture &f, int target)
+{
+    f.child<QAbstractButton>(QStringLiteral("Option6_%1").arg(target))->click();
+    QCoreApplication::processEvents();
+}
+
 QColor CommandColour(WizardFixture &f)
 {
     return f.child<QLineEdit>("Text4")->palette().color(QPalette::Text);
@@ -252,7 +259,7 @@ void TestStages::composeAFile()
     WizardFixture f({"lumo_02.ini"});
     f.nextTimes(5);
     if (!onMedium) {
-        f.child<QAbstractButton>("Option6_1")->click();
+        ChooseTarget(f, 1);
         f.messages.shown.clear(); // the empty command is not converted
     }
     f.locator.answers.append({false, "X:\\install\\", "setup.exe"});
@@ -337,15 +344,15 @@ void TestStages::theTargetConversion()
     f.nextTimes(5);
     auto *command = f.child<QLineEdit>("Text4");
     command->setText("C:\\tools\\a.exe");
-    f.child<QAbstractButton>("Option6_1")->click(); // already on C:
+    ChooseTarget(f, 1); // already on C:
     QCOMPARE(f.messages.texts(), QStringList{UnrecognisedCommandText()});
     QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
-    f.child<QAbstractButton>("Option6_0")->click();
+    ChooseTarget(f, 0);
     QCOMPARE(command->text(), QStringLiteral("\\tools\\a.exe"));
-    f.child<QAbstractButton>("Option6_1")->click();
+    ChooseTarget(f, 1);
     QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
     command->setText("http://example.com/");
-    f.child<QAbstractButton>("Option6_0")->click();
+    ChooseTarget(f, 0);
     QCOMPARE(command->text(), QStringLiteral("http://example.com/"));
     QCOMPARE(f.messages.shown.size(), 1);
 }
