@@ -1,6 +1,7 @@
 #include "wizard/appearancestages.h"
 
 #include "authoring/colourentry.h"
+#include "authoring/dragvaluetip.h"
 #include "authoring/textinput.h"
 #include "platform/messages.h"
 #include "wizard/model/wizardtitle.h"
@@ -122,6 +123,7 @@ void AppearanceStages::buildSettings(QGroupBox *panel)
     m_gap = ScrollBar(panel, m_place, QStringLiteral("HScroll1"), QStringLiteral("Button Gap"),
                       Qt::Horizontal, QRect(120, 1920, 3855, 255), 0, 100, 0);
     connect(m_gap, &QScrollBar::valueChanged, this, &AppearanceStages::arrangeGapSample);
+    ShowValueWhileDragged(m_gap, PixelsText);
 
     Swatch(panel, m_place, QStringLiteral("Shape3_0"), SampleGrey, QRect(120, 2280, 3855, 2055));
     for (int i = 0; i < 3; ++i)
@@ -158,6 +160,8 @@ void AppearanceStages::buildSize(QGroupBox *panel)
                         Qt::Horizontal, QRect(120, 1140, 3615, 255), 20, 220, 57);
     m_height = ScrollBar(panel, m_place, QStringLiteral("VScroll1"), QStringLiteral("Button Height"),
                          Qt::Vertical, QRect(3720, 1440, 255, 2115), 15, 100, 21);
+    ShowValueWhileDragged(m_width, PixelsText);
+    ShowValueWhileDragged(m_height, PixelsText);
     Swatch(panel, m_place, QStringLiteral("Shape3_1"), SampleGrey, QRect(120, 1500, 3495, 2055));
     QPushButton *sample = addSampleButton(panel, QStringLiteral("Sample"), 3);
     m_place.place(sample, 240, 1620, 855, 315);

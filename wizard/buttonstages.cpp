@@ -1,5 +1,6 @@
 #include "wizard/buttonstages.h"
 
+#include "authoring/drivemapping.h"
 #include "authoring/textinput.h"
 #include "platform/folderfiles.h"
 #include "platform/messages.h"
@@ -267,7 +268,14 @@ std::optional<QString> ButtonStages::composed(CommandKind kind)
     case CommandKind::Typed:
         break;
     }
-    return ComposedCommand(kind, answer, onMedium);
+    const std::optional<QString> command = ComposedCommand(kind, answer, onMedium);
+    if (command && m_services.drives &&
+        LiesOutsideMedium(kind, answer, onMedium, m_services.drives->mediumDrive())) {
+        m_services.messages->show(Message{WizardTitle(),
+                                          OutsideMediumText(m_services.drives->mediumRoot(), *command),
+                                          MessageIcon::Exclamation, MessageButtons::Ok});
+    }
+    return command;
 }
 
 void ButtonStages::compose(CommandKind kind)

@@ -65,6 +65,7 @@ int main(int argc, char *argv[])
     environment.input = &input;
     environment.shell = &shell;
     lumora::DriveMapping drives = lumora::DriveMapping::ForProgramDirectory(location.nativeDirectory());
+    environment.drives = &drives;
     lumora::wizard::LocatorDialog locator(drives, messages, nullptr);
     environment.locator = &locator;
     environment.executableDirectory = QCoreApplication::applicationDirPath();

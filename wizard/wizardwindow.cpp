@@ -1,11 +1,13 @@
 #include "wizard/wizardwindow.h"
 
 #include "platform/messages.h"
+#include "wizard/appearancestages.h"
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
 #include "wizard/finishingstage.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/stagecaption.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/notepanel.h"
@@ -58,9 +60,13 @@ WizardWindow::WizardWindow(const WizardEnvironment &environment, QWidget *parent
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_environment(environment), m_place(environment.twipp),
-      m_drives(DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()))
+      m_environment(environment), m_place(environment.twipp), m_drives(environment.drives)
 {
+    if (!m_drives) {
+        m_ownDrives = std::make_unique<DriveMapping>(
+            DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()));
+        m_drives = m_ownDrives.get();
+    }
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Setup Wizard - Step x of x"));
     setAccessibleName(WizardTitle());
@@ -97,13 +103,14 @@ void WizardWindow::buildFrame()
         panel->hide();
         m_panels[std::size_t(i)] = panel;
     }
-    m_menuStages = new MenuStages({m_panels[0], m_panels[1], m_panels[2], m_panels[3]}, m_place, m_drives,
+    m_menuStages = new MenuStages({m_panels[0], m_panels[1], m_panels[2], m_panels[3]}, m_place, *m_drives,
                                   *m_environment.messages);
     ButtonStageServices services;
     services.messages = m_environment.messages;
     services.input = m_environment.input;
     services.locator = m_environment.locator;
     services.programDirectory = m_environment.location.nativeDirectory();
+    services.drives = m_drives;
     m_buttonStages = new ButtonStages({m_panels[4], m_panels[5], m_panels[6], m_panels[7], m_panels[8]},
                                       m_place, services);
     connect(m_buttonStages, &ButtonStages::addAnotherChanged, this,
@@ -157,13 +164,13 @@ void WizardWindow::buildLaterStages()
     note->setObjectName(QStringLiteral("HLBack1"));
     m_place.place(note, 120, 2640, 3855, 255);
     m_notes[FinishNote] = note;
-    auto *later = new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
+    m_later = new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
         m_machine.returnToBackground(m_buttonStages->fields());
         m_buttonStages->setFields(m_machine.fields());
         showCurrentStage();
     });
     if (!m_environment.menuName.isEmpty()) {
-        later->finishing().fileNameBox()->setText(m_environment.menuName);
+        m_later->finishing().fileNameBox()->setText(m_environment.menuName);
     }
 }
 
@@ -195,9 +202,45 @@ void WizardWindow::back()
 
 void WizardWindow::next()
 {
+    if (refuseTypedText())
+        return;
     m_machine.next(m_buttonStages->fields());
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
+}
+
+// The text typed on the stage being left, where it is one the menu file holds.
+QString WizardWindow::typedText() const
+{
+    switch (m_machine.stageAt()) {
+    case 1:
+        return m_menuStages->backgroundName();
+    case 3:
+        return m_menuStages->menuCaption();
+    case FirstButtonStage:
+        return m_buttonStages->fields().caption;
+    case FirstButtonStage + 1:
+        return m_buttonStages->fields().command;
+    case FirstButtonStage + 2:
+        return m_buttonStages->fields().description;
+    case 11:
+        return m_later->appearance().defaultText();
+    default:
+        break;
+    }
+    return {};
+}
+
+// Characters the menu file cannot store are named on the stage where they were typed, which the
+// user does not leave with Next until they are replaced.
+bool WizardWindow::refuseTypedText()
+{
+    const QString refusal = RefuseTypedText(m_machine.stageAt(), m_machine.buttNo(), typedText());
+    if (refusal.isEmpty())
+        return false;
+    m_environment.messages->show(
+        Message{WizardTitle(), refusal, MessageIcon::Exclamation, MessageButtons::Ok});
+    return true;
 }
 
 void WizardWindow::showCurrentStage()

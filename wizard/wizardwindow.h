@@ -26,6 +26,7 @@ namespace lumora::wizard {
 
 class ButtonStages;
 class FileLocator;
+class LaterStages;
 class MenuStages;
 class NotePanel;
 
@@ -33,6 +34,8 @@ class NotePanel;
 struct WizardEnvironment {
     ProgramLocation location; // the program directory, where the menu is written
     QString menuName;         // the menu file named on the command line: the proposed file name
+    // The drives the lists and the locator share; null: the window's own for the program directory.
+    DriveMapping *drives = nullptr;
     MessageService *messages = nullptr;
     TextInput *input = nullptr;
     FileLocator *locator = nullptr; // null: the command stage's locators count as cancelled
@@ -74,7 +77,7 @@ class WizardWindow : public QWidget {
     int hlTarget() const { return m_hlTarget; }
     MenuStages &menuStages() const { return *m_menuStages; }
     ButtonStages &buttonStages() const { return *m_buttonStages; }
-    const DriveMapping &drives() const { return m_drives; }
+    const DriveMapping &drives() const { return *m_drives; }
     const TwipsPlacement &placement() const { return m_place; }
     // The window's size in pixels: the Cancel button's right edge and 16 pixels, by the banner's
     // height.
@@ -95,16 +98,20 @@ class WizardWindow : public QWidget {
     void stopSweeps();
     void notePanelRepainted(int index);
     bool confirmLeaving();
+    QString typedText() const;
+    bool refuseTypedText();
     void placeOnScreen();
 
     WizardEnvironment m_environment;
     TwipsPlacement m_place;
-    DriveMapping m_drives;
+    std::unique_ptr<DriveMapping> m_ownDrives;
+    DriveMapping *m_drives;
     StageMachine m_machine;
     std::array<QGroupBox *, StageCount> m_panels{};
     std::array<NotePanel *, NoteCount> m_notes{};
     MenuStages *m_menuStages = nullptr;
     ButtonStages *m_buttonStages = nullptr;
+    LaterStages *m_later = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_cancel = nullptr;

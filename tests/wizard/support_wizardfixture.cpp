@@ -16,9 +16,11 @@ void CreateFile(const QString &path)
     }
 }
 
-WizardFixture::WizardFixture(const QStringList &files, const QString &menuName)
+WizardFixture::WizardFixture(const QStringList &files, bool marked, const QString &menuName)
 {
-    CreateFile(folder.filePath(QStringLiteral("autorun.inf")));
+    if (marked) {
+        CreateFile(folder.filePath(QStringLiteral("autorun.inf")));
+    }
     QDir().mkpath(programDirectory());
     for (const QString &name : files) {
         CreateFile(QDir(programDirectory()).filePath(name));

@@ -56,10 +56,13 @@ void TestFrame::placesInTwips()
     QCOMPARE(highlight->palette().color(QPalette::Window), f.window().palette().color(QPalette::Light));
     // Placed at a quarter of the free space of a 1024 x 768 screen.
     QCOMPARE(f.window().pos(), QPoint((1024 - 345) / 4, (768 - 354) / 4));
-    // Inside their panels: the note panels, stage 1's lists, the command field.
+    // Inside their panels: the note panels, stage 1's path line and the lists one row below it,
+    // the command field.
     QCOMPARE(f.child<QWidget>("HLBack0")->geometry(), QRect(8, 72, 257, 17));
-    QCOMPARE(f.child<QWidget>("File1")->geometry(), QRect(8, 96, 121, 186));
-    QCOMPARE(f.child<QWidget>("Dir1")->geometry(), QRect(136, 100, 129, 182));
+    QCOMPARE(f.child<QWidget>("PathLine")->geometry(), QRect(8, 72, 257, 21));
+    QCOMPARE(f.child<QWidget>("Text1")->geometry(), QRect(8, 96, 121, 19));
+    QCOMPARE(f.child<QWidget>("File1")->geometry(), QRect(8, 120, 121, 162));
+    QCOMPARE(f.child<QWidget>("Dir1")->geometry(), QRect(136, 124, 129, 158));
     QCOMPARE(f.child<QWidget>("Text4")->geometry(), QRect(24, 219, 241, 19));
 }
 
@@ -100,7 +103,7 @@ void TestFrame::startUp()
     QCOMPARE(f.window().panel(0)->title(), QStringLiteral("Welcome"));
     QCOMPARE(f.child<QLineEdit>("Text9")->text(), QStringLiteral("lumorun.ini"));
     // A menu named on the command line is the name proposed.
-    WizardFixture named({}, "lumo_x.ini");
+    WizardFixture named({}, true, "lumo_x.ini");
     QCOMPARE(named.child<QLineEdit>("Text9")->text(), QStringLiteral("lumo_x.ini"));
     for (int i = 1; i < WizardWindow::StageCount; ++i) {
         QVERIFY(!f.window().panel(i)->isVisible());

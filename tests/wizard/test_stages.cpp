@@ -1,8 +1,9 @@
 #include "support_wizardfixture.h"
 
+#include "authoring/drivemapping.h"
 #include "authoring/textinput.h"
-
 #include "wizard/buttonstages.h"
+#include "wizard/locatordialog.h"
 #include "wizard/menustages.h"
 #include "wizard/model/commandcomposer.h"
 
@@ -11,10 +12,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +70,9 @@ class TestStages : public QObject {
     void aDriveThatDoesNotAnswer();
     void aHugeOrMissingFolder();
     void thePlaceOptions();
+    void theRootOfTheCd();
+    void aPathTypedAboveTheBackgroundLists();
+    void aFileOfAMediumWithoutAutorunInf();
     void composeAFile_data();
     void composeAFile();
     void composeWithoutTheLocator();
@@ -240,38 +247,166 @@ void TestStages::composeAFile_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("onMedium");
+    QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption"); // of the locator
-    QTest::newRow("a program on the medium") << 0 << true << "\\install\\setup.exe"
-                                             << "Open Document or Program...";
-    QTest::newRow("a program on C:") << 0 << false << "X:\\install\\setup.exe"
-                                     << "Open Document or Program...";
-    QTest::newRow("a directory") << 1 << true << "\\install\\"
-                                 << "Open Directory...";
-    QTest::newRow("a sub-menu") << 4 << true << "setup.exe"
-                                << "Open New Lumora Menu...";
+    QTest::addColumn<bool>("warned");     // that the target lies off the medium
+    QTest::newRow("a program on the medium") << 0 << true << "D:\\install\\"
+                                             << "\\install\\setup.exe"
+                                             << "Open Document or Program..." << false;
+    QTest::newRow("a program on C:") << 0 << false << "X:\\install\\"
+                                     << "X:\\install\\setup.exe"
+                                     << "Open Document or Program..." << false;
+    QTest::newRow("a program off the medium, for the CD") << 0 << true << "C:\\home\\ann\\"
+                                                          << "\\home\\ann\\setup.exe"
+                                                          << "Open Document or Program..." << true;
+    QTest::newRow("a directory") << 1 << true << "D:\\install\\"
+                                 << "\\install\\"
+                                 << "Open Directory..." << false;
+    QTest::newRow("a directory off the medium") << 1 << true << "C:\\tmp"
+                                                << "\\tmp\\"
+                                                << "Open Directory..." << true;
+    QTest::newRow("a sub-menu") << 4 << true << "C:\\install\\"
+                                << "setup.exe"
+                                << "Open New Lumora Menu..." << false;
 }
 
 void TestStages::composeAFile()
 {
     QFETCH(int, kind);
     QFETCH(bool, onMedium);
+    QFETCH(QString, picked);
+    QFETCH(QString, command);
+    QFETCH(bool, warned);
     WizardFixture f({"lumo_02.ini"});
     f.nextTimes(5);
     if (!onMedium) {
         ChooseTarget(f, 1);
         f.messages.shown.clear(); // the empty command is not converted
     }
-    f.locator.answers.append({false, "X:\\install\\", "setup.exe"});
+    f.locator.answers.append({false, picked, "setup.exe"});
     QColor duringMessage;
     f.messages.whenShown = [&](const Message &) { duringMessage = CommandColour(f); };
     ChooseKind(f, kind);
-    QTEST(f.child<QLineEdit>("Text4")->text(), "command");
+    QCOMPARE(f.child<QLineEdit>("Text4")->text(), command);
     QTEST(f.locator.asked.value(0).caption, "caption");
-    QCOMPARE(f.messages.texts(), QStringList{CreatedCommandText()});
-    QCOMPARE(f.messages.titles(), QStringList{"Lumora Setup Wizard"});
+    QStringList said{CreatedCommandText()};
+    if (warned) {
+        said.prepend(OutsideMediumText(f.mediumRoot(), command));
+        QCOMPARE(f.messages.shown.first().icon, MessageIcon::Exclamation);
+        QVERIFY(said.first().contains(f.mediumRoot()));
+    }
+    QCOMPARE(f.messages.texts(), said);
+    QCOMPARE(f.messages.titles().value(0), QStringLiteral("Lumora Setup Wizard"));
     QCOMPARE(duringMessage, QColor(255, 0, 0));
     QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
+}
+
+// Where the root of the CD lies is said on the welcome stage, and the author may move it up.
+void TestStages::theRootOfTheCd()
+{
+    WizardFixture marked;
+    QVERIFY(marked.child<QLabel>("MediumRootText")->text().contains("holds autorun.inf"));
+    QCOMPARE(marked.child<QLineEdit>("MediumRoot")->text(), marked.mediumRoot());
+
+    WizardFixture f({"back.bmp"}, false);
+    QCOMPARE(
+        f.child<QLabel>("MediumRootText")->text(),
+        QStringLiteral("No autorun.inf lies above this menu's folder yet, so the folder above it is taken "
+                       "as the root of the CD. Commands for targets on the CD start there:"));
+    QCOMPARE(f.child<QLineEdit>("MediumRoot")->text(), f.mediumRoot());
+    QVERIFY(f.child<QWidget>("MediumRootText")->isVisible());
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun"));
+    QCOMPARE(f.child<QComboBox>("Drive1")->count(), 2);
+
+    // Not the program directory itself: the player does not run from a root.
+    QVERIFY(!f.window().menuStages().chooseMediumRoot(f.programDirectory()));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.texts().first().contains(f.programDirectory()));
+    QCOMPARE(f.window().drives().mediumRoot(), f.mediumRoot());
+
+    // The button asks the desktop's folder dialog.
+    const QString above = QFileInfo(f.mediumRoot()).absolutePath();
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(above);
+        static_cast<QDialog *>(dialog)->accept();
+        answered = true;
+    });
+    f.click("MediumRootButton");
+    QVERIFY(answered);
+    QCOMPARE(f.window().drives().mediumRoot(), above);
+    const QString name = QFileInfo(f.mediumRoot()).fileName();
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), "D:\\" + name + "\\lumorun");
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("back.bmp"));
+    QCOMPARE(f.child<QLineEdit>("MediumRoot")->text(), above);
+    QVERIFY(f.child<QLabel>("MediumRootText")->text().contains("you chose"));
+}
+
+// The line above the background stage's lists takes a typed or pasted path.
+void TestStages::aPathTypedAboveTheBackgroundLists()
+{
+    WizardFixture f({"back.bmp", "pictures/Photo.bmp"});
+    f.nextTimes(1);
+    auto *line = f.child<QLineEdit>("PathText");
+    QCOMPARE(line->text(), f.programDirectory());
+    line->setFocus();
+    line->setText(QDir(f.programDirectory()).filePath("pictures/Photo.bmp"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun\\pictures"));
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("Photo.bmp"));
+    QCOMPARE(Items(f.child<QListWidget>("Dir1")), (QStringList{"D:\\", "lumorun", "pictures"}));
+    QCOMPARE(f.window().machine().stageAt(), 1); // Return moved the lists, nothing else
+    // A folder keeps the name; a path that leads nowhere is told and moves nothing.
+    f.window().menuStages().enterPath("d:\\LUMORUN");
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun"));
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("Photo.bmp"));
+    f.window().menuStages().enterPath("/no/such/folder");
+    QCOMPARE(f.messages.texts(), QStringList{"Cannot find the folder or file:\r/no/such/folder"});
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun"));
+}
+
+// The whole way on a medium without autorun.inf yet: the real locator, a file typed into its
+// path line, and a command below the medium's root that the player opens on the disc.
+void TestStages::aFileOfAMediumWithoutAutorunInf()
+{
+    QTemporaryDir folder;
+    const QString disc = folder.filePath("disc");
+    CreateFile(disc + "/docs/ReadMe.txt");
+    QVERIFY(QDir().mkpath(disc + "/lumorun"));
+    qunsetenv("LUMORA_DRIVE");
+    ScriptedMessages messages;
+    ScriptedInput input;
+    DriveMapping drives = DriveMapping::ForProgramDirectory(disc + "/lumorun");
+    LocatorDialog locator(drives, messages, nullptr);
+    WizardEnvironment environment;
+    environment.location = ProgramLocation::ForDirectory(disc + "/lumorun");
+    environment.drives = &drives;
+    environment.messages = &messages;
+    environment.input = &input;
+    environment.locator = &locator;
+    WizardWindow wizard(environment);
+    wizard.start();
+    for (int i = 0; i < 5; ++i) {
+        wizard.next();
+    }
+    // The kind composes once the click is done: the locator opens then, and this answers it.
+    wizard.findChild<QAbstractButton *>("Option5_0")->click();
+    QTimer::singleShot(0, this, [&] {
+        auto *window = qobject_cast<LocatorWindow *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        window->enterPath(disc + "/docs/ReadMe.txt");
+        window->findChild<QAbstractButton *>("Command1")->click();
+    });
+    QCoreApplication::processEvents();
+    const QString command = wizard.findChild<QLineEdit *>("Text4")->text();
+    QCOMPARE(command, QStringLiteral("\\docs\\ReadMe.txt"));
+    QCOMPARE(messages.texts(), QStringList{CreatedCommandText()}); // no warning
+    // As the player resolves it on the disc, mounted anywhere as drive E:.
+    const ProgramLocation onDisc = ProgramLocation::ForDirectory(disc + "/lumorun", disc, QLatin1Char('E'));
+    QVERIFY(onDisc.fileExists(QStringLiteral("E:") + command));
 }
 
 void TestStages::composeWithoutTheLocator()
