@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <set>
 #include <unordered_set>
@@ -25,7 +26,7 @@ constexpr int64_t BatchBytes = int64_t(1) << 30;
 
 struct PlannedFile {
     QByteArray name;
-    EntryStamp stamp;                // of the medium's file when it was first read
+    EntryStamp stamp;                 // of the medium's file when it was first read
     const AddedFile *added = nullptr; // what pack adds, in place of a file of the medium
 };
 
@@ -101,8 +102,10 @@ class MediumWalk {
         const EntryStamp stamp = folder.stat(name, true, &error);
         if (stamp.kind == Kind::None) {
             const bool link = folder.stat(name, false).kind == Kind::Link;
-            return fail(error, path, link ? QStringLiteral("a link that leads nowhere")
-                                          : error.isEmpty() ? QStringLiteral("it is gone") : error);
+            return fail(error, path,
+                        link              ? QStringLiteral("a link that leads nowhere")
+                        : error.isEmpty() ? QStringLiteral("it is gone")
+                                          : error);
         }
         if (stamp.kind == Kind::Folder) {
             const FolderHandle inside = folder.openFolder(name, true, &error);
@@ -139,8 +142,9 @@ void AddPlanned(PlannedFolder &top, const AddedFile &added)
         folder = &*found;
     }
     auto &files = folder->files;
-    files.erase(std::remove_if(files.begin(), files.end(), [&](const PlannedFile &f) { return f.name == name; }),
-                files.end());
+    files.erase(
+        std::remove_if(files.begin(), files.end(), [&](const PlannedFile &f) { return f.name == name; }),
+        files.end());
     files.push_back(PlannedFile{name, {}, &added});
 }
 
@@ -150,6 +154,8 @@ struct Pending {
     QByteArray temporary;
     QByteArray name;
     QByteArray below;
+    uint64_t device = 0;
+    int unnamed = -1; // a file with no name yet, held open until it gets one; else `temporary` names it
 };
 
 class Layout {
@@ -160,7 +166,12 @@ class Layout {
     {
     }
 
-    ~Layout() { discardPending(); }
+    ~Layout()
+    {
+        if (m_inFlight.valid())
+            m_inFlight.wait();
+        Discard(m_pending);
+    }
 
     bool run(const PlannedFolder &top)
     {
@@ -172,7 +183,7 @@ class Layout {
         const FolderHandle medium = FolderHandle::Open(m_root, &error);
         if (!medium.isOpen())
             return fail(QStringLiteral("cannot read %1: %2").arg(ShownName(m_root), error));
-        return layFolder(top, &medium, folder, {}) && flush();
+        return layFolder(top, &medium, folder, {}) && flush(true);
     }
 
   private:
@@ -192,20 +203,19 @@ class Layout {
         std::vector<QByteArray> listed;
         if (!folder->list(listed, &error))
             return fail(QStringLiteral("cannot read %1: %2").arg(there(below), error));
-        std::unordered_set<uint64_t> kept; // what the medium's names lead to there
         for (const PlannedFile &file : plan.files) {
-            if (!layFile(file, medium, folder, Joined(below, file.name), kept))
+            if (!layFile(file, medium, folder, Joined(below, file.name)))
                 return false;
         }
         for (const PlannedFolder &inside : plan.folders) {
-            if (!laySubfolder(inside, medium, *folder, below, kept))
+            if (!laySubfolder(inside, medium, *folder, below))
                 return false;
         }
-        return sortOutLeftovers(plan, *folder, below, listed, kept);
+        return sortOutLeftovers(plan, *folder, below, listed);
     }
 
     bool laySubfolder(const PlannedFolder &plan, const FolderHandle *medium, const FolderHandle &folder,
-                      const QByteArray &below, std::unordered_set<uint64_t> &kept)
+                      const QByteArray &below)
     {
         QString error;
         const QByteArray path = Joined(below, plan.name);
@@ -220,7 +230,6 @@ class Layout {
         auto inside = std::make_shared<const FolderHandle>(folder.openFolder(plan.name, false, &error));
         if (!inside->isOpen())
             return fail(QStringLiteral("cannot open the folder %1: %2").arg(there(path), error));
-        kept.insert(StampOf(inside->descriptor()).inode);
         FolderHandle source;
         if (plan.onMedium) {
             source = medium->openFolder(plan.name, true, &error);
@@ -231,8 +240,7 @@ class Layout {
     }
 
     bool layFile(const PlannedFile &file, const FolderHandle *medium,
-                 const std::shared_ptr<const FolderHandle> &folder, const QByteArray &below,
-                 std::unordered_set<uint64_t> &kept)
+                 const std::shared_ptr<const FolderHandle> &folder, const QByteArray &below)
     {
         ++m_result.files;
         QString error;
@@ -241,18 +249,19 @@ class Layout {
             return fail(QStringLiteral("cannot read %1: %2").arg(there(below), error));
         if (present.kind == Kind::Folder) {
             if (!m_options.removeLeftovers) {
-                return fail(QStringLiteral("%1 is a folder where the medium has a file (--delete replaces it)")
-                                .arg(there(below)));
+                return fail(
+                    QStringLiteral("%1 is a folder where the medium has a file (--delete replaces it)")
+                        .arg(there(below)));
             }
             if (!folder->remove(file.name, &error))
                 return fail(QStringLiteral("cannot remove %1: %2").arg(there(below), error));
         } else if (present.kind == Kind::File && isInPlace(file, *folder, present)) {
-            kept.insert(present.inode);
             return true;
         }
+        m_nameIsFree = present.kind == Kind::None;
         const bool fromBytes = file.added && file.added->source.isEmpty();
-        const bool written = fromBytes ? writeAdded(*file.added, folder, file.name, below, kept)
-                                       : copy(file, medium, folder, below, kept);
+        const bool written =
+            fromBytes ? writeAdded(*file.added, folder, file.name, below) : copy(file, medium, folder, below);
         if (!written)
             return false;
         m_result.copied.append(ShownName(below));
@@ -274,7 +283,8 @@ class Layout {
         if (present.size != file.added->bytes.size())
             return false;
         QFile existing;
-        const int descriptor = folder.openFileToRead(file.name, false, nullptr);
+        EntryStamp opened;
+        const int descriptor = folder.openFileToRead(file.name, false, opened, nullptr);
         return descriptor >= 0 && existing.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle) &&
                existing.readAll() == file.added->bytes;
     }
@@ -289,8 +299,7 @@ class Layout {
     // The medium's file (or the Windows player pack adds), read to its end and checked against
     // what it was when the medium was first read.
     bool copy(const PlannedFile &file, const FolderHandle *medium,
-              const std::shared_ptr<const FolderHandle> &folder, const QByteArray &below,
-              std::unordered_set<uint64_t> &kept)
+              const std::shared_ptr<const FolderHandle> &folder, const QByteArray &below)
     {
         QString error;
         FolderHandle addedFolder;
@@ -305,22 +314,23 @@ class Layout {
             planned = addedSourceStamp(*file.added);
             medium = &addedFolder;
         }
-        const int from = medium && medium->isOpen() ? medium->openFileToRead(name, true, &error) : -1;
+        EntryStamp opened;
+        const int from = medium && medium->isOpen() ? medium->openFileToRead(name, true, opened, &error) : -1;
         if (from < 0)
             return fail(QStringLiteral("cannot read %1: %2").arg(shown, error));
-        const bool copied = copyOpen(from, planned, shown, folder, file.name, below, kept);
+        const bool copied = copyOpen(from, opened, planned, shown, folder, file.name, below);
         CloseChecked(from, nullptr);
         return copied;
     }
 
-    bool copyOpen(int from, const EntryStamp &planned, const QString &shown,
+    bool copyOpen(int from, const EntryStamp &opened, const EntryStamp &planned, const QString &shown,
                   const std::shared_ptr<const FolderHandle> &folder, const QByteArray &name,
-                  const QByteArray &below, std::unordered_set<uint64_t> &kept)
+                  const QByteArray &below)
     {
         auto unchanged = [&](const EntryStamp &now) {
             return now.size == planned.size && now.modifiedNs == planned.modifiedNs;
         };
-        if (!unchanged(StampOf(from)))
+        if (!unchanged(opened))
             return fail(QStringLiteral("%1 changed while the medium was packed").arg(shown));
         QString error;
         const int to = startPending(folder, name, below, error);
@@ -340,11 +350,11 @@ class Layout {
             return fail(QStringLiteral("%1 changed while the medium was packed").arg(shown));
         }
         SetModeAndTime(to, planned.mode, planned.modifiedNs);
-        return finishPending(to, below, kept);
+        return finishPending(to, below);
     }
 
     bool writeAdded(const AddedFile &added, const std::shared_ptr<const FolderHandle> &folder,
-                    const QByteArray &name, const QByteArray &below, std::unordered_set<uint64_t> &kept)
+                    const QByteArray &name, const QByteArray &below)
     {
         QString error;
         const int to = startPending(folder, name, below, error);
@@ -356,70 +366,131 @@ class Layout {
         m_result.bytes += added.bytes.size();
         m_pendingBytes += added.bytes.size();
         SetMode(to, added.executable ? (m_newFileMode | 0111) : m_newFileMode);
-        return finishPending(to, below, kept);
+        return finishPending(to, below);
     }
 
+    // A new name gets a file with no name until then (no temporary name to make and remove in
+    // the folder); a file to replace gets a temporary name beside it.
     int startPending(const std::shared_ptr<const FolderHandle> &folder, const QByteArray &name,
                      const QByteArray &below, QString &error)
     {
+        if (m_nameIsFree && m_pending.size() < m_unnamedAtOnce) {
+            const int unnamed = folder->createUnnamed();
+            if (unnamed >= 0) {
+                m_pending.push_back(Pending{folder, {}, name, below, folder->device(), unnamed});
+                return unnamed;
+            }
+            m_unnamedAtOnce = 0; // the file system makes none (FAT)
+        }
         QByteArray temporary;
         const int to = folder->createTemporary(temporary, &error);
         if (to >= 0)
-            m_pending.push_back(Pending{folder, temporary, name, below});
+            m_pending.push_back(Pending{folder, temporary, name, below, folder->device(), -1});
         return to;
     }
 
-    bool finishPending(int to, const QByteArray &below, std::unordered_set<uint64_t> &kept)
+    bool finishPending(int to, const QByteArray &below)
     {
-        kept.insert(StampOf(to).inode);
         QString error;
-        if (!CloseChecked(to, &error))
+        if (m_pending.back().unnamed < 0 && !CloseChecked(to, &error))
             return fail(QStringLiteral("cannot write %1: %2").arg(there(below), error));
-        if (m_pending.size() >= BatchFiles || m_pendingBytes >= BatchBytes)
+        if (m_pending.size() >= BatchFiles || m_pendingBytes >= BatchBytes ||
+            (m_pending.back().unnamed >= 0 && m_pending.size() >= m_unnamedAtOnce))
             return flush();
         return true;
     }
 
-    // The files written so far take their names once their bytes are on the disk.
-    bool flush()
+    // The files written so far take their names once their bytes are on the disk: in a thread
+    // of their own, while the next files are written (the wait for the disk is most of the time
+    // of a copy). One batch at a time, in order.
+    bool flush(bool last = false)
+    {
+        if (!collect())
+            return false;
+        m_inFlight = std::async(std::launch::async, PutInPlace, std::move(m_pending), m_folder);
+        m_pending.clear();
+        m_pendingBytes = 0;
+        return !last || collect();
+    }
+
+    // Waits for the batch in flight; false with its error.
+    bool collect()
+    {
+        if (!m_inFlight.valid())
+            return true;
+        const QString error = m_inFlight.get();
+        return error.isEmpty() || fail(error);
+    }
+
+    static bool PutOneInPlace(Pending &p, QString &error)
+    {
+        if (p.unnamed < 0)
+            return p.folder->rename(p.temporary, p.name, &error);
+        const bool linked = p.folder->giveName(p.unnamed, p.name, &error);
+        const bool closed = CloseChecked(p.unnamed, linked ? &error : nullptr);
+        p.unnamed = -1;
+        return linked && closed;
+    }
+
+    static QString PutInPlace(std::vector<Pending> batch, const QByteArray &top)
     {
         QString error;
+        auto failed = [&](const QByteArray &below) {
+            Discard(batch);
+            return QStringLiteral("cannot write %1: %2").arg(ShownName(Joined(top, below)), error);
+        };
         std::set<uint64_t> synced;
-        for (const Pending &p : m_pending) {
-            const uint64_t device = StampOf(p.folder->descriptor()).device;
-            if (synced.insert(device).second && !p.folder->syncFileSystem(&error))
-                return fail(QStringLiteral("cannot write %1: %2").arg(there(p.below), error));
+        for (const Pending &p : batch) {
+            if (synced.insert(p.device).second && !p.folder->syncFileSystem(&error))
+                return failed(p.below);
         }
         std::vector<const FolderHandle *> folders;
-        for (std::size_t done = 0; done < m_pending.size(); ++done) {
-            const Pending &p = m_pending[done];
-            if (!p.folder->rename(p.temporary, p.name, &error)) {
-                m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(done));
-                return fail(QStringLiteral("cannot write %1: %2").arg(there(p.below), error));
-            }
+        for (Pending &p : batch) {
+            if (!PutOneInPlace(p, error))
+                return failed(p.below);
+            p.temporary.clear();
             if (folders.empty() || folders.back() != p.folder.get())
                 folders.push_back(p.folder.get());
         }
         for (const FolderHandle *folder : folders) {
             if (!folder->sync(&error))
-                return fail(QStringLiteral("cannot write %1: %2").arg(ShownName(m_folder), error));
+                return failed({});
         }
-        m_pending.clear();
-        m_pendingBytes = 0;
-        return true;
+        return {};
     }
 
-    void discardPending()
+    static void Discard(std::vector<Pending> &pending)
     {
-        for (const Pending &p : m_pending)
-            p.folder->remove(p.temporary, nullptr);
-        m_pending.clear();
+        for (const Pending &p : pending) {
+            if (p.unnamed >= 0) {
+                CloseChecked(p.unnamed, nullptr); // a file with no name is gone with its descriptor
+            } else if (!p.temporary.isEmpty()) {
+                p.folder->remove(p.temporary, nullptr);
+            }
+        }
+        pending.clear();
+    }
+
+    // True when `name` leads where a name of the medium does: the same file in another letter
+    // case, on a file system that does not tell them apart (FAT).
+    static bool isAnotherSpelling(const FolderHandle &folder, const QByteArray &name, const EntryStamp &stamp,
+                                  const std::unordered_set<QByteArray> &wanted)
+    {
+        const QString folded = QString::fromUtf8(name).toCaseFolded();
+        for (const QByteArray &other : wanted) {
+            if (QString::fromUtf8(other).toCaseFolded() == folded) {
+                const EntryStamp there = folder.stat(other, false);
+                if (there.kind != Kind::None && there.device == stamp.device && there.inode == stamp.inode)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // What the folder holds that the medium does not: listed, or removed when asked. A name that
     // leads to what a medium's name leads to (another letter case on FAT) is the medium's.
     bool sortOutLeftovers(const PlannedFolder &plan, const FolderHandle &folder, const QByteArray &below,
-                          const std::vector<QByteArray> &listed, const std::unordered_set<uint64_t> &kept)
+                          const std::vector<QByteArray> &listed)
     {
         std::unordered_set<QByteArray> wanted;
         for (const PlannedFile &file : plan.files)
@@ -430,7 +501,7 @@ class Layout {
             if (wanted.count(name))
                 continue;
             const EntryStamp stamp = folder.stat(name, false);
-            if (stamp.kind == Kind::None || kept.count(stamp.inode))
+            if (stamp.kind == Kind::None || isAnotherSpelling(folder, name, stamp, wanted))
                 continue;
             if (IsTemporaryName(name) && stamp.kind == Kind::File) {
                 folder.remove(name, nullptr); // of a copy cut short
@@ -455,7 +526,12 @@ class Layout {
     LayoutResult &m_result;
     unsigned m_newFileMode = NewFileMode();
     int64_t m_granularityNs = 1;
+    bool m_nameIsFree = false; // for the file being written
+    // Files with no name are held open until the write-out: as many at once as this process may
+    // hold open, less some for the folders, for two batches (one in flight).
+    std::size_t m_unnamedAtOnce = std::size_t(std::max(0, RaiseOpenFileLimit() - 256)) / 2;
     std::vector<Pending> m_pending;
+    std::future<QString> m_inFlight; // the error of the batch taking its names, empty when none
     int64_t m_pendingBytes = 0;
 };
 

@@ -27,12 +27,13 @@ struct LayoutOptions {
 struct LayoutResult {
     bool ok = false;
     QString error;
-    qint64 bytes = 0;      // copied or written
-    int files = 0;         // files of the medium in the folder, copied or already there
-    QStringList copied;    // below the folder, what this run copied or wrote
-    QStringList replaced;  // of those, what took the place of a different file (or a link) there
-    QStringList leftovers; // what the folder holds that the medium does not, left alone (a folder ends in "/")
-    QStringList removed;   // the same, removed with removeLeftovers
+    qint64 bytes = 0;     // copied or written
+    int files = 0;        // files of the medium in the folder, copied or already there
+    QStringList copied;   // below the folder, what this run copied or wrote
+    QStringList replaced; // of those, what took the place of a different file (or a link) there
+    QStringList
+        leftovers;       // what the folder holds that the medium does not, left alone (a folder ends in "/")
+    QStringList removed; // the same, removed with removeLeftovers
 };
 
 // Makes `folder` (a stick's mount point) hold exactly the files of the medium at `root` with those

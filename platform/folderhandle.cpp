@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -127,7 +128,14 @@ FolderHandle FolderHandle::openFolder(const QByteArray &name, bool follow, QStri
     return FolderHandle(descriptor);
 }
 
-int FolderHandle::openFileToRead(const QByteArray &name, bool follow, QString *error) const
+uint64_t FolderHandle::device() const
+{
+    if (m_device == 0)
+        m_device = StampOf(m_descriptor).device;
+    return m_device;
+}
+
+int FolderHandle::openFileToRead(const QByteArray &name, bool follow, EntryStamp &stamp, QString *error) const
 {
     const int descriptor = ::openat(m_descriptor, name.constData(),
                                     O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
@@ -144,8 +152,8 @@ int FolderHandle::openFileToRead(const QByteArray &name, bool follow, QString *e
         ::close(descriptor);
         return -1;
     }
-    // Reads of a regular file wait for the disk, as they should.
-    ::fcntl(descriptor, F_SETFL, 0);
+    // O_NONBLOCK does nothing to a regular file: its reads wait for the disk all the same.
+    stamp = FromStat(info);
     return descriptor;
 }
 
@@ -174,6 +182,19 @@ int FolderHandle::createTemporary(QByteArray &name, QString *error) const
 bool FolderHandle::canRead(const QByteArray &name, QString *error) const
 {
     return ::faccessat(m_descriptor, name.constData(), R_OK, AT_EACCESS) == 0 || Fail(error);
+}
+
+int FolderHandle::createUnnamed() const
+{
+    return ::openat(m_descriptor, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+}
+
+bool FolderHandle::giveName(int unnamed, const QByteArray &name, QString *error) const
+{
+    // Through /proc, which needs no privilege (linking the descriptor itself does).
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+    return ::linkat(AT_FDCWD, self.constData(), m_descriptor, name.constData(), AT_SYMLINK_FOLLOW) == 0 ||
+           Fail(error);
 }
 
 bool FolderHandle::makeFolder(const QByteArray &name, QString *error) const
@@ -277,8 +298,30 @@ bool WriteBytes(int to, const QByteArray &bytes, QString *error)
     return WriteAll(to, bytes.constData(), std::size_t(bytes.size()), error);
 }
 
+namespace {
+
+// The kernel's copy, without the bytes passing through this process; false where it cannot (or
+// on any error: the copy goes on by reads and writes, which tell a read error from a write error).
+bool CopyInKernel(int from, int to, int64_t &bytes)
+{
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(1) << 30, 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0)
+            return false;
+        if (copied == 0)
+            return true;
+        bytes += copied;
+    }
+}
+
+} // namespace
+
 bool CopyBytes(int from, int to, int64_t &bytes, bool &readFailed, QString *error)
 {
+    if (CopyInKernel(from, to, bytes))
+        return true;
     static thread_local std::vector<char> buffer(256 * 1024);
     for (;;) {
         const ssize_t got = ::read(from, buffer.data(), buffer.size());
@@ -321,6 +364,21 @@ bool CloseChecked(int descriptor, QString *error)
     return ::close(descriptor) == 0 || Fail(error);
 }
 
+int RaiseOpenFileLimit()
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 0;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        if (limit.rlim_cur > 1048576)
+            limit.rlim_cur = 1048576;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return limit.rlim_cur > 1048576 ? 1048576 : int(limit.rlim_cur);
+}
+
 QString ShownName(const QByteArray &name)
 {
     QString shown;
@@ -328,8 +386,11 @@ QString ShownName(const QByteArray &name)
     const qsizetype size = name.size();
     for (qsizetype i = 0; i < size;) {
         const unsigned char lead = bytes[i];
-        const int length = lead < 0x80 ? 1 : lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
-                                         : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+        const int length = lead < 0x80                    ? 1
+                           : lead >= 0xc2 && lead <= 0xdf ? 2
+                           : lead >= 0xe0 && lead <= 0xef ? 3
+                           : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                          : 0;
         bool valid = length > 0 && i + length <= size;
         for (int k = 1; valid && k < length; ++k)
             valid = (bytes[i + k] & 0xc0) == 0x80;

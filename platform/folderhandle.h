@@ -38,6 +38,8 @@ class FolderHandle {
 
     bool isOpen() const { return m_descriptor >= 0; }
     int descriptor() const { return m_descriptor; }
+    // The file system the folder is on.
+    uint64_t device() const;
 
     // The names in the folder but "." and "..".
     bool list(std::vector<QByteArray> &names, QString *error) const;
@@ -46,13 +48,19 @@ class FolderHandle {
     // A folder inside, by name; a link is followed only when `follow`.
     FolderHandle openFolder(const QByteArray &name, bool follow, QString *error) const;
     // A file inside for reading: never blocks (a FIFO put in its place is refused), and only a
-    // regular file opens. `follow` takes a link to what it names. -1 on failure.
-    int openFileToRead(const QByteArray &name, bool follow, QString *error) const;
+    // regular file opens. `follow` takes a link to what it names. -1 on failure; `stamp` is that
+    // of the file opened.
+    int openFileToRead(const QByteArray &name, bool follow, EntryStamp &stamp, QString *error) const;
     // A new file of a short name of fixed length (`TemporaryPrefix` and six letters or digits)
     // that no other file has; the descriptor, or -1.
     int createTemporary(QByteArray &name, QString *error) const;
     // True when this process may read the file (a file of mode 000 is not, for a normal user).
     bool canRead(const QByteArray &name, QString *error) const;
+    // A new file in the folder with no name (it vanishes when closed unless giveName names it);
+    // -1 where the file system cannot make one.
+    int createUnnamed() const;
+    // Names a file of createUnnamed; fails when the name is taken.
+    bool giveName(int unnamed, const QByteArray &name, QString *error) const;
     bool makeFolder(const QByteArray &name, QString *error) const;
     // Puts `from` in the place of `to`: a link under `to` is replaced, never followed.
     bool rename(const QByteArray &from, const QByteArray &to, QString *error) const;
@@ -68,6 +76,7 @@ class FolderHandle {
   private:
     explicit FolderHandle(int descriptor) : m_descriptor(descriptor) {}
     int m_descriptor = -1;
+    mutable uint64_t m_device = 0;
 };
 
 extern const char *const TemporaryPrefix; // ".lumora-"
@@ -88,6 +97,9 @@ void SetMode(int descriptor, unsigned mode);
 // The permission bits a new file gets from the user's mask.
 unsigned NewFileMode();
 bool CloseChecked(int descriptor, QString *error);
+
+// Raises the number of files this process may hold open as far as the system lets it; that number.
+int RaiseOpenFileLimit();
 
 // A name for messages: UTF-8 shown as it is, any other byte as \xNN.
 QString ShownName(const QByteArray &name);

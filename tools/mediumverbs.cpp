@@ -23,8 +23,9 @@ constexpr int Refused = 1;
 constexpr int UsageError = 2;
 
 const char *const CheckUsage = "usage: lumotool check MEDIUM [--json]\n";
-const char *const PackUsage = "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
-                              "       lumotool pack MEDIUM --into FOLDER [--delete] [--label NAME] [--force] [--json]\n";
+const char *const PackUsage =
+    "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
+    "       lumotool pack MEDIUM --into FOLDER [--delete] [--label NAME] [--force] [--json]\n";
 
 void Print(std::FILE *stream, const QString &text)
 {

@@ -112,7 +112,8 @@ a_name_the_stick_cannot_hold_fails() {
     m=$(medium badname) s="$WORK/badname-stick"
     printf 'latin-1\r\n' >"$m/"$'!caf\xe9.txt' # the first file the copy names
     # What FAT answers for a name it cannot hold.
-    strace -f -o /dev/null -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:error=EINVAL \
+    strace -f -o /dev/null -e trace=rename,renameat,renameat2,link,linkat \
+        -e inject=rename,renameat,renameat2,link,linkat:error=EINVAL \
         "$LUMOTOOL" pack "$m" --into "$s" >"$WORK/out" 2>"$WORK/err"
     RC=$?
     check "a name the stick cannot hold fails the pack" [ "$RC" = 1 ]
@@ -186,7 +187,8 @@ read_errors_fail() {
     pack_into "$m" "$s"
     cp "$s/docs/readme.txt" "$WORK/old-readme"
     printf 'A new readme.\r\n' >"$m/docs/readme.txt"
-    strace -f -o /dev/null -P "$m/docs/readme.txt" -e trace=read -e inject=read:error=EIO \
+    strace -f -o /dev/null -P "$m/docs/readme.txt" -e trace=read,copy_file_range \
+        -e inject=read,copy_file_range:error=EIO \
         "$LUMOTOOL" pack "$m" --into "$s" >"$WORK/out" 2>"$WORK/err"
     RC=$?
     check "a read error fails --into" [ "$RC" = 1 ]
@@ -195,16 +197,26 @@ read_errors_fail() {
     check "  ... with no temporary file left" no_temporaries "$s"
 }
 
-# The first read of the readme waits two seconds in strace; meanwhile the file changes.
+# True while process $1 is held in a read (or a copy) of the file $2.
+reading_readme() {
+    local call descriptor
+    [[ -n "$1" ]] && read -r call descriptor _ 2>/dev/null <"/proc/$1/syscall" || return 1
+    # read is system call 0, copy_file_range 326 (x86-64); the first argument is the file read
+    [[ "$call" == 0 || "$call" == 326 ]] && [[ "$(readlink "/proc/$1/fd/$((descriptor))")" == "$2" ]]
+}
+
+# The first read of the readme (or the kernel's copy of it) waits two seconds in strace; meanwhile
+# the file changes.
 changed_while_read_fails() {
     local m s tracer tracee tries=100
     m=$(medium changed) s="$WORK/changed-stick"
-    strace -f -o /dev/null -P "$m/docs/readme.txt" -e trace=read -e inject=read:delay_enter=2000000:when=1 \
+    strace -f -o /dev/null -P "$m/docs/readme.txt" -e trace=read,copy_file_range \
+        -e inject=read,copy_file_range:delay_enter=2000000:when=1 \
         "$LUMOTOOL" pack "$m" --into "$s" >"$WORK/out" 2>"$WORK/err" &
     tracer=$!
     while ((tries-- > 0)); do
         tracee=$(pgrep -P "$tracer" | head -n 1)
-        [[ -n "$tracee" && "$(cut -d' ' -f1 "/proc/$tracee/syscall" 2>/dev/null)" == 0 ]] && break
+        reading_readme "$tracee" "$m/docs/readme.txt" && break
         sleep 0.05
     done
     printf 'Changed while packed.\r\n' >>"$m/docs/readme.txt"

@@ -217,7 +217,8 @@ class FolderLayoutTest : public QObject {
         QVERIFY(Write(laid.medium + "/docs/readme.txt", "read me"));
         const LayoutResult refused = LayOutMedium(laid.medium, {}, laid.stick);
         QVERIFY(!refused.ok);
-        QVERIFY2(refused.error.contains(laid.stick + "/docs/readme.txt is a folder"), qPrintable(refused.error));
+        QVERIFY2(refused.error.contains(laid.stick + "/docs/readme.txt is a folder"),
+                 qPrintable(refused.error));
         QVERIFY(QFileInfo::exists(laid.stick + "/docs/readme.txt/inside.txt"));
         QVERIFY(LayOutMedium(laid.medium, {}, laid.stick, LayoutOptions{true}).ok);
         QCOMPARE(Contents(laid.stick + "/docs/readme.txt"), QByteArray("read me"));
