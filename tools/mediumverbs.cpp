@@ -265,6 +265,11 @@ int RunPack(const QStringList &arguments)
                           .arg(target, place->named));
         return UsageError;
     }
+    if (parsed->removeLeftovers && IsInside(place->root, parsed->folder)) {
+        Print(stderr, QStringLiteral("lumotool: %1 holds the medium %2: --delete would remove it")
+                          .arg(parsed->folder, place->named));
+        return UsageError;
+    }
     const MediumReport report = CheckMedium(*place);
     PrintProblems(stderr, report);
     if (report.hasErrors() && !parsed->force) {

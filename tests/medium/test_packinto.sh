@@ -94,6 +94,12 @@ leftovers_are_listed_or_removed() {
     pack_into "$m" "$s" --delete
     check "--delete removes them" holds '[ "$RC" = 0 ] && [ ! -e "$s/old photos" ] && [ ! -e "$s/lumorun/lumo_09.ini" ]'
     check "  ... and says what it removed" says "$OUT" "  old photos/"
+    mkdir -p "$s/source"
+    cp -a "$m" "$s/source/medium"
+    "$LUMOTOOL" pack "$s/source/medium" --into "$s" --delete >/dev/null 2>"$WORK/err"
+    RC=$?
+    check "--delete refuses a folder that holds the medium" holds '[ "$RC" = 2 ] && [ -f "$s/source/medium/autorun.inf" ]'
+    check "  ... saying why" says "$(<"$WORK/err")" "--delete would remove it"
     check "--delete belongs to --into only" [ "$("$LUMOTOOL" pack "$m" -o "$WORK/x.iso" --delete 2>/dev/null; echo $?)" = 2 ]
 }
 
