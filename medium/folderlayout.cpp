@@ -374,13 +374,16 @@ class Layout {
     int startPending(const std::shared_ptr<const FolderHandle> &folder, const QByteArray &name,
                      const QByteArray &below, QString &error)
     {
-        if (m_nameIsFree && m_pending.size() < m_unnamedAtOnce) {
+        if (m_pending.empty() || m_pending.back().folder != folder)
+            ++m_heldDescriptors;
+        if (m_nameIsFree && m_makesUnnamed) {
             const int unnamed = folder->createUnnamed();
             if (unnamed >= 0) {
+                ++m_heldDescriptors;
                 m_pending.push_back(Pending{folder, {}, name, below, folder->device(), unnamed});
                 return unnamed;
             }
-            m_unnamedAtOnce = 0; // the file system makes none (FAT)
+            m_makesUnnamed = false; // the file system makes none (FAT)
         }
         QByteArray temporary;
         const int to = folder->createTemporary(temporary, &error);
@@ -395,7 +398,7 @@ class Layout {
         if (m_pending.back().unnamed < 0 && !CloseChecked(to, &error))
             return fail(QStringLiteral("cannot write %1: %2").arg(there(below), error));
         if (m_pending.size() >= BatchFiles || m_pendingBytes >= BatchBytes ||
-            (m_pending.back().unnamed >= 0 && m_pending.size() >= m_unnamedAtOnce))
+            m_heldDescriptors >= m_heldAtOnce)
             return flush();
         return true;
     }
@@ -410,6 +413,7 @@ class Layout {
         m_inFlight = std::async(std::launch::async, PutInPlace, std::move(m_pending), m_folder);
         m_pending.clear();
         m_pendingBytes = 0;
+        m_heldDescriptors = 0;
         return !last || collect();
     }
 
@@ -527,9 +531,12 @@ class Layout {
     unsigned m_newFileMode = NewFileMode();
     int64_t m_granularityNs = 1;
     bool m_nameIsFree = false; // for the file being written
-    // Files with no name are held open until the write-out: as many at once as this process may
-    // hold open, less some for the folders, for two batches (one in flight).
-    std::size_t m_unnamedAtOnce = std::size_t(std::max(0, RaiseOpenFileLimit() - 256)) / 2;
+    // A batch holds its folders open, and its files with no name, until the write-out: as many at
+    // once as this process may hold open, for two batches (one in flight), less what the walk down
+    // the folders holds.
+    std::size_t m_heldAtOnce = std::size_t(std::max(64, (RaiseOpenFileLimit() - 1024) / 2));
+    std::size_t m_heldDescriptors = 0;
+    bool m_makesUnnamed = true;
     std::vector<Pending> m_pending;
     std::future<QString> m_inFlight; // the error of the batch taking its names, empty when none
     int64_t m_pendingBytes = 0;

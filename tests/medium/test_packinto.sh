@@ -29,7 +29,8 @@ check() {
 # A fresh copy of the demo medium in $WORK/$1.
 medium() {
     rm -rf "${WORK:?}/$1"
-    cp -a "$DEMO_MEDIUM" "$WORK/$1"
+    mkdir "$WORK/$1"
+    cp -a "$DEMO_MEDIUM/." "$WORK/$1"
     echo "$WORK/$1"
 }
 

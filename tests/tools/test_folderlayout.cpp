@@ -224,6 +224,43 @@ class FolderLayoutTest : public QObject {
         QCOMPARE(Contents(laid.stick + "/docs/readme.txt"), QByteArray("read me"));
     }
 
+    // Deeper than a path can name: the copy goes down folder by folder.
+    void foldersDeeperThanAPathCanName()
+    {
+        Laid laid;
+        QVERIFY(laid.make());
+        const QByteArray level = "a-folder-of-the-medium";
+        int folder = ::open(QFile::encodeName(laid.medium).constData(), O_RDONLY | O_DIRECTORY);
+        for (int depth = 0; depth < 250 && folder >= 0; ++depth) {
+            ::mkdirat(folder, level.constData(), 0755);
+            const int inside = ::openat(folder, level.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(folder);
+            folder = inside;
+        }
+        QVERIFY(folder >= 0);
+        const int file = ::openat(folder, "deep.txt", O_WRONLY | O_CREAT, 0644);
+        QVERIFY(file >= 0 && ::write(file, "deep", 4) == 4 && ::close(file) == 0);
+        ::close(folder);
+
+        const LayoutResult result = LayOutMedium(laid.medium, {}, laid.stick);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.copied.size(), 1);
+        QVERIFY(result.copied.first().endsWith("/a-folder-of-the-medium/deep.txt"));
+        QVERIFY(result.copied.first().size() > 4096);
+        folder = ::open(QFile::encodeName(laid.stick).constData(), O_RDONLY | O_DIRECTORY);
+        for (int depth = 0; depth < 250 && folder >= 0; ++depth) {
+            const int inside = ::openat(folder, level.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(folder);
+            folder = inside;
+        }
+        struct stat info {};
+        QVERIFY(folder >= 0 && ::fstatat(folder, "deep.txt", &info, 0) == 0 && info.st_size == 4);
+        ::close(folder);
+        // QTemporaryDir removes by paths, which cannot name this deep.
+        const FolderHandle top = FolderHandle::Open(QFile::encodeName(laid.dir.path()), nullptr);
+        QVERIFY(top.remove("medium", nullptr) && top.remove("stick", nullptr));
+    }
+
     // What pack adds takes the place of a file of the same name; written bytes are compared by
     // content, with run bits where asked.
     void addedFiles()
