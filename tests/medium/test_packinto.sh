@@ -2,8 +2,8 @@
 # pack --into on the real lumotool, as a careful tester tries it: files changed at the same size
 # within two seconds, newer files on the stick, what the stick holds beside the medium, names
 # that are not UTF-8, links on the stick, a big folder, unreadable files, read errors (strace's
-# fault injection) and a file changed while it is read. Run by run.sh (LUMOTOOL, DEMO_MEDIUM,
-# MEDIUM_SCRATCH, MEDIUM_RESULTS).
+# fault injection), a file changed while it is read and a kill during the write-out. Run by run.sh
+# (LUMOTOOL, DEMO_MEDIUM, MEDIUM_SCRATCH, MEDIUM_RESULTS).
 set -uo pipefail
 
 WORK="$MEDIUM_SCRATCH/packinto"
@@ -234,6 +234,43 @@ changed_while_read_fails() {
     check "  ... and it is not on the stick" [ ! -e "$s/docs/readme.txt" ]
 }
 
+# True while a thread of process $1 waits in syncfs (system call 306 on x86-64).
+in_syncfs() {
+    local task call
+    [[ -n "$1" ]] || return 1
+    for task in /proc/"$1"/task/*; do
+        read -r call _ 2>/dev/null <"$task/syscall" && [[ "$call" == 306 ]] && return 0
+    done
+    return 1
+}
+
+# Killed while its files wait for the write-out to the stick (strace holds syncfs back): the
+# stick keeps its old file whole, and the next run leaves no temporary file.
+a_kill_leaves_the_old_file_whole() {
+    local m s tracer tracee tries=100
+    m=$(medium killed) s="$WORK/killed-stick"
+    pack_into "$m" "$s"
+    cp "$s/docs/readme.txt" "$WORK/old-readme"
+    printf 'A new readme, longer than the old one.\r\n' >"$m/docs/readme.txt"
+    printf 'A new menu.\r\n' >"$m/lumorun/new.txt"
+    strace -f -o /dev/null -e trace=syncfs -e inject=syncfs:delay_enter=10000000 \
+        "$LUMOTOOL" pack "$m" --into "$s" >/dev/null 2>&1 &
+    tracer=$!
+    while ((tries-- > 0)); do
+        tracee=$(pgrep -P "$tracer" | head -n 1)
+        in_syncfs "$tracee" && break
+        sleep 0.05
+    done
+    check "the pack waits in the write-out" in_syncfs "$tracee"
+    kill -KILL "$tracee" 2>/dev/null
+    wait "$tracer" 2>/dev/null
+    check "killed then, the stick keeps the old file whole" same "$WORK/old-readme" "$s/docs/readme.txt"
+    check "  ... and has no cut new one" [ ! -e "$s/lumorun/new.txt" ]
+    pack_into "$m" "$s"
+    check "the next run copies both" holds 'same "$m/docs/readme.txt" "$s/docs/readme.txt" && same "$m/lumorun/new.txt" "$s/lumorun/new.txt"'
+    check "  ... and removes the temporary file the kill left" no_temporaries "$s"
+}
+
 stale_files_are_copied
 leftovers_are_listed_or_removed
 names_are_copied_byte_for_byte
@@ -243,3 +280,4 @@ each_folder_is_listed_once
 unreadable_files_fail
 read_errors_fail
 changed_while_read_fails
+a_kill_leaves_the_old_file_whole
