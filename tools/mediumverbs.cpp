@@ -28,8 +28,9 @@ constexpr int Refused = 1;
 constexpr int UsageError = 2;
 
 const char *const CheckUsage = "usage: lumotool check MEDIUM [--json]\n";
-const char *const PackUsage = "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
-                              "       lumotool pack MEDIUM --into FOLDER [--label NAME] [--force] [--json]\n";
+const char *const PackUsage =
+    "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
+    "       lumotool pack MEDIUM --into FOLDER [--delete] [--label NAME] [--force] [--json]\n";
 
 void Print(std::FILE *stream, const QString &text)
 {
@@ -92,6 +93,7 @@ struct PackArguments {
     QString label;
     bool force = false;
     bool json = false;
+    bool removeLeftovers = false;
 };
 
 std::optional<PackArguments> ParsePack(const QStringList &arguments)
@@ -110,6 +112,8 @@ std::optional<PackArguments> ParsePack(const QStringList &arguments)
             parsed.force = true;
         } else if (a == QLatin1String("--json")) {
             parsed.json = true;
+        } else if (a == QLatin1String("--delete")) {
+            parsed.removeLeftovers = true;
         } else if (a.startsWith(u'-') || !parsed.medium.isEmpty()) {
             return std::nullopt;
         } else {
@@ -118,6 +122,8 @@ std::optional<PackArguments> ParsePack(const QStringList &arguments)
     }
     if (parsed.medium.isEmpty() || parsed.image.isEmpty() == parsed.folder.isEmpty())
         return std::nullopt;
+    if (parsed.removeLeftovers && parsed.folder.isEmpty())
+        return std::nullopt; // an image holds only the medium anyway
     return parsed;
 }
 
@@ -214,9 +220,24 @@ int WriteImage(const PackArguments &arguments, const MediumPlace &place, const P
     return 0;
 }
 
+void PrintLeftovers(const QString &folder, const LayoutResult &result)
+{
+    if (!result.leftovers.isEmpty()) {
+        Print(stdout, QStringLiteral("%1 holds %2 file(s) or folder(s) the medium does not have, left alone "
+                                     "(--delete removes them):")
+                          .arg(folder)
+                          .arg(result.leftovers.size()));
+    } else if (!result.removed.isEmpty()) {
+        Print(stdout, QStringLiteral("removed from %1 what the medium does not have:").arg(folder));
+    }
+    for (const QString &path : result.leftovers.isEmpty() ? result.removed : result.leftovers)
+        Print(stdout, QStringLiteral("  ") + path);
+}
+
 int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
 {
-    const LayoutResult result = LayOutMedium(place.root, plan, arguments.folder);
+    const LayoutResult result =
+        LayOutMedium(place.root, plan, arguments.folder, LayoutOptions{arguments.removeLeftovers});
     if (!result.ok) {
         Print(stderr, QStringLiteral("lumotool: cannot lay the medium out in %1: %2")
                           .arg(arguments.folder, result.error));
@@ -228,13 +249,19 @@ int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const 
                    {"files", result.files},
                    {"label", plan.label},
                    {"copied", QJsonArray::fromStringList(result.copied)},
+                   {"replaced", QJsonArray::fromStringList(result.replaced)},
+                   {"leftovers", QJsonArray::fromStringList(result.leftovers)},
+                   {"removed", QJsonArray::fromStringList(result.removed)},
                    {"written", QJsonArray::fromStringList(AddedPaths(plan))}});
     } else {
-        Print(stdout, QStringLiteral("%1: %2 of %3 files copied or written (%4)")
+        Print(stdout, QStringLiteral("%1: %2 of %3 files copied or written, %4 of them replacing a different "
+                                     "file there (%5)")
                           .arg(arguments.folder)
                           .arg(result.copied.size())
                           .arg(result.files)
+                          .arg(result.replaced.size())
                           .arg(Megabytes(result.bytes)));
+        PrintLeftovers(arguments.folder, result);
     }
     return 0;
 }
@@ -276,6 +303,11 @@ int RunPack(const QStringList &arguments)
     if (IsInside(target, place->root)) {
         Print(stderr, QStringLiteral("lumotool: %1 lies inside the medium %2: it would pack itself")
                           .arg(target, place->named));
+        return UsageError;
+    }
+    if (parsed->removeLeftovers && IsInside(place->root, parsed->folder)) {
+        Print(stderr, QStringLiteral("lumotool: %1 holds the medium %2: --delete would remove it")
+                          .arg(parsed->folder, place->named));
         return UsageError;
     }
     if (!parsed->image.isEmpty() && KindOfWriteTarget(parsed->image) == WriteTarget::NotAFile) {
