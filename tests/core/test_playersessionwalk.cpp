@@ -96,11 +96,6 @@ class Chance {
     unsigned m_state;
 };
 
-// A click on a shown button, waiting to be carried out: what it must lead to first.
-struct Press {
-    std::u16string effect;
-};
-
 class WalkWindow : public PlayerPort {
   public:
     WalkWindow(Chance &chance, std::vector<std::string> &faults) : m_chance(chance), m_faults(faults) {}
@@ -116,7 +111,8 @@ class WalkWindow : public PlayerPort {
     bool messageUp = false;
     bool injecting = true; // whether the user acts where the session lets the window handle events
     int effects = 0;       // shell calls, menus read and exit sounds so far
-    std::deque<Press> presses;
+    std::deque<std::u16string> presses; // clicks on shown buttons to carry out: what each leads to first
+    int clicksWhileBusy = 0;            // of them, the ones that came while a command ran
     std::map<PlayerTimer, std::pair<int, long long>> timers; // interval, when it fires next
     long long clock = 0;
 
@@ -230,17 +226,18 @@ class WalkWindow : public PlayerPort {
         const auto &buttons = session->loader().menu().buttons;
         if (messageUp || session->hasEnded() || size_t(index) >= buttons.size())
             return;
+        clicksWhileBusy += m_depth > 0 ? 1 : 0;
         const MenuButton &button = buttons[size_t(index)];
         const ClassifiedCommand command = ClassifyCommand(button.command, u"D:\\menu");
         switch (command.kind) {
         case CommandKind::Exit:
-            presses.push_back({u"exit"});
+            presses.push_back(u"exit");
             return;
         case CommandKind::SubMenu:
-            presses.push_back({u"read " + button.command});
+            presses.push_back(u"read " + button.command);
             return;
         case CommandKind::Shell:
-            presses.push_back({u"shell " + command.file});
+            presses.push_back(u"shell " + command.file);
             return;
         }
     }
@@ -254,14 +251,14 @@ class WalkWindow : public PlayerPort {
         ++effects;
         if (quits > 0)
             fault("after the end: " + Narrow(what));
-        if (!presses.empty() && presses.front().effect == what) {
+        if (!presses.empty() && presses.front() == what) {
             presses.pop_front();
         } else if (what.rfind(u"read ", 0) == 0 && (m_startReads > 0 || what == m_fallback)) {
             m_startReads = std::max(0, m_startReads - 1);
         } else if (what == u"exit" && m_exitAllowed) {
         } else {
             fault("a command no click asked for: " + Narrow(what) +
-                  (presses.empty() ? std::string() : ", while waiting: " + Narrow(presses.front().effect)));
+                  (presses.empty() ? std::string() : ", while waiting: " + Narrow(presses.front())));
         }
         m_fallback.clear();
         // A load replaces the menu, and the clicks that wait on it go with their buttons.
@@ -395,7 +392,7 @@ void CheckIdle(Run &run)
     if (run.session.hasEnded())
         return;
     if (!w.presses.empty())
-        w.fault("a click was lost: " + Narrow(w.presses.front().effect));
+        w.fault("a click was lost: " + Narrow(w.presses.front()));
     const PlayerMenu &menu = run.session.loader().menu();
     if (w.caption != menu.caption)
         w.fault("the window's caption is not the loaded menu's");
@@ -443,9 +440,11 @@ TEST_CASE("a random walk of the user's events keeps the player whole after every
     run->session.start(u"");
     int runs = 1;
     int loads = 0;
+    int clicksWhileBusy = 0;
     std::set<std::u16string> menusSeen;
     for (int step = 0; step < options.steps && faults.empty(); ++step) {
         if (run->session.hasEnded()) {
+            clicksWhileBusy += run->window.clicksWhileBusy;
             run = std::make_unique<Run>(chance, faults);
             run->session.start(u"");
             ++runs;
@@ -470,5 +469,6 @@ TEST_CASE("a random walk of the user's events keeps the player whole after every
         CHECK(runs > 3);
         CHECK(loads > 20);
         CHECK(menusSeen.size() == 4);
+        CHECK(clicksWhileBusy > 10);
     }
 }
