@@ -1,5 +1,8 @@
 #include "authoring/autoruninf.h"
 
+#include "authoring/mediumentry.h"
+#include "platform/programlocation.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -37,15 +40,39 @@ AutorunInf ParseAutorunInf(const QByteArray &bytes)
     return inf;
 }
 
-QString AutorunProgram(const QString &open)
+QString AutorunProgram(const QString &open, const std::function<bool(const QString &)> &isProgram)
 {
     const QString text = open.trimmed();
     if (text.startsWith(u'"')) {
         const qsizetype end = text.indexOf(u'"', 1);
         return end < 0 ? text.mid(1) : text.mid(1, end - 1);
     }
-    const qsizetype space = text.indexOf(u' ');
-    return space < 0 ? text : text.left(space);
+    const qsizetype firstSpace = text.indexOf(u' ');
+    for (qsizetype space = firstSpace; space >= 0 && isProgram; space = text.indexOf(u' ', space + 1)) {
+        if (isProgram(text.left(space)))
+            return text.left(space);
+    }
+    if (isProgram && isProgram(text))
+        return text;
+    return firstSpace < 0 ? text : text.left(firstSpace);
+}
+
+AutorunStart FindAutorunProgram(const QString &root, const QString &open)
+{
+    const auto fileAt = [&root](QString program) {
+        program.replace(u'\\', u'/');
+        const QString found = program.isEmpty() ? QString() : FindCaseInsensitive(root, program);
+        return IsMediumFile(root, found) ? found : QString();
+    };
+    AutorunStart start;
+    start.program = AutorunProgram(open, [&](const QString &program) { return !fileAt(program).isEmpty(); });
+    start.native = fileAt(start.program);
+    return start;
+}
+
+QString AutorunOpenValue(const QString &program)
+{
+    return program.contains(u' ') ? u'"' + program + u'"' : program;
 }
 
 } // namespace lumora

@@ -60,6 +60,7 @@ TargetLookup LookUpTarget(const ProgramLocation &location, const QString &dosPat
     lookup.found = !lookup.native.isEmpty() && QFileInfo::exists(lookup.native);
     if (!lookup.found)
         return lookup;
+    lookup.entry = JudgeEntry(location.mediumRoot(), lookup.native);
     lookup.shownAs = QDir(location.mediumRoot()).relativeFilePath(lookup.native);
     lookup.caseDiffers = lookup.shownAs != SpelledComponents(location, dosPath).join(u'/');
     return lookup;
@@ -88,8 +89,14 @@ TargetVerdict JudgeCommandTarget(const ProgramLocation &location, const QString 
         return verdict;
     }
     verdict.lookup = LookUpTarget(location, file);
-    if (verdict.lookup.found)
+    const EntryOnMedium entry = verdict.lookup.entry;
+    if (entry == EntryOnMedium::File || entry == EntryOnMedium::Folder)
         return verdict;
+    if (verdict.lookup.found) {
+        verdict.kind = TargetKind::Missing;
+        verdict.detail = WhyNotOnMedium(entry);
+        return verdict;
+    }
     if (command.startsWith(u'/')) {
         verdict.kind = TargetKind::OffMedium;
         verdict.detail = QStringLiteral("a full path");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/mediumentry.h"
 #include "platform/programlocation.h"
 
 #include <QString>
@@ -7,9 +8,11 @@
 namespace lumora {
 
 // A DOS path of the medium looked up as the players look it up: each component in any letter
-// case. `caseDiffers` when it exists only in another letter case than it is written in.
+// case. `caseDiffers` when it exists only in another letter case than it is written in; `entry`
+// says whether pack puts it on the medium as a file or a folder.
 struct TargetLookup {
     bool found = false;
+    EntryOnMedium entry = EntryOnMedium::Missing;
     QString native;  // the path found (or, when not found, as far as it was)
     QString shownAs; // the path below the medium root as it is spelled on the disk
     bool caseDiffers = false;
@@ -19,7 +22,7 @@ TargetLookup LookUpTarget(const ProgramLocation &location, const QString &dosPat
 enum class TargetKind {
     Address,   // a web address or another scheme: not a file of the medium
     OnMedium,  // a file or folder of the medium
-    Missing,   // meant to be on the medium, and not there
+    Missing,   // meant to be on the medium, and not there as a file or a folder
     OffMedium, // another drive, a network path or a full path of the user's machine
 };
 

@@ -1,12 +1,13 @@
 #include "authoring/mediumcheck.h"
 
 #include "authoring/autoruninf.h"
+#include "authoring/mediumentry.h"
+#include "authoring/mediumtree.h"
 #include "authoring/menucheck.h"
 #include "authoring/soundcheck.h"
 #include "core/playermessages.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -91,9 +92,39 @@ void CheckWaysOut(const MediumPlace &place, const MenuGraph &graph, MediumReport
     }
 }
 
+// What lies at the root under the name autorun.inf, when it is not a file of the medium.
+QString AutorunInTheWay(const MediumPlace &place)
+{
+    const QString found = FindCaseInsensitive(place.root, QStringLiteral("autorun.inf"));
+    if (found.isEmpty())
+        return {};
+    switch (JudgeEntry(place.root, found)) {
+    case EntryOnMedium::Folder:
+        return QStringLiteral("a folder");
+    case EntryOnMedium::NotFileOrFolder:
+        return QStringLiteral("neither a file nor a folder");
+    case EntryOnMedium::Missing:
+        return QStringLiteral("a link that leads nowhere");
+    case EntryOnMedium::Outside:
+        return QStringLiteral("a link that leads outside the medium");
+    case EntryOnMedium::File:
+        break;
+    }
+    return {};
+}
+
 void CheckAutorun(const MediumPlace &place, MediumReport &report)
 {
     if (place.autorun.isEmpty()) {
+        if (const QString what = AutorunInTheWay(place); !what.isEmpty()) {
+            report.problems.append(Problem{
+                Severity::Error, QStringLiteral("autorun-not-file"),
+                place.shown(FindCaseInsensitive(place.root, QStringLiteral("autorun.inf"))), 0,
+                QStringLiteral("autorun.inf is %1, not a file: Windows does not start the menu, and pack "
+                               "cannot write one in its place (remove or rename it)")
+                    .arg(what)});
+            return;
+        }
         report.problems.append(
             Warning("autorun-missing", place.shown(place.root), 0,
                     QStringLiteral("no autorun.inf at the medium's root: Windows does not start "
@@ -103,35 +134,14 @@ void CheckAutorun(const MediumPlace &place, MediumReport &report)
     QFile file(place.autorun);
     const AutorunInf inf =
         ParseAutorunInf(file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray());
-    QString program = AutorunProgram(inf.open);
-    program.replace(u'\\', u'/');
-    const QString found = program.isEmpty() ? QString() : FindCaseInsensitive(place.root, program);
-    if (!found.isEmpty() && QFileInfo(found).isFile())
+    const AutorunStart start = FindAutorunProgram(place.root, inf.open);
+    if (!start.native.isEmpty())
         return;
     const QString message =
-        program.isEmpty()
+        start.program.isEmpty()
             ? QStringLiteral("autorun.inf names no program to start (no open= line in its [autorun] section)")
-            : QStringLiteral("autorun.inf starts %1, which is not on the medium")
-                  .arg(AutorunProgram(inf.open));
+            : QStringLiteral("autorun.inf starts %1, which is not on the medium").arg(start.program);
     report.problems.append(Warning("autorun-missing", place.shown(place.autorun), inf.openLine, message));
-}
-
-void CheckNameLengths(const MediumPlace &place, MediumReport &report)
-{
-    QDirIterator it(place.root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const qsizetype length = it.fileName().size();
-        if (length > JolietNameLength) {
-            report.problems.append(Warning(
-                "long-name", place.shown(path), 0,
-                QStringLiteral("the name is %1 characters long; Joliet holds %2, so Windows would see it cut "
-                               "short on a disc")
-                    .arg(length)
-                    .arg(JolietNameLength)));
-        }
-    }
 }
 
 void CheckUnreachable(const MediumPlace &place, MediumReport &report)
@@ -170,7 +180,7 @@ MediumReport CheckMedium(const MediumPlace &place)
     }
     report.problems.append(CheckSounds(place));
     CheckAutorun(place, report);
-    CheckNameLengths(place, report);
+    report.problems.append(CheckMediumTree(place));
     CheckUnreachable(place, report);
     return report;
 }

@@ -5,12 +5,9 @@
 
 namespace lumora {
 
-// Joliet, the names Windows reads from a disc, holds at most this many characters of a name.
-constexpr int JolietNameLength = 64;
-
 // Everything the player would meet on the medium: every menu it can reach from lumorun.ini (its
 // sub-menus and the menus named after the file types its commands open), every command, bitmap
-// and sound, autorun.inf, and the names a disc must hold.
+// and sound, autorun.inf, and the files, links and names a disc must hold.
 MediumReport CheckMedium(const MediumPlace &place);
 
 // The problems of one saved menu of `programDir` alone (not of the menus it leads to).

@@ -46,7 +46,7 @@ QString ProgramDirFromAutorun(const QString &root, const QString &autorun)
     QFile file(autorun);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString program = AutorunProgram(ParseAutorunInf(file.read(64 * 1024)).open);
+    QString program = FindAutorunProgram(root, ParseAutorunInf(file.read(64 * 1024)).open).program;
     program.replace(u'\\', u'/');
     const qsizetype slash = program.lastIndexOf(u'/');
     if (slash <= 0)

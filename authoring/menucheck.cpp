@@ -142,20 +142,20 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
 {
     const QString bitmap = Qt16(file.bitmap);
     const TargetLookup lookup = LookUpTarget(m_location, Qt16(menu.newLogo));
-    if (!lookup.found || !QFileInfo(lookup.native).isFile()) {
+    if (lookup.entry != EntryOnMedium::File) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
-            QStringLiteral("the background %1 is not in the program directory").arg(Quoted(bitmap)));
+            QStringLiteral("the background %1 is not in the program directory%2")
+                .arg(Quoted(bitmap), WhyNotOnMedium(lookup.entry)));
         return;
     }
+    const WindowsBitmapVerdict verdict = JudgeWindowsBitmapFile(lookup.native);
     if (ReadBackgroundImage(lookup.native).isNull()) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
-            QStringLiteral("the background %1 cannot be decoded by either player").arg(Quoted(bitmap)));
+            QStringLiteral("the background %1 cannot be decoded by %2")
+                .arg(Quoted(bitmap), verdict.readable ? QStringLiteral("the Linux player")
+                                                      : QStringLiteral("either player")));
         return;
     }
-    QFile picture(lookup.native);
-    const QByteArray head = picture.open(QIODevice::ReadOnly) ? picture.read(64) : QByteArray();
-    const WindowsBitmapVerdict verdict =
-        JudgeWindowsBitmap(std::string_view(head.constData(), size_t(head.size())), quint64(picture.size()));
     if (!verdict.readable) {
         add(Severity::Error, "bitmap-not-bmp", BitmapLine,
             QStringLiteral("the Windows player cannot show the background %1: %2 (save it as a BMP file)")
@@ -194,7 +194,7 @@ void MenuChecker::checkSubMenu(const MenuButton &button, int index)
     const QString name = Qt16(button.command);
     const QString found =
         IsPlainMenuName(button.command) ? FindCaseInsensitive(m_place.programDir, name) : QString();
-    if (found.isEmpty() || !QFileInfo(found).isFile()) {
+    if (!IsMediumFile(m_place.root, found)) {
         add(Severity::Error, "missing-menu", CommandLine(index),
             QStringLiteral("%1 names the sub-menu %2, which is not in the program directory (the player "
                            "ends with \"%3\")")
@@ -255,6 +255,18 @@ bool Within(const Rect &inner, const Rect &outer)
            inner.top + inner.height <= outer.top + outer.height;
 }
 
+bool Overlaps(const Rect &a, const Rect &b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// How a place that is not within the background lies: "partly outside" or "wholly outside".
+QString Outside(const Rect &inner, const Rect &outer)
+{
+    return Overlaps(inner, outer) ? QStringLiteral("partly outside") : QStringLiteral("wholly outside");
+}
+
 QString Pixels(const Rect &twips)
 {
     return QStringLiteral("%1,%2 %3 x %4 pixels")
@@ -275,20 +287,21 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
         const Rect button{target.x, target.y, menu.buttonWide, menu.buttonHigh};
         if (!Within(button, background)) {
             add(Severity::Warning, "off-bitmap", CaptionLine(i),
-                QStringLiteral("%1 at %2 lies partly outside the %3 background")
-                    .arg(ButtonName(file.buttons[size_t(i)], i), Pixels(button), size));
+                QStringLiteral("%1 at %2 lies %3 the %4 background")
+                    .arg(ButtonName(file.buttons[size_t(i)], i), Pixels(button), Outside(button, background),
+                         size));
         }
     }
     if (!Within(menu.textArea, background)) {
         add(Severity::Warning, "off-bitmap", TextAreaLine,
-            QStringLiteral("the text area at %1 lies partly outside the %2 background")
-                .arg(Pixels(menu.textArea), size));
+            QStringLiteral("the text area at %1 lies %2 the %3 background")
+                .arg(Pixels(menu.textArea), Outside(menu.textArea, background), size));
     }
     const Rect control{menu.mnx1 * Twipp, menu.mny1 * Twipp, MinExitWidth * Twipp, MinExitHeight * Twipp};
     if (!Within(control, background)) {
         add(Severity::Warning, "off-bitmap", MinExitLine,
-            QStringLiteral("the minimise/exit control at %1 lies partly outside the %2 background")
-                .arg(Pixels(control), size));
+            QStringLiteral("the minimise/exit control at %1 lies %2 the %3 background")
+                .arg(Pixels(control), Outside(control, background), size));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "medium/packplan.h"
 
+#include "authoring/autoruninf.h"
 #include "core/menureader.h"
 #include "platform/menufileread.h"
 
@@ -60,7 +61,9 @@ QString FindIcon(const MediumPlace &place)
 QByteArray AutorunInfText(const MediumPlace &place, const QString &label)
 {
     QByteArray text = "[autorun]\r\n";
-    text += "open=" + Dos(BelowRoot(place, place.programDir + u'/' + WindowsPlayer)).toLatin1() + "\r\n";
+    text += "open=" +
+            AutorunOpenValue(Dos(BelowRoot(place, place.programDir + u'/' + WindowsPlayer))).toLatin1() +
+            "\r\n";
     text += "label=" + label.toLatin1() + "\r\n";
     if (const QString icon = FindIcon(place); !icon.isEmpty())
         text += "icon=" + Dos(icon).toLatin1() + "\r\n";
@@ -91,7 +94,26 @@ QByteArray AutostartText(const MediumPlace &place)
            "if [ -x \"$LUMORA_PROGRAM_DIR/lumorun\" ]; then\n"
            "    exec \"$LUMORA_PROGRAM_DIR/lumorun\"\n"
            "fi\n"
-           "echo \"This medium's menu needs the Lumora player (lumorun) installed.\" >&2\n"
+           "# Started from a desktop, standard error goes nowhere the user looks: the desktop's\n"
+           "# message or notification tool tells it, the first one installed.\n"
+           "title='Lumora is not installed'\n"
+           "text=\"This medium's menu needs the Lumora player, lumorun, which is not installed on this \"\\\n"
+           "\"computer. Install the package lumora (the player, with Qt 6, and SDL 2 for the sounds), \"\\\n"
+           "\"then open the medium again.\"\n"
+           "echo \"$title: $text\" >&2\n"
+           "if [ -n \"$DISPLAY$WAYLAND_DISPLAY\" ]; then\n"
+           "    if command -v zenity >/dev/null 2>&1; then\n"
+           "        zenity --error --title=\"$title\" --text=\"$text\"\n"
+           "    elif command -v kdialog >/dev/null 2>&1; then\n"
+           "        kdialog --title \"$title\" --error \"$text\"\n"
+           "    elif [ -n \"$DISPLAY\" ] && command -v xmessage >/dev/null 2>&1; then\n"
+           "        { echo \"$title\"; echo; echo \"$text\" | fold -s -w 64 || echo \"$text\"; } 2>/dev/null "
+           "|\n"
+           "            xmessage -center -title \"$title\" -file -\n"
+           "    elif command -v notify-send >/dev/null 2>&1; then\n"
+           "        notify-send --urgency=critical \"$title\" \"$text\"\n"
+           "    fi\n"
+           "fi\n"
            "exit 1\n";
 }
 

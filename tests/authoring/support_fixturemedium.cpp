@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <sys/stat.h>
+
 namespace lumora::testing {
 
 namespace {
@@ -115,6 +117,18 @@ bool WriteFixtureMedium(const FixtureMedium &medium, const QString &root)
     QDir().mkpath(root + QStringLiteral("/menu"));
     for (auto it = medium.menus.begin(); it != medium.menus.end(); ++it) {
         if (!SaveMenuDefinition(it.value(), Writer::Programmer, root + QStringLiteral("/menu/") + it.key()))
+            return false;
+    }
+    for (auto it = medium.links.begin(); it != medium.links.end(); ++it) {
+        const QString path = root + u'/' + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        if (!QFile::link(it.value(), path))
+            return false;
+    }
+    for (const QString &fifo : medium.fifos) {
+        const QString path = root + u'/' + fifo;
+        QDir().mkpath(QFileInfo(path).path());
+        if (mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
             return false;
     }
     return true;

@@ -16,6 +16,8 @@ namespace lumora::testing {
 struct FixtureMedium {
     QMap<QString, MenuDefinition> menus; // file name in menu/ -> menu
     QMap<QString, QByteArray> files;     // path below the root -> bytes
+    QMap<QString, QString> links;        // path below the root -> where the link leads, as written
+    QStringList fifos;                   // paths below the root
 };
 
 FixtureMedium CleanFixtureMedium();

@@ -3,6 +3,7 @@
 #include "authoring/mediumcheck.h"
 #include "core/menuwriter.h"
 #include "support_fixturemedium.h"
+#include "tests/support/processes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 using namespace lumora;
 using namespace lumora::testing;
+using lumora::test::AsOrdinaryUser;
 
 Q_DECLARE_METATYPE(std::function<void(lumora::testing::FixtureMedium &)>)
 
@@ -186,6 +188,107 @@ class MediumCheckTest : public QObject {
         row("long-name: 65 characters",
             [](FixtureMedium &m) { m.files["docs/" + QString(61, 'n') + ".txt"] = ""; },
             {"warning long-name docs/" + QString(61, 'n') + ".txt:0"});
+        row("links inside the medium to a file or a folder are what they name",
+            [](FixtureMedium &m) {
+                m.links["docs/copy.txt"] = "readme.txt";
+                m.links["guide"] = "docs";
+                m.links["menu/back2.bmp"] = "../menu/back.bmp";
+                Main(m).buttons[0].command = u"\\guide\\copy.txt";
+                Sub(m).bitmap = u"back2.bmp";
+            },
+            {});
+        row("bad-link: outside the medium, dangling, looping, a folder that holds it, a FIFO",
+            [](FixtureMedium &m) {
+                m.links["docs/etc"] = "/etc";
+                m.links["docs/gone.txt"] = "nothing.txt";
+                m.links["docs/a"] = "b";
+                m.links["docs/b"] = "a";
+                m.links["docs/up"] = "..";
+                m.links["docs/x/to-y"] = "../y";
+                m.links["docs/y/to-x"] = "../x";
+                m.links["docs/pipe-link"] = "pipe";
+                m.fifos.append("docs/pipe");
+            },
+            {"error bad-link docs/a:0", "error bad-link docs/b:0", "error bad-link docs/etc:0",
+             "error bad-link docs/gone.txt:0", "error bad-link docs/up:0", "error bad-link docs/x/to-y:0",
+             "error bad-link docs/y/to-x:0", "error bad-link docs/pipe-link:0"});
+        row("missing-target: a FIFO, and a file reached through a link that leads outside",
+            [](FixtureMedium &m) {
+                m.fifos.append("docs/pipe");
+                Main(m).buttons[0].command = u"\\docs\\pipe";
+                m.links["docs/etc"] = "/etc";
+                Sub(m).buttons[1].command = u"\\docs\\etc\\passwd";
+            },
+            {"error missing-target menu/lumorun.ini:27", "error missing-target menu/lumo_02.ini:32",
+             "error bad-link docs/etc:0"});
+        row("missing-bitmap and missing-menu through a link that leads outside",
+            [](FixtureMedium &m) {
+                m.links["menu/outside.bmp"] = "/etc/passwd";
+                m.links["menu/lumo_09.ini"] = "/etc/passwd";
+                Sub(m).bitmap = u"outside.bmp";
+                Main(m).buttons.push_back(Button(u"&Nine", u"lumo_09.ini"));
+            },
+            {"error bad-link menu/outside.bmp:0", "error bad-link menu/lumo_09.ini:0",
+             "error missing-bitmap menu/lumo_02.ini:3", "error missing-menu menu/lumorun.ini:42",
+             "warning unreachable-menu menu/lumo_09.ini:0"});
+        row("windows-name: characters Windows refuses",
+            [](FixtureMedium &m) {
+                for (const char *name :
+                     {"a\"b", "a<b", "a>b", "a|b", "a:b", "a*b", "a?b", "a\\b", "tab\tname"})
+                    m.files["docs/" + QString::fromLatin1(name)] = "";
+            },
+            {"warning windows-name docs/a\"b:0", "warning windows-name docs/a<b:0",
+             "warning windows-name docs/a>b:0", "warning windows-name docs/a|b:0",
+             "warning windows-name docs/a:b:0", "warning windows-name docs/a*b:0",
+             "warning windows-name docs/a?b:0", "warning windows-name docs/a\\b:0",
+             "warning windows-name docs/tab\tname:0"});
+        row("windows-name: a trailing dot or space, device names with any extension",
+            [](FixtureMedium &m) {
+                for (const char *name :
+                     {"notes.", "notes ", "CON", "nul.txt", "Com1.tar.gz", "lpt9", "aux .doc"})
+                    m.files["docs/" + QString::fromLatin1(name)] = "";
+                m.files["PRN/readme.txt"] = "";
+                // Names that only begin like a device are fine.
+                for (const char *name : {"console.txt", "com10.txt", "null", "lpt.txt", ".hidden", "a.b.c"})
+                    m.files["docs/" + QString::fromLatin1(name)] = "";
+            },
+            {"warning windows-name docs/notes.:0", "warning windows-name docs/notes :0",
+             "warning windows-name docs/CON:0", "warning windows-name docs/nul.txt:0",
+             "warning windows-name docs/Com1.tar.gz:0", "warning windows-name docs/lpt9:0",
+             "warning windows-name docs/aux .doc:0", "warning windows-name PRN:0"});
+        row("windows-name: two names in one folder that differ only in letter case, each named",
+            [](FixtureMedium &m) {
+                m.files["docs/ReadMe.txt"] = "";
+                m.files["Docs/other.txt"] = "";
+            },
+            {"warning windows-name docs/ReadMe.txt:0", "warning windows-name docs/readme.txt:0",
+             "warning windows-name Docs:0", "warning windows-name docs:0"});
+        row("autorun.inf: the quoted form, and an argument after the program",
+            [](FixtureMedium &m) {
+                m.files["autorun.inf"] = "[autorun]\r\nopen=\"menu\\lumorun.exe\" /x\r\n";
+            },
+            {});
+        row("autorun.inf: a program folder with a space, quoted and as Windows reads it unquoted",
+            [](FixtureMedium &m) {
+                m.files["My Menu/lumorun.exe"] = "MZ";
+                m.files["autorun.inf"] = "[autorun]\r\nopen=My Menu\\lumorun.exe\r\n";
+            },
+            {});
+        row("autorun.inf: unquoted, and no run of its words is on the medium",
+            [](FixtureMedium &m) { m.files["autorun.inf"] = "[autorun]\r\nopen=My Menu\\lumorun.exe\r\n"; },
+            {"warning autorun-missing autorun.inf:2"});
+        row("autorun-not-file: a folder where autorun.inf would be",
+            [](FixtureMedium &m) {
+                m.files.remove("autorun.inf");
+                m.files["AUTORUN.INF/x"] = "";
+            },
+            {"error autorun-not-file AUTORUN.INF:0"});
+        row("autorun-not-file: a link to a device",
+            [](FixtureMedium &m) {
+                m.files.remove("autorun.inf");
+                m.links["autorun.inf"] = "/dev/null";
+            },
+            {"error autorun-not-file autorun.inf:0", "error bad-link autorun.inf:0"});
         row("unreachable-menu: an old sub-menu left behind",
             [](FixtureMedium &m) { m.menus["LUMO_OLD.INI"] = Sub(m); },
             {"warning unreachable-menu menu/LUMO_OLD.INI:0"});
@@ -212,6 +315,67 @@ class MediumCheckTest : public QObject {
         QVERIFY(place);
         expected.sort();
         QCOMPARE(Described(CheckMedium(*place), dir.path()), expected);
+    }
+
+    void theMessagesSayWhy()
+    {
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.links["docs/a"] = "b";
+        medium.links["docs/b"] = "a";
+        medium.links["docs/gone.txt"] = "nothing.txt";
+        medium.links["docs/etc"] = "/etc";
+        medium.links["docs/up"] = "..";
+        medium.files["docs/CON.txt"] = "";
+        medium.files["docs/Readme.TXT"] = "";
+        medium.files["docs/what?"] = "";
+        Sub(medium).mnx1 = 300;  // wholly outside the 200 x 150 background
+        Main(medium).mnx1 = 190; // partly
+        QTemporaryDir dir;
+        QVERIFY(WriteFixtureMedium(medium, dir.path()));
+        const std::optional<MediumPlace> place = LocateMedium(dir.path());
+        QVERIFY(place);
+        QMap<QString, QString> said;
+        for (const Problem &p : CheckMedium(*place).problems)
+            said[QDir(dir.path()).relativeFilePath(p.file)] += p.message;
+        const QList<QPair<QString, QString>> expected{
+            {"docs/a", "the link loops"},
+            {"docs/gone.txt", "leads to " + dir.path() + "/docs/nothing.txt, which does not exist"},
+            {"docs/etc", "leads to /etc, outside the medium"},
+            {"docs/up", "the link loops: it leads to the folder " + dir.path()},
+            {"docs/CON.txt", "Windows cannot use this name: CON is the name of a Windows device"},
+            {"docs/Readme.TXT", "it differs from readme.txt in the same folder only in letter case"},
+            {"docs/what?", "it holds the character ?"},
+            {"menu/lumo_02.ini", "lies wholly outside the 200 x 150 background"},
+            {"menu/lumorun.ini", "lies partly outside the 200 x 150 background"},
+        };
+        for (const auto &[file, text] : expected)
+            QVERIFY2(said.value(file).contains(text), qPrintable(file + ": " + said.value(file)));
+    }
+
+    // Root reads any file: as root, the check runs in a child process as the user nobody, who owns
+    // the medium.
+    void unreadableFilesAndFoldersAreErrors()
+    {
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.files["docs/secret.txt"] = "x";
+        medium.files["docs/private/inside.txt"] = "x";
+        QTemporaryDir dir;
+        QVERIFY(WriteFixtureMedium(medium, dir.path()));
+        QVERIFY(QFile::setPermissions(dir.path() + "/docs/secret.txt", {}));
+        QVERIFY(QFile::setPermissions(dir.path() + "/docs/private", {}));
+        const QStringList expected{"error unreadable docs/private:0", "error unreadable docs/secret.txt:0"};
+        const int failed = AsOrdinaryUser(dir.path(), [&] {
+            const std::optional<MediumPlace> place = LocateMedium(dir.path());
+            const QStringList found =
+                place ? Described(CheckMedium(*place), dir.path()) : QStringList{"none"};
+            if (found == expected)
+                return 0;
+            std::fprintf(stderr, "found: %s\n", qPrintable(found.join(", ")));
+            return 1;
+        });
+        QVERIFY(QFile::setPermissions(dir.path() + "/docs/private",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(failed, 0);
     }
 
     void whatIsNotAMediumIsSaidSo()

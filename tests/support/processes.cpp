@@ -4,6 +4,10 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace lumora::test {
 
 ToolRun Lumotool(const QStringList &arguments)
@@ -20,6 +24,27 @@ ToolRun Lumotool(const QStringList &arguments)
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+int AsOrdinaryUser(const QString &folder, const std::function<int()> &body)
+{
+    if (geteuid() != 0)
+        return body();
+    if (QProcess::execute(QStringLiteral("chown"),
+                          {QStringLiteral("-R"), QStringLiteral("65534:65534"), folder}) != 0)
+        return 97;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(99);
+        const int result = body();
+        std::fflush(nullptr);
+        _exit(result);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
 QImage PlayerRendering(const QString &menuPath, const QString &output)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "authoring/mediumplace.h"
+#include "authoring/mediumproblem.h"
+
+namespace lumora {
+
+// Joliet, the names Windows reads from a disc, holds at most this many characters of a name.
+constexpr int JolietNameLength = 64;
+
+// The problems of the medium's files and folders themselves, whatever the menus name: what
+// cannot be read, links that cannot be packed as what they name, and names that Windows cannot
+// hold or cannot use.
+QList<Problem> CheckMediumTree(const MediumPlace &place);
+
+} // namespace lumora
