@@ -3,7 +3,7 @@
 
 #include "support_walkoptions.h"
 
-// doctest's runner, with the random walks' own options (--seed=N, --steps=N) read beside doctest's.
+// doctest's runner, with the random walks' own options (--seed N, --steps N) read beside doctest's.
 int main(int argc, char **argv)
 {
     lumora::test::ReadWalkOptions(argc, argv);

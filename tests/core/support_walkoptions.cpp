@@ -9,22 +9,33 @@ namespace {
 
 WalkOptions options;
 
-// The value of "--NAME=VALUE" when the argument is that option.
-const char *ValueOf(const char *argument, const char *option)
+// The value of option NAME at argument i: "NAME VALUE" (i moves on to the value) or "NAME=VALUE".
+const char *ValueOf(int argc, const char *const *argv, int &i, const char *name)
 {
-    const std::size_t length = std::strlen(option);
-    return std::strncmp(argument, option, length) == 0 ? argument + length : nullptr;
+    const std::size_t length = std::strlen(name);
+    if (std::strncmp(argv[i], name, length) != 0)
+        return nullptr;
+    if (argv[i][length] == '=')
+        return argv[i] + length + 1;
+    if (argv[i][length] == '\0' && i + 1 < argc)
+        return argv[++i];
+    return nullptr;
 }
 
 } // namespace
 
 void ReadWalkOptions(int argc, const char *const *argv)
 {
+    if (const char *seed = std::getenv("LUMORA_WALK_SEED"))
+        options.seed = unsigned(std::strtoul(seed, nullptr, 10));
+    if (const char *steps = std::getenv("LUMORA_WALK_STEPS"))
+        options.steps = std::atoi(steps);
     for (int i = 1; i < argc; ++i) {
-        if (const char *seed = ValueOf(argv[i], "--seed="))
+        if (const char *seed = ValueOf(argc, argv, i, "--seed")) {
             options.seed = unsigned(std::strtoul(seed, nullptr, 10));
-        if (const char *steps = ValueOf(argv[i], "--steps="))
+        } else if (const char *steps = ValueOf(argc, argv, i, "--steps")) {
             options.steps = std::atoi(steps);
+        }
     }
 }
 
