@@ -1,11 +1,15 @@
 #include "tools/mediumverbs.h"
 
+#include "authoring/autoruninf.h"
 #include "authoring/mediumcheck.h"
 #include "medium/folderlayout.h"
 #include "medium/isoimage.h"
+#include "medium/sourcewalk.h"
+#include "platform/atomicfile.h"
 #include "tools/progressbar.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +18,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -143,6 +148,41 @@ QString Megabytes(qint64 bytes)
     return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
 }
 
+// A warning about something that the pack itself puts on the medium: no autorun.inf, or an
+// autorun.inf that starts the Windows player the pack adds.
+bool SuppliedByPack(const Problem &problem, const MediumPlace &place, const PackPlan &plan)
+{
+    if (problem.code != QLatin1String("autorun-missing"))
+        return false;
+    const QStringList added = AddedPaths(plan);
+    if (added.contains(QLatin1String("autorun.inf")))
+        return true;
+    QFile file;
+    const int descriptor = place.autorun.isEmpty() ? -1 : OpenRegularFile(place.autorun);
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    const QString program = AutorunProgram(ParseAutorunInf(file.read(64 * 1024)).open).replace(u'\\', u'/');
+    return std::any_of(added.begin(), added.end(),
+                       [&](const QString &path) { return path.compare(program, Qt::CaseInsensitive) == 0; });
+}
+
+MediumReport WithoutWhatPackSupplies(MediumReport report, const MediumPlace &place, const PackPlan &plan)
+{
+    report.problems.erase(std::remove_if(report.problems.begin(), report.problems.end(),
+                                         [&](const Problem &p) { return SuppliedByPack(p, place, plan); }),
+                          report.problems.end());
+    return report;
+}
+
+bool NamedAsError(const MediumReport &report, const QString &shown)
+{
+    return std::any_of(report.problems.begin(), report.problems.end(),
+                       [&](const Problem &p) { return p.severity == Severity::Error && p.file == shown; });
+}
+
 int WriteImage(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
 {
     if (QFileInfo(arguments.image).isDir()) {
@@ -238,14 +278,32 @@ int RunPack(const QStringList &arguments)
                           .arg(target, place->named));
         return UsageError;
     }
-    const MediumReport report = CheckMedium(*place);
+    if (!parsed->image.isEmpty() && KindOfWriteTarget(parsed->image) == WriteTarget::NotAFile) {
+        Print(stderr, QStringLiteral("lumotool: %1 is a device, not a file: write the image with a burning "
+                                     "program, or use --into with the stick's folder")
+                          .arg(parsed->image));
+        return UsageError;
+    }
+    const PackPlan plan = PlanPack(*place, parsed->label);
+    const MediumReport report = WithoutWhatPackSupplies(CheckMedium(*place), *place, plan);
     PrintProblems(stderr, report);
+    // What cannot be read whole is never packed, forced or not: the pack would lose it. The check
+    // has named most of it already.
+    for (const SourceProblem &problem : plan.sources.problems) {
+        if (!NamedAsError(report, place->shown(place->root + u'/' + QFile::decodeName(problem.path))))
+            Print(stderr, QStringLiteral("lumotool: %1/%2").arg(place->named, problem.message));
+    }
+    if (!plan.sources.problems.isEmpty()) {
+        Print(stderr, QStringLiteral("lumotool: not packed: %1 file(s), folder(s) or link(s) of the medium "
+                                     "cannot be put on it as they are (--force does not change that)")
+                          .arg(plan.sources.problems.size()));
+        return Refused;
+    }
     if (report.hasErrors() && !parsed->force) {
         Print(stderr,
               QStringLiteral("lumotool: not packed: the medium has errors (--force packs it anyway)"));
         return Refused;
     }
-    const PackPlan plan = PlanPack(*place, parsed->label);
     if (!plan.error.isEmpty()) {
         Print(stderr, QStringLiteral("lumotool: ") + plan.error);
         if (!parsed->force)
