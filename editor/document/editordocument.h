@@ -18,10 +18,11 @@ class ProgramFolder;
 // The text area's look before a menu is read: Arial 9 points, black.
 TextLook StartLook();
 
-// The menu being edited: the settings window's values, the per-button tables (each button's
-// description with CR LF line breaks), the places the
-// layout and the gestures give (twips), and the editor's flags. Widgets show it and send it the
-// author's changes; the layout, Save, the tests and lumotool work on it without a screen.
+// The menu being edited: one MenuDefinition (the settings window's values, the text area's look
+// and default text, the per-button tables with each description's CR LF line breaks), plus what
+// only the editor has: the places the layout and the gestures give (twips), the targets, the
+// selections and the editor's flags. Widgets show it and send it the author's changes; the
+// layout, Save, the tests and lumotool work on it without a screen.
 //
 // The settings' setters take the value of their control and refuse one outside its range, so
 // a control keeps its value then. Setting a value does not lay out: the caller runs the layout
@@ -129,8 +130,9 @@ class EditorDocument : public QObject {
     Point minExit() const { return m_minExit; }
     void setMinExit(Point twips);
 
-    // The menu's settings, caption, bitmap, default text and look as its file holds them (the
-    // buttons, places, text area and animation are the document's own, below).
+    // The menu as its file holds it, but for what the editor keeps its own way: its places, the
+    // text area and the animation (below), and all twenty button tables, of which the first
+    // buttonCount are the menu's. Save starts from it (editorsave.h).
     const MenuDefinition &menu() const { return m_menu; }
 
     // Per-button tables, indices 0..19; the caption is the preview button's.
@@ -230,9 +232,8 @@ class EditorDocument : public QObject {
     std::u16string m_editedFile;
     bool m_useDefault = false;
     int m_buttonCount = 1;
-    // The menu as its file holds it, but for what the editor keeps its own way: the places
-    // (twips, below), the animation (a selection that may be none) and the buttons (all twenty
-    // tables, of which the first buttonCount are the menu's).
+    // See menu(). Its bTop, bLeft, mnx1, mny1, textArea and animation stay at their defaults:
+    // Save works them out from the places and the selection below.
     MenuDefinition m_menu;
     std::optional<int> m_alignOption;
     std::optional<int> m_animation;
