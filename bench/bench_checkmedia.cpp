@@ -22,7 +22,8 @@ constexpr int Documents = ButtonsPerMenu - 2;
 
 QString MenuName(int index)
 {
-    return index == 0 ? QStringLiteral("lumorun.ini") : QStringLiteral("lumo_%1.ini").arg(index, 3, 10, QChar(u'0'));
+    return index == 0 ? QStringLiteral("lumorun.ini")
+                      : QStringLiteral("lumo_%1.ini").arg(index, 3, 10, QChar(u'0'));
 }
 
 MenuDefinition Menu(int index, int menus)
@@ -74,7 +75,8 @@ int main(int argc, char *argv[])
     back.fill(Qt::darkCyan);
     written = written && back.save(root + "/menu/back.bmp", "BMP");
     for (int i = 0; i < Documents; ++i)
-        written = written && Write(root + QStringLiteral("/docs/doc_%1.txt").arg(i, 2, 10, QChar(u'0')), "text\n");
+        written =
+            written && Write(root + QStringLiteral("/docs/doc_%1.txt").arg(i, 2, 10, QChar(u'0')), "text\n");
     for (int i = 0; i < menus; ++i) {
         const std::string bytes = ComposeMenuDefinition(Menu(i, menus), Writer::Programmer);
         written = written && Write(root + "/menu/" + MenuName(i), QByteArray::fromStdString(bytes));
