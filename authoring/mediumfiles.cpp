@@ -2,7 +2,6 @@
 
 #include "platform/backgroundimage.h"
 
-#include <QFile>
 #include <QImage>
 
 namespace lumora {
@@ -15,10 +14,7 @@ BackgroundVerdict JudgeBackground(const QString &nativePath)
     const QImage image = ReadBackgroundImage(nativePath);
     if (!image.isNull())
         verdict.decoded = Size{image.width(), image.height()};
-    QFile picture(nativePath);
-    const QByteArray head = picture.open(QIODevice::ReadOnly) ? picture.read(64) : QByteArray();
-    verdict.windows =
-        JudgeWindowsBitmap(std::string_view(head.constData(), size_t(head.size())), quint64(picture.size()));
+    verdict.windows = JudgeWindowsBitmapFile(nativePath);
     return verdict;
 }
 

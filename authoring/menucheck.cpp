@@ -182,7 +182,9 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
     const BackgroundVerdict verdict = m_files.background(lookup.native);
     if (!verdict.decoded) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
-            QStringLiteral("the background %1 cannot be decoded by either player").arg(Quoted(bitmap)));
+            QStringLiteral("the background %1 cannot be decoded by %2")
+                .arg(Quoted(bitmap), verdict.windows.readable ? QStringLiteral("the Linux player")
+                                                              : QStringLiteral("either player")));
         return;
     }
     if (!verdict.windows.readable) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -25,12 +26,14 @@ namespace lumora::wizard {
 
 class ButtonStages;
 class FileLocator;
+class LaterStages;
 class MenuStages;
 class NotePanel;
 
 // What the wizard needs from the system it runs on.
 struct WizardEnvironment {
     ProgramLocation location; // the program directory, where the menu is written
+    QString menuName;         // the menu file named on the command line: the proposed file name
     // The drives the lists and the locator share; null: the window's own for the program directory.
     DriveMapping *drives = nullptr;
     MessageService *messages = nullptr;
@@ -87,6 +90,7 @@ class WizardWindow : public QWidget {
   private:
     void buildFrame();
     void buildLaterStages();
+    void takeKeysAsAButtonDoes(QPushButton *button);
     void showCurrentStage();
     void enterStage();
     void startSweepTimer(int target, int delay);
@@ -94,6 +98,8 @@ class WizardWindow : public QWidget {
     void stopSweeps();
     void notePanelRepainted(int index);
     bool confirmLeaving();
+    QString typedText() const;
+    bool refuseTypedText();
     void placeOnScreen();
 
     WizardEnvironment m_environment;
@@ -105,11 +111,13 @@ class WizardWindow : public QWidget {
     std::array<NotePanel *, NoteCount> m_notes{};
     MenuStages *m_menuStages = nullptr;
     ButtonStages *m_buttonStages = nullptr;
+    LaterStages *m_later = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_finish = nullptr;
-    QTimer m_sweepStart; // Timer1
+    std::vector<QPushButton *> m_frameButtons; // Back, Next, Cancel and "&Finish"
+    QTimer m_sweepStart;                       // Timer1
     int m_hlTarget = 0;
     bool m_leaving = false; // the close that follows a confirmed Cancel asks nothing more
 };

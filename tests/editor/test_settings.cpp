@@ -76,6 +76,7 @@ class SettingsTest : public QObject {
     void oneToTwentyButtonsLayOutOnEveryChange();
     void animationPlaysDisablesTheListAndMarksDirty();
     void captionNamesThePreviewAndMarksTheMenuChanged();
+    void captionNamesWhatTheMenuFileCannotStore();
     void defaultTogglesTheFileNameBox();
     void placeAndOrientationLayOut();
     void maximiseIsUndoneAndMinimiseHidesThePreview();
@@ -269,6 +270,21 @@ void SettingsTest::captionNamesThePreviewAndMarksTheMenuChanged()
     QTest::keyClicks(m_editor->settings()->captionBox(), QStringLiteral(" 2"));
     QCOMPARE(m_editor->preview()->widget()->windowTitle(), QStringLiteral("Fixture menu 2"));
     QVERIFY(m_editor->document().dirty());
+}
+
+void SettingsTest::captionNamesWhatTheMenuFileCannotStore()
+{
+    QLineEdit *box = m_editor->settings()->captionBox();
+    m_fixture->messages.shown.clear();
+    box->setText(QStringLiteral("Caf\u00e9 \u20ac")); // both in the menu file's code page
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(m_fixture->messages.shown.isEmpty());
+    box->setText(QStringLiteral("Men\u00fc \u2192 \u2192 \u03a9"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(
+        m_fixture->messages.texts(),
+        QStringList{QStringLiteral("The menu caption holds characters that a menu file cannot store: "
+                                   "\u2192 \u03a9\nThey would be written as \"?\". Please replace them.")});
 }
 
 void SettingsTest::defaultTogglesTheFileNameBox()
