@@ -35,7 +35,7 @@ done
 check_once() {
     local menus=$1 started ended
     started=$(date +%s%N)
-    "$lumotool" check "$scratch/medium$menus" >/dev/null 2>&1
+    "$lumotool" check "$scratch/medium$menus" >/dev/null 2>&1 || true # the time counts, not the verdict
     ended=$(date +%s%N)
     echo $(((ended - started) / 1000)) >>"$scratch/times$menus"
 }
