@@ -126,44 +126,34 @@ void EditorDocument::setUseDefault(bool on)
     notify(DocumentChange::Of(DocumentChange::File));
 }
 
-bool EditorDocument::setButtonCount(int count)
+bool EditorDocument::setRanged(int &setting, int value, int low, int high)
 {
-    if (!InRange(count, MinButtonCount, MaxButtonCount)) {
+    if (!InRange(value, low, high)) {
         return false;
     }
-    m_buttonCount = count;
+    setting = value;
     notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
+}
+
+bool EditorDocument::setButtonCount(int count)
+{
+    return setRanged(m_buttonCount, count, MinButtonCount, MaxButtonCount);
 }
 
 bool EditorDocument::setGap(int pixels)
 {
-    if (!InRange(pixels, MinGap, MaxGap)) {
-        return false;
-    }
-    m_menu.buttonGap = pixels;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.buttonGap, pixels, MinGap, MaxGap);
 }
 
 bool EditorDocument::setButtonWidth(int pixels)
 {
-    if (!InRange(pixels, MinButtonWidth, MaxButtonWidth)) {
-        return false;
-    }
-    m_menu.buttonWide = pixels;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.buttonWide, pixels, MinButtonWidth, MaxButtonWidth);
 }
 
 bool EditorDocument::setButtonHeight(int pixels)
 {
-    if (!InRange(pixels, MinButtonHeight, MaxButtonHeight)) {
-        return false;
-    }
-    m_menu.buttonHigh = pixels;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.buttonHigh, pixels, MinButtonHeight, MaxButtonHeight);
 }
 
 void EditorDocument::setBitmap(const std::u16string &name)
@@ -181,12 +171,7 @@ void EditorDocument::setCaption(const std::u16string &caption)
 
 bool EditorDocument::setDisplayPos(int option)
 {
-    if (!InRange(option, 0, PlaceOptions - 1)) {
-        return false;
-    }
-    m_menu.displayPos = option;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.displayPos, option, 0, PlaceOptions - 1);
 }
 
 void EditorDocument::chooseAlign(int option)

@@ -220,6 +220,8 @@ class EditorDocument : public QObject {
     void notify(const DocumentChange &change);
     void contentChanged(bool differs);
     void mark(); // Dirty, unless a step is being applied
+    // A setting of the settings window set to `value` when it lies in low..high.
+    bool setRanged(int &setting, int value, int low, int high);
 
     int m_batchDepth = 0;
     bool m_changePending = false;
