@@ -103,7 +103,7 @@ int ResaveAsEditor(const ToolArguments &arguments)
 // The words after dump, render, steps or resave: one MENU and the options of the usage. As the
 // usage has it, only render and resave write an output, and "--as editor" (once) is for dump and
 // resave alone; resave is never without it.
-std::optional<ToolArguments> ParseMenuArguments(const QString &verb, const QStringList &words)
+std::optional<ToolArguments> ParseMenuArguments(Verb verb, const QStringList &words)
 {
     VerbCommandLine line({ValueOption(QStringLiteral("as"), QStringLiteral("editor")),
                           ValueOption(QStringLiteral("twipp"), QStringLiteral("N")),
@@ -128,38 +128,44 @@ std::optional<ToolArguments> ParseMenuArguments(const QString &verb, const QStri
             return std::nullopt;
         parsed.inspection.screenPixels = QSize(match.captured(1).toInt(), match.captured(2).toInt());
     }
-    const bool writes = verb == QLatin1String("render") || verb == QLatin1String("resave");
-    const bool known = parsed.asEditor ? verb == QLatin1String("dump") || verb == QLatin1String("resave")
-                                       : verb != QLatin1String("resave");
+    const bool writes = verb == Verb::Render || verb == Verb::Resave;
+    const bool known = parsed.asEditor ? verb == Verb::Dump || verb == Verb::Resave : verb != Verb::Resave;
     if (!known || writes == parsed.output.isEmpty())
         return std::nullopt;
     return parsed;
+}
+
+int RunMenuVerb(Verb verb, const QStringList &words)
+{
+    const std::optional<ToolArguments> parsed = ParseMenuArguments(verb, words);
+    if (!parsed)
+        return RefuseUsage(verb);
+    if (parsed->asEditor)
+        return verb == Verb::Resave ? ResaveAsEditor(*parsed) : DumpAsEditor(*parsed);
+    const Inspection inspection = InspectMenu(parsed->inspection);
+    if (verb == Verb::Dump)
+        return Dump(inspection);
+    return verb == Verb::Render ? Render(inspection, parsed->output) : Steps(inspection);
 }
 
 } // namespace
 
 int RunLumotool(const QStringList &arguments)
 {
-    const QString verb = arguments.value(0);
+    const std::optional<Verb> verb = VerbNamed(arguments.value(0));
     const QStringList words = arguments.mid(1);
-    if (verb == QLatin1String("make"))
+    if (!verb)
+        return RefuseUsage();
+    switch (*verb) {
+    case Verb::Make:
         return RunMake(words);
-    if (verb == QLatin1String("check"))
+    case Verb::Check:
         return RunCheck(words);
-    if (verb == QLatin1String("pack"))
+    case Verb::Pack:
         return RunPack(words);
-    if (verb != QLatin1String("dump") && verb != QLatin1String("render") && verb != QLatin1String("steps") &&
-        verb != QLatin1String("resave"))
-        return RefuseUsage();
-    const std::optional<ToolArguments> parsed = ParseMenuArguments(verb, words);
-    if (!parsed)
-        return RefuseUsage();
-    if (parsed->asEditor)
-        return verb == QLatin1String("resave") ? ResaveAsEditor(*parsed) : DumpAsEditor(*parsed);
-    const Inspection inspection = InspectMenu(parsed->inspection);
-    if (verb == QLatin1String("dump"))
-        return Dump(inspection);
-    return verb == QLatin1String("render") ? Render(inspection, parsed->output) : Steps(inspection);
+    default:
+        return RunMenuVerb(*verb, words);
+    }
 }
 
 } // namespace lumora

@@ -64,7 +64,7 @@ std::optional<MediumPlace> Locate(const QString &medium)
     QString whyNot;
     std::optional<MediumPlace> place = LocateMedium(medium, &whyNot);
     if (!place)
-        PrintLine(stderr, QStringLiteral("lumotool: ") + whyNot);
+        PrintError(whyNot);
     return place;
 }
 
@@ -166,18 +166,14 @@ bool NamedAsError(const MediumReport &report, const QString &shown)
 
 int WriteImage(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
 {
-    if (QFileInfo(arguments.image).isDir()) {
-        PrintLine(stderr, QStringLiteral("lumotool: %1 is a folder").arg(arguments.image));
-        return UsageError;
-    }
+    if (QFileInfo(arguments.image).isDir())
+        return Fail(UsageError, QStringLiteral("%1 is a folder").arg(arguments.image));
     ProgressBar bar(stderr);
     const ImageResult result = WriteIsoImage(place.root, plan, arguments.image,
                                              [&bar](qint64 done, qint64 total) { bar.show(done, total); });
     bar.finish();
-    if (!result.ok) {
-        PrintLine(stderr, QStringLiteral("lumotool: cannot write %1: %2").arg(arguments.image, result.error));
-        return Refused;
-    }
+    if (!result.ok)
+        return Fail(Refused, QStringLiteral("cannot write %1: %2").arg(arguments.image, result.error));
     if (arguments.json) {
         PrintJson({{"image", arguments.image},
                    {"bytes", double(result.bytes)},
@@ -215,11 +211,10 @@ int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const 
 {
     const LayoutResult result =
         LayOutMedium(place.root, plan, arguments.folder, LayoutOptions{arguments.removeLeftovers});
-    if (!result.ok) {
-        PrintLine(stderr, QStringLiteral("lumotool: cannot lay the medium out in %1: %2")
-                              .arg(arguments.folder, result.error));
-        return Refused;
-    }
+    if (!result.ok)
+        return Fail(
+            Refused,
+            QStringLiteral("cannot lay the medium out in %1: %2").arg(arguments.folder, result.error));
     if (arguments.json) {
         PrintJson({{"folder", arguments.folder},
                    {"bytes", double(result.bytes)},
@@ -273,23 +268,17 @@ int RunPack(const QStringList &arguments)
     if (!place)
         return UsageError;
     const QString target = parsed->image.isEmpty() ? parsed->folder : parsed->image;
-    if (IsInside(target, place->root)) {
-        PrintLine(stderr, QStringLiteral("lumotool: %1 lies inside the medium %2: it would pack itself")
-                              .arg(target, place->named));
-        return UsageError;
-    }
-    if (parsed->removeLeftovers && IsInside(place->root, parsed->folder)) {
-        PrintLine(stderr, QStringLiteral("lumotool: %1 holds the medium %2: --delete would remove it")
-                              .arg(parsed->folder, place->named));
-        return UsageError;
-    }
-    if (!parsed->image.isEmpty() && KindOfWriteTarget(parsed->image) == WriteTarget::NotAFile) {
-        PrintLine(stderr,
-                  QStringLiteral("lumotool: %1 is a device, not a file: write the image with a burning "
-                                 "program, or use --into with the stick's folder")
-                      .arg(parsed->image));
-        return UsageError;
-    }
+    if (IsInside(target, place->root))
+        return Fail(
+            UsageError,
+            QStringLiteral("%1 lies inside the medium %2: it would pack itself").arg(target, place->named));
+    if (parsed->removeLeftovers && IsInside(place->root, parsed->folder))
+        return Fail(UsageError, QStringLiteral("%1 holds the medium %2: --delete would remove it")
+                                    .arg(parsed->folder, place->named));
+    if (!parsed->image.isEmpty() && KindOfWriteTarget(parsed->image) == WriteTarget::NotAFile)
+        return Fail(UsageError, QStringLiteral("%1 is a device, not a file: write the image with a burning "
+                                               "program, or use --into with the stick's folder")
+                                    .arg(parsed->image));
     const PackPlan plan = PlanPack(*place, parsed->label);
     const MediumReport report = WithoutWhatPackSupplies(CheckMedium(*place), *place, plan);
     PrintProblems(stderr, report);
@@ -297,22 +286,16 @@ int RunPack(const QStringList &arguments)
     // has named most of it already.
     for (const SourceProblem &problem : plan.sources.problems) {
         if (!NamedAsError(report, place->shown(place->root + u'/' + QFile::decodeName(problem.path))))
-            PrintLine(stderr, QStringLiteral("lumotool: %1/%2").arg(place->named, problem.message));
+            PrintError(QStringLiteral("%1/%2").arg(place->named, problem.message));
     }
-    if (!plan.sources.problems.isEmpty()) {
-        PrintLine(stderr,
-                  QStringLiteral("lumotool: not packed: %1 file(s), folder(s) or link(s) of the medium "
-                                 "cannot be put on it as they are (--force does not change that)")
-                      .arg(plan.sources.problems.size()));
-        return Refused;
-    }
-    if (report.hasErrors() && !parsed->force) {
-        PrintLine(stderr,
-                  QStringLiteral("lumotool: not packed: the medium has errors (--force packs it anyway)"));
-        return Refused;
-    }
+    if (!plan.sources.problems.isEmpty())
+        return Fail(Refused, QStringLiteral("not packed: %1 file(s), folder(s) or link(s) of the medium "
+                                            "cannot be put on it as they are (--force does not change that)")
+                                 .arg(plan.sources.problems.size()));
+    if (report.hasErrors() && !parsed->force)
+        return Fail(Refused, QStringLiteral("not packed: the medium has errors (--force packs it anyway)"));
     if (!plan.error.isEmpty()) {
-        PrintLine(stderr, QStringLiteral("lumotool: ") + plan.error);
+        PrintError(plan.error);
         if (!parsed->force)
             return Refused;
     }

@@ -16,9 +16,14 @@ void PrintLine(std::FILE *stream, const QString &text)
     std::fputc('\n', stream);
 }
 
-int Fail(ExitStatus status, const QString &text)
+void PrintError(const QString &text)
 {
     PrintLine(stderr, QStringLiteral("lumotool: ") + text);
+}
+
+int Fail(ExitStatus status, const QString &text)
+{
+    PrintError(text);
     return status;
 }
 

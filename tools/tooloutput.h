@@ -17,7 +17,9 @@ void PrintJson(const QJsonObject &object);
 // One line of text on `stream`.
 void PrintLine(std::FILE *stream, const QString &text);
 
-// "lumotool: TEXT" on standard error; answers `status`.
+// "lumotool: TEXT" on standard error.
+void PrintError(const QString &text);
+// The same, and answers `status`.
 int Fail(ExitStatus status, const QString &text);
 
 } // namespace lumora

@@ -11,6 +11,7 @@ namespace {
 
 struct VerbUsage {
     Verb verb;
+    const char *name;
     std::vector<const char *> lines; // after "lumotool "
     // What a refused command line of the verb prints: the whole usage, or these lines (its own
     // lines when there are none).
@@ -20,13 +21,15 @@ struct VerbUsage {
 
 const std::vector<VerbUsage> Verbs{
     {Verb::Dump,
+     "dump",
      {"dump MENU [--twipp N] [--screen WxH]", "dump --as editor MENU [--twipp N] [--screen WxH]"}},
-    {Verb::Render, {"render MENU -o FILE.png [--twipp N] [--screen WxH]"}},
-    {Verb::Steps, {"steps MENU [--twipp N] [--screen WxH]"}},
-    {Verb::Resave, {"resave --as editor MENU -o OUT [--twipp N]"}},
-    {Verb::Make, {"make ANSWERS.json --into PROGRAMDIR"}, false},
-    {Verb::Check, {"check MEDIUM [--json]"}, false},
+    {Verb::Render, "render", {"render MENU -o FILE.png [--twipp N] [--screen WxH]"}},
+    {Verb::Steps, "steps", {"steps MENU [--twipp N] [--screen WxH]"}},
+    {Verb::Resave, "resave", {"resave --as editor MENU -o OUT [--twipp N]"}},
+    {Verb::Make, "make", {"make ANSWERS.json --into PROGRAMDIR"}, false},
+    {Verb::Check, "check", {"check MEDIUM [--json]"}, false},
     {Verb::Pack,
+     "pack",
      {"pack MEDIUM (-o IMAGE.iso | --into FOLDER [--delete]) [--label NAME] [--force] [--json]"},
      false,
      {"pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]",
@@ -41,6 +44,15 @@ void AppendLines(std::string &text, const std::vector<const char *> &lines)
 }
 
 } // namespace
+
+std::optional<Verb> VerbNamed(const QString &name)
+{
+    for (const VerbUsage &usage : Verbs) {
+        if (name == QLatin1String(usage.name))
+            return usage.verb;
+    }
+    return std::nullopt;
+}
 
 const char *LumotoolUsage()
 {

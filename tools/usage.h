@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace lumora {
 
 // lumotool's verbs, as their usage names them.
 enum class Verb { Dump, Render, Steps, Resave, Make, Check, Pack };
+
+// The verb of that name ("dump"), as the usage spells it.
+std::optional<Verb> VerbNamed(const QString &name);
 
 // The usage lines of every verb: what --help prints and the manual page's synopsis says.
 const char *LumotoolUsage();
