@@ -26,7 +26,7 @@ constexpr int UsageError = 2;
 const char *const Usage =
     "usage: lumotool dump MENU [--twipp N] [--screen WxH]\n"
     "       lumotool dump --as editor MENU [--twipp N] [--screen WxH]\n"
-    "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
+    "       lumotool render MENU -o FILE.png [--scale S] [--twipp N] [--screen WxH]\n"
     "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
     "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
     "       lumotool make ANSWERS.json --into PROGRAMDIR\n"
@@ -151,6 +151,22 @@ int RunAsEditor(const QString &command, const QStringList &rest)
 const char *LumotoolUsage()
 {
     return Usage;
+}
+
+double ParseScale(const QString &value)
+{
+    bool ok = false;
+    const double scale = value.toDouble(&ok);
+    return ok && scale >= 1 && scale <= 4 ? scale : 0;
+}
+
+std::optional<double> ScaleArgument(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--scale"));
+    if (at < 0)
+        return 1.0;
+    const double scale = ParseScale(arguments.value(at + 1));
+    return scale > 0 ? std::optional<double>(scale) : std::nullopt;
 }
 
 int RunLumotool(const QStringList &arguments)

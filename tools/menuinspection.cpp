@@ -1,5 +1,6 @@
 #include "tools/menuinspection.h"
 
+#include "tools/lumotool.h"
 #include "core/buttoncommand.h"
 #include "platform/folderfiles.h"
 #include "player/directoryrefusal.h"
@@ -69,6 +70,10 @@ std::optional<ToolArguments> ParseToolArguments(const QStringList &arguments)
             if (!match.hasMatch())
                 return std::nullopt;
             parsed.inspection.screenPixels = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        } else if (a == QLatin1String("--scale") && hasValue) {
+            // Taken before the application started (main.cpp): only checked here.
+            if (ParseScale(arguments[++i]) <= 0)
+                return std::nullopt;
         } else if (a == QLatin1String("-o") && hasValue) {
             parsed.output = arguments[++i];
         } else if (a.startsWith(QLatin1Char('-')) || !parsed.inspection.menuPath.isEmpty()) {

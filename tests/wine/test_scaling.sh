@@ -60,7 +60,7 @@ text_lines_of() {
     left=$(scaled $TEXT_X1 "$dpi") top=$(scaled $TEXT_Y1 "$dpi")
     width=$(($(scaled $TEXT_X2 "$dpi") - left)) height=$(($(scaled $TEXT_Y2 "$dpi") - top))
     convert "$picture" -crop "${width}x${height}+${left}+${top}" +repage -colorspace gray \
-        -threshold 75% -compress none pgm:- | /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/textlines.py"
+        -threshold 75% -compress none pgm:- | /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../e2e/textlines.py"
 }
 
 # Line for line: the same number of lines, each at the same place within the slack, in pixels
