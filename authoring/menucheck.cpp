@@ -7,6 +7,7 @@
 #include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
+#include "core/sharppicture.h"
 #include "platform/backgroundimage.h"
 #include "platform/folderfiles.h"
 
@@ -94,6 +95,7 @@ class MenuChecker {
             m_found.problems.append(problem);
     }
     void checkBackground(const MenuDefinition &file, const PlayerMenu &menu);
+    void checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, const QImage &background);
     void checkCommands(const MenuDefinition &file);
     void checkSubMenu(const MenuButton &button, int index);
     void checkShellTarget(const MenuButton &button, int index);
@@ -149,7 +151,8 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
         return;
     }
     const WindowsBitmapVerdict verdict = JudgeWindowsBitmapFile(lookup.native);
-    if (ReadBackgroundImage(lookup.native).isNull()) {
+    const QImage background = ReadBackgroundImage(lookup.native);
+    if (background.isNull()) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
             QStringLiteral("the background %1 cannot be decoded by %2")
                 .arg(Quoted(bitmap), verdict.readable ? QStringLiteral("the Linux player")
@@ -166,6 +169,28 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
             QStringLiteral("the background %1 is found only as %2")
                 .arg(Quoted(bitmap), Quoted(lookup.shownAs)));
     }
+    checkSharpTwin(bitmap, menu, background);
+}
+
+// A sharp twin "back@2x.bmp" beside the background is drawn on screens scaled to 150 % or more,
+// but only when it is exactly twice the background's width and height.
+void MenuChecker::checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, const QImage &background)
+{
+    const QString twin = Qt16(SharpPictureName(bitmap.toStdU16String()));
+    const TargetLookup lookup = LookUpTarget(m_location, Qt16(SharpPictureName(menu.newLogo)));
+    if (lookup.entry != EntryOnMedium::File)
+        return;
+    const QSize size = ReadBackgroundImage(lookup.native).size();
+    if (IsSharpPictureSize(Size{background.width(), background.height()}, Size{size.width(), size.height()}))
+        return;
+    const QString found = size.isValid() ? QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())
+                                         : QStringLiteral("no picture the players decode");
+    add(Severity::Warning, "hidpi-size", BitmapLine,
+        QStringLiteral("the sharp background %1 is %2, not twice the %3 x %4 of %5: no player shows it")
+            .arg(Quoted(twin), found)
+            .arg(background.width())
+            .arg(background.height())
+            .arg(Quoted(bitmap)));
 }
 
 void MenuChecker::checkCommands(const MenuDefinition &file)

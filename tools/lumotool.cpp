@@ -65,7 +65,8 @@ int Render(const Inspection &inspection, const QString &output)
         return Refused;
     }
     const Inspection &i = inspection;
-    if (const QString error = WritePng(RenderMenu(i.loader.menu(), i.background, i.loader.twipp()), output);
+    if (const QString error =
+            WritePng(RenderMenu(i.loader.menu(), i.background, i.sharpBackground, i.loader.twipp()), output);
         !error.isEmpty()) {
         std::fprintf(stderr, "lumotool: cannot write %s: %s\n", qPrintable(output), qPrintable(error));
         return Refused;

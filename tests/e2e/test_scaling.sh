@@ -14,6 +14,44 @@ MENU="$E2E_PROGRAM_DIR/lumo_scaled.ini"
 WRAPPED_TEXT="THE MENU WRAPS THIS TEXT AT THE SAME WORDS ON EVERY SCREEN AND AT EVERY SCALE OF IT"
 LINE_SLACK=2 # pixels of the design by which a line's ends may move
 
+# A menu on a background with a sharp twin of twice its size that shows a mark of its own in the
+# free lower left corner, where the background has none.
+SHARP_MARK_X=40 SHARP_MARK_Y=270 SHARP_MARK_COLOUR="20,200,60"
+write_sharp_menu() {
+    cp "$E2E_PROGRAM_DIR/back.bmp" "$E2E_PROGRAM_DIR/sharp.bmp"
+    convert "$E2E_PROGRAM_DIR/back.bmp" -filter point -resize 200% -fill "rgb($SHARP_MARK_COLOUR)" \
+        -draw "rectangle 40,500 159,579" -type TrueColor "BMP3:$E2E_PROGRAM_DIR/sharp@2x.bmp"
+    sed -e "2s/.*/E2E Sharp\r/" -e "3s/.*/sharp.bmp\r/" "$E2E_PROGRAM_DIR/lumorun.ini" \
+        >"$E2E_PROGRAM_DIR/lumo_sharp.ini"
+}
+
+# From 1.5 on the player draws the twin, as lumotool renders it; below, the background stretched.
+sharp_twin_at_scale() {
+    local scale=$1 wid expected
+    "$TOOL" render "$E2E_PROGRAM_DIR/lumo_sharp.ini" -o "$WORK/sharp-render-$scale.png" --scale "$scale" \
+        >/dev/null 2>&1
+    : >"$E2E_LOGS/player.log"
+    QT_SCALE_FACTOR=$scale start_player lumo_sharp.ini
+    if ! wid=$(find_window '^E2E Sharp$'); then
+        fail "at $scale the menu on a background with a twin appears"
+        stop_player
+        return
+    fi
+    read -r X Y _ _ < <(window_geometry "$wid")
+    local px py
+    px=$(scaled $SHARP_MARK_X "$scale") py=$(scaled $SHARP_MARK_Y "$scale")
+    if awk -v s="$scale" 'BEGIN { exit !(s >= 1.5) }'; then
+        check "at $scale the player draws the sharp twin" wait_until 50 pixel_is $((X + px)) $((Y + py)) "$SHARP_MARK_COLOUR"
+    else
+        check "at $scale the player stretches the background, not the twin" \
+            wait_until 50 pixel_is $((X + px)) $((Y + py)) "$MAIN_COLOUR"
+    fi
+    expected=$(convert "$WORK/sharp-render-$scale.png" -format "%[pixel:p{$px,$py}]" info: 2>/dev/null)
+    check "at $scale lumotool renders the same background as the player" \
+        pixel_is $((X + px)) $((Y + py)) "$(tr -dc '0-9,' <<<"$expected")"
+    stop_player
+}
+
 # The fixture's main menu with a text that wraps, white.
 write_wrapping_menu() {
     sed -e "2s/.*/E2E Scaled\r/" -e "13s/.*/$WRAPPED_TEXT\r/" -e "18,20s/.*/255\r/" \
@@ -79,6 +117,8 @@ look_at_scale() {
 }
 
 write_wrapping_menu
+write_sharp_menu
 for scale in 1 1.25 1.5 2; do
     look_at_scale "$scale"
+    sharp_twin_at_scale "$scale"
 done

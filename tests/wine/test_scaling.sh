@@ -48,6 +48,32 @@ child_windows() {
     (cd "$E2E_SCRATCH" && wine 'D:\menu\tools\childwindows.exe' 2>/dev/null) | tr -d '\r'
 }
 
+# A menu on a background with a sharp twin of twice its size that shows a mark of its own in the
+# free lower left corner, where the background has none.
+SHARP_MARK_X=40 SHARP_MARK_Y=270 SHARP_MARK_COLOUR="20,200,60"
+write_sharp_menu() {
+    cp "$E2E_PROGRAM_DIR/back.bmp" "$E2E_PROGRAM_DIR/sharp.bmp"
+    convert "$E2E_PROGRAM_DIR/back.bmp" -filter point -resize 200% -fill "rgb($SHARP_MARK_COLOUR)" \
+        -draw "rectangle 40,500 159,579" -type TrueColor "BMP3:$E2E_PROGRAM_DIR/sharp@2x.bmp"
+    sed -e "s/^Wine Main\r$/Wine Sharp\r/" -e "s/^back.bmp\r$/sharp.bmp\r/" \
+        "$E2E_PROGRAM_DIR/lumorun.ini" >"$E2E_PROGRAM_DIR/lumo_sharp.ini"
+}
+
+# From 150 % on the player draws the twin; below, the background stretched.
+sharp_twin_at_scale() {
+    local dpi=$1 px py colour=$MAIN_COLOUR shown="stretches the background"
+    if ((dpi >= 144)); then
+        colour=$SHARP_MARK_COLOUR shown="draws the sharp twin"
+    fi
+    if ! MENU_TITLE='^Wine Sharp$' start_menu lumo_sharp.ini; then
+        fail "at $dpi dpi the menu on a background with a twin appears"
+        return
+    fi
+    px=$(scaled $SHARP_MARK_X "$dpi") py=$(scaled $SHARP_MARK_Y "$dpi")
+    check "at $dpi dpi the player $shown" wait_until 50 pixel_is $((X + px)) $((Y + py)) "$colour"
+    end_player
+}
+
 # The menu of the fixture with a text that wraps: the text area breaks it into a few lines.
 write_wrapping_menu() {
     sed -e "s/^Wine Main\r$/Wine Scaled\r/" -e "s/^Default text\r$/$WRAPPED_TEXT\r/" \
@@ -157,6 +183,7 @@ look_at_scale() {
             same_lines "$WORK/lines-96.txt" "$WORK/lines-$dpi.txt" "$dpi"
     fi
     end_player
+    sharp_twin_at_scale "$dpi"
     leave_prefix
 }
 
@@ -188,6 +215,7 @@ demo_at_150_per_cent() {
 }
 
 write_wrapping_menu
+write_sharp_menu
 for dpi in 96 120 144 192; do
     look_at_scale "$dpi"
 done
