@@ -30,8 +30,8 @@ int DifferingPixels(const QImage &a, const QImage &b)
 QImage ScaledPlayerRendering(const QString &menuPath, const QString &output)
 {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    const ToolRun run = Lumotool({QStringLiteral("render"), menuPath, QStringLiteral("-o"), output,
-                                  QStringLiteral("--scale"), scale});
+    const ToolRun run = Lumotool(
+        {QStringLiteral("render"), menuPath, QStringLiteral("-o"), output, QStringLiteral("--scale"), scale});
     if (!run.finished || run.exitCode != 0) {
         qWarning() << run.err;
         return {};

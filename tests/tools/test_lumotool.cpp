@@ -169,7 +169,8 @@ class LumotoolTest : public QObject {
         const QString png = m_dir->filePath(QStringLiteral("scaled.png"));
         if (!desktopScale.isEmpty())
             qputenv("QT_SCALE_FACTOR", desktopScale);
-        const ToolRun run = Lumotool({"render", path(QStringLiteral("lumorun.ini")), "-o", png, "--scale", scale});
+        const ToolRun run =
+            Lumotool({"render", path(QStringLiteral("lumorun.ini")), "-o", png, "--scale", scale});
         qunsetenv("QT_SCALE_FACTOR");
         QCOMPARE(run.exitCode, 0);
         const QImage image(png);
