@@ -5,12 +5,15 @@
 
 #include "editor/nudgeimage.h"
 #include "editor/previewwindow.h"
+#include "view/menuview.h"
 #include "editor/selectiondecoration.h"
 #include "editor/settingswindow.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -50,6 +53,8 @@ class ScaledWindowsTest : public QObject {
     void theSettingsWindowCutsNoTextOff();
     void nudgeImagesAreHitWhereTheyAreDrawn();
     void sizingHandlesAreHitWhereTheirSquaresAreDrawn();
+    void theBitmapLabelTellsWhenTheSharpTwinIsShown_data();
+    void theBitmapLabelTellsWhenTheSharpTwinIsShown();
 
   private:
     std::unique_ptr<EditorFixture> m_fixture;
@@ -144,6 +149,35 @@ void ScaledWindowsTest::sizingHandlesAreHitWhereTheirSquaresAreDrawn()
         QVERIFY2(!drawn.isEmpty(), which);
         QVERIFY2(preview->widget()->childAt(drawn.center().toPoint()) == handle, which);
     }
+}
+
+void ScaledWindowsTest::theBitmapLabelTellsWhenTheSharpTwinIsShown_data()
+{
+    QTest::addColumn<QSize>("twin"); // an invalid size: none
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("twice the size") << QSize(1000, 800) << "Shown: ";
+    QTest::newRow("a pixel too wide") << QSize(1001, 800) << "back@2x.bmp is not twice the size of back.bmp";
+    QTest::newRow("none") << QSize() << "";
+}
+
+void ScaledWindowsTest::theBitmapLabelTellsWhenTheSharpTwinIsShown()
+{
+    QFETCH(QSize, twin);
+    QFETCH(QString, tip);
+    m_editor.reset();
+    if (twin.isValid())
+        m_fixture->writeBitmap(QStringLiteral("back@2x.bmp"), twin, Qt::darkGreen);
+    m_editor = m_fixture->start();
+    QVERIFY(m_editor);
+    const bool scaled = qGuiApp->devicePixelRatio() >= 1.5;
+    const bool shown = scaled && twin == QSize(1000, 800);
+    QCOMPARE(m_editor->preview()->view()->showsSharpBackground(), shown);
+    QCOMPARE(m_editor->settings()->bitmapLabel()->text().endsWith(QLatin1String("(@2x)")), shown);
+    const QString shownTip = m_editor->settings()->findChild<QLineEdit *>(QStringLiteral("Text1"))->toolTip();
+    QVERIFY2(tip.isEmpty() ? shownTip.isEmpty() : shownTip.startsWith(tip), qPrintable(shownTip));
+    // What the preview draws is the twin where it is shown.
+    const QImage picture = m_editor->preview()->grabWithoutDecoration();
+    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2) == QColor(Qt::darkGreen), shown);
 }
 
 QTEST_MAIN(ScaledWindowsTest)
