@@ -5,9 +5,9 @@
 
 #include "editor/nudgeimage.h"
 #include "editor/previewwindow.h"
-#include "view/menuview.h"
 #include "editor/selectiondecoration.h"
 #include "editor/settingswindow.h"
+#include "view/menuview.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
