@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -26,9 +27,14 @@ bool HasFile(const QString &folder, const QString &name)
 
 QString FirstMenuCaption(const MediumPlace &place)
 {
-    QFile file(FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini")));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const int descriptor =
+        OpenRegularFile(FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini")));
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return {};
+    }
     MenuDefinition menu;
     ReadMenuDefinition(ReadMenuFileBytes(file), menu, LineBreak::Cr);
     return QString::fromStdU16String(menu.caption);
@@ -94,7 +100,26 @@ QByteArray AutostartText(const MediumPlace &place)
            "if [ -x \"$LUMORA_PROGRAM_DIR/lumorun\" ]; then\n"
            "    exec \"$LUMORA_PROGRAM_DIR/lumorun\"\n"
            "fi\n"
-           "echo \"This medium's menu needs the Lumora player (lumorun) installed.\" >&2\n"
+           "# Started from a desktop, standard error goes nowhere the user looks: the desktop's\n"
+           "# message or notification tool tells it, the first one installed.\n"
+           "title='Lumora is not installed'\n"
+           "text=\"This medium's menu needs the Lumora player, lumorun, which is not installed on this \"\\\n"
+           "\"computer. Install the package lumora (the player, with Qt 6, and SDL 2 for the sounds), \"\\\n"
+           "\"then open the medium again.\"\n"
+           "echo \"$title: $text\" >&2\n"
+           "if [ -n \"$DISPLAY$WAYLAND_DISPLAY\" ]; then\n"
+           "    if command -v zenity >/dev/null 2>&1; then\n"
+           "        zenity --error --title=\"$title\" --text=\"$text\"\n"
+           "    elif command -v kdialog >/dev/null 2>&1; then\n"
+           "        kdialog --title \"$title\" --error \"$text\"\n"
+           "    elif [ -n \"$DISPLAY\" ] && command -v xmessage >/dev/null 2>&1; then\n"
+           "        { echo \"$title\"; echo; echo \"$text\" | fold -s -w 64 || echo \"$text\"; } 2>/dev/null "
+           "|\n"
+           "            xmessage -center -title \"$title\" -file -\n"
+           "    elif command -v notify-send >/dev/null 2>&1; then\n"
+           "        notify-send --urgency=critical \"$title\" \"$text\"\n"
+           "    fi\n"
+           "fi\n"
            "exit 1\n";
 }
 
@@ -135,6 +160,7 @@ QString FindWindowsPlayer()
 PackPlan PlanPack(const MediumPlace &place, const QString &label)
 {
     PackPlan plan;
+    plan.sources = WalkMedium(place.root);
     plan.label = FitVolumeLabel(label.isEmpty() ? FirstMenuCaption(place) : label);
     if (place.autorun.isEmpty()) {
         plan.added.append(

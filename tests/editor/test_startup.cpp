@@ -3,8 +3,10 @@
 #include "support_editorfixture.h"
 
 #include "editor/document/editordocument.h"
+#include "editor/document/editorsave.h"
 #include "editor/previewwindow.h"
 #include "editor/settingswindow.h"
+#include "platform/atomicfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace lumora;
@@ -30,6 +33,7 @@ class StartupTest : public QObject {
     void offFormButtonsArePulledBackWithTheirMessage();
     void startRemovesWhatACutSaveOfItsMenuLeft();
     void theTitleFollowsTheMenuOpened();
+    void theTitleNamesTheFileLastSaved();
 };
 
 void StartupTest::readsTheNamedMenuOfTheProgramDirectory_data()
@@ -212,13 +216,13 @@ void StartupTest::startRemovesWhatACutSaveOfItsMenuLeft()
     f.markUsed();
     f.write(QStringLiteral("lumo_02.ini"), MenuLines().bytes());
     const QStringList kept = {QStringLiteral("lumo_02.ini"), QStringLiteral("lumo_02.ini.Ab12Cd"),
-                              QStringLiteral("lumorun.ini.lumora-save-Ab12Cd")};
+                              TemporaryStem(QStringLiteral("lumorun.ini")) + QStringLiteral("Ab12Cd")};
     for (const QString &name : kept.mid(1))
         f.write(name, "kept");
-    f.write(QStringLiteral("lumo_02.ini.lumora-save-Xy34Zw"), MenuLines().bytes());
+    f.write(TemporaryStem(QStringLiteral("lumo_02.ini")) + QStringLiteral("Xy34Zw"), MenuLines().bytes());
     auto editor = f.start(QStringLiteral("lumo_02.ini"));
     QVERIFY(editor);
-    QStringList files = QDir(f.programDir()).entryList(QDir::Files);
+    QStringList files = QDir(f.programDir()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QStringList expected = kept;
     expected.sort();
@@ -237,6 +241,34 @@ void StartupTest::theTitleFollowsTheMenuOpened()
     editor->settings()->openButton()->click();
     QCOMPARE(editor->settings()->windowTitle(),
              QStringLiteral("Menu Editor - Lumora - lumo_02.ini in ") + f.programDir());
+}
+
+// The README's sub-menu recipe: the menu saved under another name, then the main menu opened again.
+void StartupTest::theTitleNamesTheFileLastSaved()
+{
+    EditorFixture f;
+    f.markUsed();
+    f.write(QStringLiteral("lumorun.ini"), MenuLines().bytes());
+    auto editor = f.start();
+    QVERIFY(editor);
+    const QString in = QStringLiteral(" in ") + f.programDir();
+    EditorDocument &d = editor->document();
+    QSignalSpy told(editor.get(), &Editor::editedFileChanged);
+    d.setFileName(u"lumo_02.ini");
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumorun.ini") + in);
+    QVERIFY(SaveEditorMenu(d, f.programDir()).saved);
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumo_02.ini") + in);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(), QDir(f.programDir()).filePath(QStringLiteral("lumo_02.ini")));
+    d.setFileName(u"no/such/folder.ini"); // a failed save names nothing new
+    QVERIFY(!SaveEditorMenu(d, f.programDir()).saved);
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumo_02.ini") + in);
+    d.setUseDefault(true);
+    QVERIFY(SaveEditorMenu(d, f.programDir()).saved);
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumorun.ini") + in);
+    f.dialogs.opens = u"lumo_02.ini";
+    editor->settings()->openButton()->click();
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumo_02.ini") + in);
 }
 
 QTEST_MAIN(StartupTest)
