@@ -18,18 +18,19 @@ int SystemDpi()
 
 void DeclarePerMonitorDpiAwareness()
 {
-    // Loaded by name: the functions are not there on every Windows the player runs on.
+    // Loaded by name: the functions are not there on every Windows the player runs on. Where one
+    // is there, its answer is final: it fails only when the manifest has set the awareness already.
     using SetContext = BOOL WINAPI(HANDLE);
     const HANDLE perMonitorV2 = reinterpret_cast<HANDLE>(LONG_PTR(-4));
     if (const auto set = LoadSystemFunction<SetContext>(L"user32.dll", "SetProcessDpiAwarenessContext")) {
-        if (set(perMonitorV2))
-            return;
+        set(perMonitorV2);
+        return;
     }
     using SetAwareness = HRESULT WINAPI(int);
     const int perMonitor = 2;
     if (const auto set = LoadSystemFunction<SetAwareness>(L"shcore.dll", "SetProcessDpiAwareness")) {
-        if (SUCCEEDED(set(perMonitor)))
-            return;
+        set(perMonitor);
+        return;
     }
     SetProcessDPIAware();
 }
