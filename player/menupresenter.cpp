@@ -9,11 +9,11 @@
 
 namespace lumora {
 
-void PresentWindow(const PlayerMenu &menu, const QImage &background, MenuView &view)
+void PresentWindow(const PlayerMenu &menu, const QImage &background, const QImage &sharp, MenuView &view)
 {
     view.setWindowTitle(ToQt(menu.definition.caption));
-    if (!background.isNull() && background != view.background())
-        view.setBackground(background);
+    if (!background.isNull() && (background != view.background() || sharp != view.sharpBackground()))
+        view.setBackground(background, sharp);
     view.moveMinExitPixels(QPoint(menu.definition.mnx1, menu.definition.mny1));
     view.minExit()->setLines(MinExitLines());
 }
