@@ -141,6 +141,22 @@ int CountFiles(const QString &root, const PackPlan &plan)
     return files;
 }
 
+// Puts the files that are read as the medium starts together at the front of the image, in the
+// order they are read: a start from a disc then reads them in one pass, after one seek. The
+// other files keep the order of their folders behind them.
+void PlaceStartFilesFirst(IsoImage *image, const QStringList &startFiles)
+{
+    int weight = int(startFiles.size());
+    for (const QString &path : startFiles) {
+        IsoNode *node = nullptr;
+        const QByteArray absolute = (u'/' + path).toUtf8();
+        if (iso_tree_path_to_node(image, absolute.constData(), &node) == 1 && node &&
+            iso_node_get_type(node) == LIBISO_FILE)
+            iso_node_set_sort_weight(node, weight);
+        --weight;
+    }
+}
+
 std::unique_ptr<IsoWriteOpts, OptsDeleter> ImageOptions()
 {
     IsoWriteOpts *opts = nullptr;
@@ -154,6 +170,7 @@ std::unique_ptr<IsoWriteOpts, OptsDeleter> ImageOptions()
     iso_write_opts_set_replace_mode(opts, 0, 0, 2, 2);
     iso_write_opts_set_default_uid(opts, 0);
     iso_write_opts_set_default_gid(opts, 0);
+    iso_write_opts_set_sort_files(opts, 1);
     return std::unique_ptr<IsoWriteOpts, OptsDeleter>(opts);
 }
 
@@ -214,6 +231,7 @@ ImageResult WriteIsoImage(const QString &root, const PackPlan &plan, const QStri
         if (const int code = AddFile(image.get(), added); code < 0)
             return {false, QStringLiteral("%1: %2").arg(added.path, IsoError(code)), 0, 0};
     }
+    PlaceStartFilesFirst(image.get(), plan.startFiles);
     const auto opts = ImageOptions();
     burn_source *made_source = nullptr;
     if (!opts)

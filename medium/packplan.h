@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace lumora {
 
@@ -20,7 +21,8 @@ struct AddedFile {
 struct PackPlan {
     QString label;
     QList<AddedFile> added;
-    QString error; // why the medium cannot be completed (no Windows player to put on it)
+    QStringList startFiles; // read as the medium starts, placed first on an image (medium/startfiles)
+    QString error;          // why the medium cannot be completed (no Windows player to put on it)
 };
 
 // The volume label as a disc can hold it everywhere: capitals, digits and "_" (ISO 9660's
