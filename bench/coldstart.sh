@@ -12,7 +12,7 @@ set -euo pipefail
 
 usage="usage: coldstart.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]"
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-busy=0 lumotool= positional=()
+busy=0 lumotool='' positional=()
 while (($#)); do
     case $1 in
     --busy) busy=1 ;;

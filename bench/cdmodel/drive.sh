@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154
 # What the two cold-start benchmarks share: the modelled CD drive with a disc image in it, the disc
 # mounted through fuseiso, one cold start measured against the drive's reads, and the verdict.
 # Sourced after tests/e2e/env.sh and bench/lib.sh; the caller sets `probe`, `runs`, `scratch` and,
@@ -55,10 +56,12 @@ cd_start_drive() {
 }
 
 # The disc mounted anew: what fuseiso and the kernel kept of the last start is gone, and the
-# drive's head lies where mounting left it, as after a disc was put in.
+# drive's head lies where mounting left it, as after a disc was put in. While it is in, the
+# kernel keeps what was read of its files across opens (kernel_cache), as it does for a disc
+# mounted as iso9660: by its own default fuseiso has the kernel drop a file's pages at each open.
 cd_insert_disc() {
     if mountpoint -q "$disc"; then fusermount3 -u "$disc"; fi
-    fuseiso -n "$disc_image" "$disc"
+    fuseiso -n "$disc_image" "$disc" -o kernel_cache
     e2e_wait_for 50 test -f "$disc/autorun.inf"
 }
 
