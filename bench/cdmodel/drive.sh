@@ -31,7 +31,10 @@ cd_prepare() {
 }
 cd_unmount_all() {
     if mountpoint -q "$disc"; then fusermount3 -u "$disc"; fi
-    if mountpoint -q "$drive"; then fusermount3 -u "$drive"; fi
+    # fuseiso lets go of the image a moment after its unmount.
+    if mountpoint -q "$drive" && ! e2e_wait_for 50 fusermount3 -u "$drive"; then
+        fusermount3 -u -z "$drive"
+    fi
     return 0
 }
 
