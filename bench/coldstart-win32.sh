@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# lumorun.exe's cold start under Wine from a CD near the drive's limit: the demo medium, with this
-# build's lumorun.exe and the bare Win32 window (bench/win32/bare_window.cpp) in its program
+# lumorun.exe's cold start under Wine from a CD near the drive's limit: a copy of the demo medium,
+# with the bare Win32 window (bench/win32/bare_window.cpp) beside lumorun.exe in its program
 # directory, packed into an image, served by the model of a 52x drive (bench_cdmodel) and mounted
 # through fuseiso as drive D:. The player and the bare window showing the same bitmap start in
 # turn from D:, each from the disc put in anew; both executables are read from the disc too.
 # Prints the medians of the time to the first frame and of the bytes read and the seeks made
 # before it, the ratio of the first frames, and exits 1 when the ratio or the player's seeks are
 # over target. Writes only below a scratch folder (the Wine prefix too).
-#   coldstart-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS] [--busy] [--pack LUMOTOOL]
-# NATIVE_BUILD holds the demo medium, lumotool, the drive model and the probe bench_firstframe.
+#   coldstart-win32.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]
+# BUILDDIR is a build with mingw-w64: the demo medium with lumorun.exe on it, the floor built
+# beside the player (win32-player/bench/win32/bare_window.exe), lumotool, the drive model and
+# the probe bench_firstframe.
 set -euo pipefail
 
-usage="usage: coldstart-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS] [--busy] [--pack LUMOTOOL]"
+usage="usage: coldstart-win32.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]"
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 busy=0 lumotool='' positional=()
 while (($#)); do
@@ -22,17 +24,15 @@ while (($#)); do
     esac
     shift
 done
-build_win32=$(cd "${positional[0]:?$usage}" && pwd)
-native=$(cd "${positional[1]:?$usage}" && pwd)
-runs=${positional[2]:-10}
+native=$(cd "${positional[0]:?$usage}" && pwd)
+runs=${positional[1]:-10}
 lumotool=${lumotool:-$native/tools/lumotool}
-player="$build_win32/win32/lumorun.exe"
-bare="$build_win32/bench/win32/bare_window.exe"
+bare="$native/win32-player/bench/win32/bare_window.exe"
 probe="$native/bench/bench_firstframe"
 drive_model="$native/bench/bench_cdmodel"
 SPOT_X=450 SPOT_Y=60
-for program in "$player" "$bare"; do
-    [[ -f $program ]] || { echo "coldstart-win32: $program was not built" >&2; exit 2; }
+for built in "$native/demo-medium/lumorun/lumorun.exe" "$bare"; do
+    [[ -f $built ]] || { echo "coldstart-win32: $built is not built (is mingw-w64 installed?)" >&2; exit 2; }
 done
 
 source "$repo/tests/e2e/env.sh"
@@ -48,7 +48,6 @@ trap 'wineserver -k 2>/dev/null || true; cd_unmount_all; e2e_teardown' EXIT
 
 medium="$scratch/medium"
 cp -a "$native/demo-medium" "$medium"
-cp "$player" "$medium/lumorun/lumorun.exe"
 cp "$bare" "$medium/lumorun/bare_window.exe"
 "$lumotool" pack "$medium" -o "$scratch/demo.iso" >/dev/null
 

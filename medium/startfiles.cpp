@@ -38,7 +38,8 @@ QStringList StartFiles(const MediumPlace &place)
     const QString player = FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.exe"));
     files << (player.isEmpty() ? QDir::cleanPath(program + QStringLiteral("/lumorun.exe")) : below(player));
     const QString menu = FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini"));
-    if (!menu.isEmpty()) {
+    // Only a regular file is read: a pipe in its place would never end.
+    if (!menu.isEmpty() && QFileInfo(menu).isFile()) {
         files << below(menu);
         const QString name = BackgroundOf(menu);
         const QString background = name.isEmpty() ? QString() : FindCaseInsensitive(place.programDir, name);

@@ -222,8 +222,12 @@ void LocatorWindow::fillFileList()
 {
     m_files->clear();
     const QString native = m_drives.nativePath(m_directory);
-    if (!native.isEmpty())
-        m_files->addItems(ListMatchingFiles(native, m_pattern));
+    if (native.isEmpty())
+        return;
+    // A file to open lists the programs without an extension too; a sub-menu only menus.
+    const bool anyFile = m_pattern == QLatin1String("*.*");
+    m_files->addItems(anyFile ? ListMatchingFilesAndPrograms(native, m_pattern)
+                              : ListMatchingFiles(native, m_pattern));
 }
 
 void LocatorWindow::driveChosen(int index)

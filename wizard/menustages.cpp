@@ -172,7 +172,6 @@ void MenuStages::buildLocation(QGroupBox *panel)
         palette.setColor(QPalette::Button, Grey());
         option->setPalette(palette);
         m_place.place(option, OptionPlaces[i].left, OptionPlaces[i].top, 240, 255);
-        connect(option, &QRadioButton::clicked, this, [this, i] { m_placeLabel->setText(PlaceName(i)); });
         m_places[std::size_t(i)] = option;
     }
     m_places[0]->setChecked(true);
@@ -184,8 +183,17 @@ void MenuStages::buildLocation(QGroupBox *panel)
     palette.setColor(QPalette::Window, Grey());
     palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
     m_placeLabel->setPalette(palette);
-    m_placeLabel->setAccessibleName(QStringLiteral("Menu Place"));
+    // Named by the place it shows, as it reads; what it is, in its description.
+    m_placeLabel->setAccessibleDescription(QStringLiteral("Menu Place"));
     m_place.place(m_placeLabel, 1080, 2400, 1935, 255);
+    // A change of the choice from any side (a click, the keys, a screen reader) names the place.
+    for (int i = 0; i < PlaceCount; ++i) {
+        connect(m_places[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                m_placeLabel->setText(PlaceName(i));
+            }
+        });
+    }
 }
 
 void MenuStages::buildCaption(QGroupBox *panel)

@@ -4,6 +4,7 @@
 #include "wizard/appearancestages.h"
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
+#include "wizard/finishingstage.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
 #include "wizard/model/finishcheck.h"
@@ -15,9 +16,13 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace lumora::wizard {
 
@@ -128,9 +133,23 @@ void WizardWindow::buildFrame()
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
     m_place.place(m_cancel, CancelLeft, ButtonTop, ButtonWidth, ButtonHeight);
+    for (QPushButton *button : {m_back, m_next, m_cancel, m_finish}) {
+        takeKeysAsAButtonDoes(button);
+    }
     connect(m_back, &QPushButton::clicked, this, &WizardWindow::back);
     connect(m_next, &QPushButton::clicked, this, &WizardWindow::next);
     connect(m_cancel, &QPushButton::clicked, this, &WizardWindow::cancel);
+}
+
+// The frame's buttons answer the keys as the buttons of the system the wizard comes from: Enter
+// clicks the focused one, and its Alt + letter moves the focus to it before it clicks, so the
+// field being left runs what it runs on losing the focus (the file name's test) and the focus
+// stays on the button rather than falling to the first one of the window.
+void WizardWindow::takeKeysAsAButtonDoes(QPushButton *button)
+{
+    button->setAutoDefault(true);
+    button->installEventFilter(this);
+    m_frameButtons.push_back(button);
 }
 
 // The appearance stages and the last one are filled by their own pages; until then the last one
@@ -150,6 +169,9 @@ void WizardWindow::buildLaterStages()
         m_buttonStages->setFields(m_machine.fields());
         showCurrentStage();
     });
+    if (!m_environment.menuName.isEmpty()) {
+        m_later->finishing().fileNameBox()->setText(m_environment.menuName);
+    }
 }
 
 void WizardWindow::start()
@@ -163,6 +185,8 @@ void WizardWindow::start()
     m_machine.start();
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
+    // The welcome stage's root line comes first in the focus chain; Enter at start means Next.
+    m_next->setFocus();
 }
 
 void WizardWindow::placeOnScreen()
@@ -294,6 +318,15 @@ void WizardWindow::stopSweeps()
 // Uncovering the window repaints the note panel on it.
 bool WizardWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button &&
+            std::find(m_frameButtons.begin(), m_frameButtons.end(), button) != m_frameButtons.end() &&
+            !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         NotePanel *panel = m_notes[std::size_t(m_hlTarget)];
         if (panel && panel->isVisible()) {

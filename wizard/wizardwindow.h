@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -32,6 +33,7 @@ class NotePanel;
 // What the wizard needs from the system it runs on.
 struct WizardEnvironment {
     ProgramLocation location; // the program directory, where the menu is written
+    QString menuName;         // the menu file named on the command line: the proposed file name
     // The drives the lists and the locator share; null: the window's own for the program directory.
     DriveMapping *drives = nullptr;
     MessageService *messages = nullptr;
@@ -88,6 +90,7 @@ class WizardWindow : public QWidget {
   private:
     void buildFrame();
     void buildLaterStages();
+    void takeKeysAsAButtonDoes(QPushButton *button);
     void showCurrentStage();
     void enterStage();
     void startSweepTimer(int target, int delay);
@@ -113,7 +116,8 @@ class WizardWindow : public QWidget {
     QPushButton *m_next = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_finish = nullptr;
-    QTimer m_sweepStart; // Timer1
+    std::vector<QPushButton *> m_frameButtons; // Back, Next, Cancel and "&Finish"
+    QTimer m_sweepStart;                       // Timer1
     int m_hlTarget = 0;
     bool m_leaving = false; // the close that follows a confirmed Cancel asks nothing more
 };

@@ -16,7 +16,7 @@ void CreateFile(const QString &path)
     }
 }
 
-WizardFixture::WizardFixture(const QStringList &files, bool marked)
+WizardFixture::WizardFixture(const QStringList &files, bool marked, const QString &menuName)
 {
     if (marked) {
         CreateFile(folder.filePath(QStringLiteral("autorun.inf")));
@@ -28,6 +28,7 @@ WizardFixture::WizardFixture(const QStringList &files, bool marked)
     qunsetenv("LUMORA_DRIVE");
     wizard::WizardEnvironment environment;
     environment.location = ProgramLocation::ForDirectory(programDirectory());
+    environment.menuName = menuName;
     environment.messages = &messages;
     environment.input = &input;
     environment.locator = &locator;

@@ -41,8 +41,8 @@ class RecordingShell : public Shell {
 // D:\lumorun), with scripted answers, started and shown.
 struct WizardFixture {
     // `files` are created empty in the program directory before the wizard starts; without
-    // `marked` the medium has no autorun.inf yet.
-    explicit WizardFixture(const QStringList &files = {}, bool marked = true);
+    // `marked` the medium has no autorun.inf yet; `menuName` is the menu named on the command line.
+    explicit WizardFixture(const QStringList &files = {}, bool marked = true, const QString &menuName = {});
 
     QString mediumRoot() const { return folder.path(); }
     QString programDirectory() const { return folder.filePath(QStringLiteral("lumorun")); }

@@ -1,5 +1,6 @@
 #include "support_wizardfixture.h"
 
+#include "wizard/model/finishname.h"
 #include "wizard/model/stagemachine.h"
 #include "wizard/notepanel.h"
 #include "wizard/wizardhelp.h"
@@ -29,6 +30,7 @@ class TestFrame : public QObject {
     void startUp();
     void buttonStatesAlongTheStages();
     void theButtonLoopThroughTheWidgets();
+    void theFrameButtonsByTheKeyboard();
     void cancelAndTheCloseBox_data();
     void cancelAndTheCloseBox();
     void helpIsFoundWithoutRegardToCase();
@@ -96,9 +98,14 @@ void TestFrame::startUp()
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Setup Wizard - Step 0 of 13"));
     QVERIFY(!f.child<QWidget>("Command1_0")->isEnabled());
     QVERIFY(f.child<QWidget>("Command1_1")->isEnabled());
+    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command1_1"));
     QVERIFY(!f.window().machine().dirty());
     QVERIFY(f.window().panel(0)->isVisible());
     QCOMPARE(f.window().panel(0)->title(), QStringLiteral("Welcome"));
+    QCOMPARE(f.child<QLineEdit>("Text9")->text(), QStringLiteral("lumorun.ini"));
+    // A menu named on the command line is the name proposed.
+    WizardFixture named({}, true, "lumo_x.ini");
+    QCOMPARE(named.child<QLineEdit>("Text9")->text(), QStringLiteral("lumo_x.ini"));
     for (int i = 1; i < WizardWindow::StageCount; ++i) {
         QVERIFY(!f.window().panel(i)->isVisible());
     }
@@ -166,6 +173,43 @@ void TestFrame::theButtonLoopThroughTheWidgets()
     QCOMPARE(QString::fromStdU16String(f.window().machine().answer(1).command),
              QStringLiteral("\\setup.exe"));
     QCOMPARE(f.window().machine().answer(1).exitFlag, 1);
+}
+
+// Alt + letter puts the focus on the button before it clicks, so the field being left runs its
+// test; Enter clicks the focused button.
+void TestFrame::theFrameButtonsByTheKeyboard()
+{
+    WizardFixture f;
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    f.nextTimes(3);
+    f.child<QLineEdit>("Text2")->setFocus();
+    QTest::keyClick(&f.window(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(f.window().machine().stageAt(), 4);
+    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command1_1"));
+    QTest::keyClick(f.window().focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.window().machine().stageAt(), 5);
+
+    f.nextTimes(3);
+    f.child<QAbstractButton>("Check1")->click();
+    f.nextTimes(5);
+    QCOMPARE(f.window().machine().stageAt(), FinishStage);
+    auto *name = f.child<QLineEdit>("Text9");
+    name->setFocus();
+    name->setText("menu.ini");
+    f.messages.answerNext(MessageAnswer::No);
+    QTest::keyClick(&f.window(), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(f.messages.texts().size(), 2);
+    QCOMPARE(f.messages.texts(), (QStringList{NameMaskQuestion().text, "Background Image Not Found."}));
+    QCOMPARE(name->text(), QStringLiteral("menu.ini"));
+
+    // Back on the last stage (through the extra pass), Enter on the focused "&Finish" presses it.
+    for (int i = 0; i < 20 && f.window().machine().stageAt() != FinishStage; ++i) {
+        f.nextTimes(1);
+    }
+    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command7"));
+    QTest::keyClick(f.window().focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.messages.texts().size(), 3);
 }
 
 void TestFrame::cancelAndTheCloseBox_data()

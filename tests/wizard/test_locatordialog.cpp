@@ -130,6 +130,29 @@ class TestLocatorDialog : public QObject {
         QCOMPARE(window.answer().path, QStringLiteral("C:\\"));
     }
 
+    // A Linux program has no extension: a file that may be run is listed for a file to open,
+    // another file without one is not, and a sub-menu still lists menus only.
+    void programsWithoutAnExtension()
+    {
+        const QString menu = m_dir->filePath("cd/menu/");
+        for (const char *name : {"start", "README", ".hidden"}) {
+            QFile file(menu + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const bool program = QByteArray(name) != "README";
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner |
+                                        (program ? QFile::ExeOwner : QFile::Permissions())));
+        }
+        test::ScriptedMessages messages;
+        LocatorWindow file({LocatorKind::File, "Open Document or Program...", "Locate"}, *m_drives, messages,
+                           15);
+        QCOMPARE(Entries(file.findChild<QListWidget *>("File1")),
+                 (QStringList{"LUMO_2.INI", "lumorun.ini", "notes.txt", "start"}));
+        LocatorWindow subMenu({LocatorKind::SubMenu, "Open New Lumora Menu...", "Locate"}, *m_drives,
+                              messages, 15);
+        QCOMPARE(Entries(subMenu.findChild<QListWidget *>("File1")),
+                 (QStringList{"LUMO_2.INI", "lumorun.ini"}));
+    }
+
     void theSubMenuSetUpListsMenusOfTheProgramDirectory()
     {
         test::ScriptedMessages messages;

@@ -1,12 +1,14 @@
 #include "support_wizardfixture.h"
 
 #include "authoring/drivemapping.h"
+#include "authoring/textinput.h"
 #include "wizard/buttonstages.h"
 #include "wizard/locatordialog.h"
 #include "wizard/menustages.h"
 #include "wizard/model/commandcomposer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +35,20 @@ QStringList Items(QListWidget *list)
         items.append(list->item(i)->text().trimmed());
     }
     return items;
+}
+
+// A click on a command kind; the kind composes once the click is done.
+void ChooseKind(WizardFixture &f, int kind)
+{
+    f.child<QAbstractButton>(QStringLiteral("Option5_%1").arg(kind))->click();
+    QCoreApplication::processEvents();
+}
+
+// A click on a target option; the command is converted once the click is done.
+void ChooseTarget(WizardFixture &f, int target)
+{
+    f.child<QAbstractButton>(QStringLiteral("Option6_%1").arg(target))->click();
+    QCoreApplication::processEvents();
 }
 
 QColor CommandColour(WizardFixture &f)
@@ -63,6 +80,10 @@ class TestStages : public QObject {
     void aSubMenuWithoutMenuFiles();
     void theTargetConversion();
     void theTwentiethButton();
+    void theInternetPromptFitsTheScreen();
+    void aScreenReadersToggleRunsTheReaction_data();
+    void aScreenReadersToggleRunsTheReaction();
+    void accessibleNamesFollowTheText();
 };
 
 void TestStages::stageTexts_data()
@@ -260,13 +281,13 @@ void TestStages::composeAFile()
     WizardFixture f({"lumo_02.ini"});
     f.nextTimes(5);
     if (!onMedium) {
-        f.child<QAbstractButton>("Option6_1")->click();
+        ChooseTarget(f, 1);
         f.messages.shown.clear(); // the empty command is not converted
     }
     f.locator.answers.append({false, picked, "setup.exe"});
     QColor duringMessage;
     f.messages.whenShown = [&](const Message &) { duringMessage = CommandColour(f); };
-    f.child<QAbstractButton>(QStringLiteral("Option5_%1").arg(kind))->click();
+    ChooseKind(f, kind);
     QCOMPARE(f.child<QLineEdit>("Text4")->text(), command);
     QTEST(f.locator.asked.value(0).caption, "caption");
     QStringList said{CreatedCommandText()};
@@ -371,13 +392,15 @@ void TestStages::aFileOfAMediumWithoutAutorunInf()
     for (int i = 0; i < 5; ++i) {
         wizard.next();
     }
+    // The kind composes once the click is done: the locator opens then, and this answers it.
+    wizard.findChild<QAbstractButton *>("Option5_0")->click();
     QTimer::singleShot(0, this, [&] {
         auto *window = qobject_cast<LocatorWindow *>(QApplication::activeModalWidget());
         QVERIFY(window);
         window->enterPath(disc + "/docs/ReadMe.txt");
         window->findChild<QAbstractButton *>("Command1")->click();
     });
-    wizard.findChild<QAbstractButton *>("Option5_0")->click();
+    QCoreApplication::processEvents();
     const QString command = wizard.findChild<QLineEdit *>("Text4")->text();
     QCOMPARE(command, QStringLiteral("\\docs\\ReadMe.txt"));
     QCOMPARE(messages.texts(), QStringList{CreatedCommandText()}); // no warning
@@ -393,7 +416,7 @@ void TestStages::composeWithoutTheLocator()
     auto *command = f.child<QLineEdit>("Text4");
     command->setText("\\old.exe");
     // Cancelled: the command stays, no message, the typed kind selected again.
-    f.child<QAbstractButton>("Option5_0")->click();
+    ChooseKind(f, 0);
     QCOMPARE(command->text(), QStringLiteral("\\old.exe"));
     QVERIFY(f.messages.shown.isEmpty());
     QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
@@ -403,15 +426,23 @@ void TestStages::composeWithoutTheLocator()
                        "then click \"OK\"."));
     // An internet address comes from the input box unchanged; an empty answer changes nothing.
     f.input.answers = QStringList{"", "HTTP://www.example.com/a.html"};
-    f.child<QAbstractButton>("Option5_2")->click();
+    ChooseKind(f, 2);
     QCOMPARE(command->text(), QStringLiteral("\\old.exe"));
-    f.child<QAbstractButton>("Option5_2")->click();
+    ChooseKind(f, 2);
     QCOMPARE(command->text(), QStringLiteral("HTTP://www.example.com/a.html"));
     QCOMPARE(f.input.asked.first().title, QStringLiteral("Open Internet Address"));
     // The exit kind empties the command and still says it made one.
-    f.child<QAbstractButton>("Option5_3")->click();
+    ChooseKind(f, 3);
     QCOMPARE(command->text(), QString());
     QCOMPARE(f.messages.texts(), (QStringList{CreatedCommandText(), CreatedCommandText()}));
+    // The arrow keys choose a kind once: Up from the typed kind asks for a sub-menu.
+    QAbstractButton *typed = f.child<QAbstractButton>("Option5_5");
+    typed->setFocus();
+    QTest::keyClick(typed, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.locator.asked.size(), 2);
+    QCOMPARE(f.locator.asked.last().kind, LocatorKind::SubMenu);
+    QVERIFY(typed->isChecked());
 }
 
 void TestStages::theCreatedCommandFlashesTwice()
@@ -420,7 +451,7 @@ void TestStages::theCreatedCommandFlashesTwice()
     f.nextTimes(5);
     const QColor normal = CommandColour(f);
     QList<QColor> seen;
-    f.child<QAbstractButton>("Option5_3")->click();
+    ChooseKind(f, 3);
     QVERIFY(f.window().buttonStages().flashing());
     while (f.window().buttonStages().flashing()) {
         const QColor before = CommandColour(f);
@@ -435,7 +466,7 @@ void TestStages::aSubMenuWithoutMenuFiles()
     WizardFixture f({"back.bmp"});
     f.nextTimes(5);
     f.locator.answers.append({false, "D:\\lumorun", "lumonew.ini"});
-    f.child<QAbstractButton>("Option5_4")->click();
+    ChooseKind(f, 4);
     QCOMPARE(f.messages.texts().value(0), NoSubMenuText());
     QCOMPARE(f.locator.asked.size(), 1); // the dialog still opens to take a name
     QCOMPARE(f.locator.asked.first().kind, LocatorKind::SubMenu);
@@ -448,15 +479,15 @@ void TestStages::theTargetConversion()
     f.nextTimes(5);
     auto *command = f.child<QLineEdit>("Text4");
     command->setText("C:\\tools\\a.exe");
-    f.child<QAbstractButton>("Option6_1")->click(); // already on C:
+    ChooseTarget(f, 1); // already on C:
     QCOMPARE(f.messages.texts(), QStringList{UnrecognisedCommandText()});
     QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
-    f.child<QAbstractButton>("Option6_0")->click();
+    ChooseTarget(f, 0);
     QCOMPARE(command->text(), QStringLiteral("\\tools\\a.exe"));
-    f.child<QAbstractButton>("Option6_1")->click();
+    ChooseTarget(f, 1);
     QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
     command->setText("http://example.com/");
-    f.child<QAbstractButton>("Option6_0")->click();
+    ChooseTarget(f, 0);
     QCOMPARE(command->text(), QStringLiteral("http://example.com/"));
     QCOMPARE(f.messages.shown.size(), 1);
 }
@@ -474,9 +505,118 @@ void TestStages::theTwentiethButton()
     f.nextTimes(1);
     QCOMPARE(f.window().machine().stageAt(), 9);
     QCOMPARE(f.window().machine().maxButt(), 20);
-    f.backTimes(6); // stage 8 of button 19: the box stays disabled
+    // Back to stage 8 of button 19: its box leads on to the 20th again, which is kept.
+    f.backTimes(6);
+    QCOMPARE(f.window().machine().stageAt(), AddNewStage);
     QCOMPARE(f.window().machine().buttNo(), 19);
-    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->isChecked());
+    f.nextTimes(6);
+    QCOMPARE(f.window().machine().stageAt(), SettingsStage);
+    QCOMPARE(f.window().machine().maxButt(), 20);
+}
+
+// The real input box breaks the prompt's two carriage returns into lines, so it fits an 800 x 600
+// screen.
+void TestStages::theInternetPromptFitsTheScreen()
+{
+    DialogTextInput input(nullptr);
+    QSize size;
+    QString label;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        size = box->frameGeometry().size();
+        label = box->findChild<QLabel *>()->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(input.ask(InternetTitle(), InternetPrompt(), InternetProposal()), QString());
+    QVERIFY2(size.width() <= 800 && size.height() <= 600,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY2(label.contains(QLatin1String(":\n\nhttp://")), qPrintable(label));
+}
+
+namespace {
+
+QString AccessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+// A screen reader toggles an option or a box through its accessible action, which changes the
+// state without a click: the reaction follows the state, once.
+void TestStages::aScreenReadersToggleRunsTheReaction_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a place") << 2 << "Option1_4";
+    QTest::newRow("the orientation") << 9 << "Option4_1";
+    QTest::newRow("a command kind") << 5 << "Option5_3";
+    QTest::newRow("a style") << 12 << "oStyle_1";
+    QTest::newRow("the underline") << 12 << "Check2";
+}
+
+void TestStages::aScreenReadersToggleRunsTheReaction()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, control);
+    WizardFixture f;
+    if (stage > 8) {
+        f.nextTimes(8);
+        f.child<QAbstractButton>("Check1")->click();
+        f.nextTimes(stage - 8);
+    } else {
+        f.nextTimes(stage);
+    }
+    QCOMPARE(f.window().machine().stageAt(), stage);
+    f.child<QLineEdit>("Text4")->setText("\\old.exe");
+    auto *button = f.child<QAbstractButton>(control);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    QVERIFY(button->isChecked() || control == QLatin1String("Option5_3"));
+
+    auto *sample = f.child<QLabel>("Label4");
+    if (control == QLatin1String("Option1_4")) {
+        QCOMPARE(f.child<QLabel>("PosiLabel")->text(), QStringLiteral("Bottom Right Corner"));
+    } else if (control == QLatin1String("Option4_1")) {
+        QCOMPARE(f.child<QWidget>("Command8_1")->y(), f.child<QWidget>("Command8_0")->y());
+    } else if (control == QLatin1String("Option5_3")) {
+        QCOMPARE(f.messages.texts(), QStringList{CreatedCommandText()});
+        QCOMPARE(f.child<QLineEdit>("Text4")->text(), QString());
+        QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
+    } else if (control == QLatin1String("oStyle_1")) {
+        QVERIFY(sample->font().bold());
+    } else {
+        QVERIFY(sample->font().underline());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!sample->font().underline());
+    }
+}
+
+// What a screen reader says is what the screen shows: the place label names the place, the size
+// stage's sample button its caption after a search.
+void TestStages::accessibleNamesFollowTheText()
+{
+    WizardFixture f;
+    auto *place = f.child<QLabel>("PosiLabel");
+    QCOMPARE(AccessibleName(place), QStringLiteral("Middle of Screen"));
+    f.child<QAbstractButton>("Option1_2")->click();
+    QCOMPARE(AccessibleName(place), QStringLiteral("Top Right Corner"));
+
+    f.nextTimes(4);
+    f.child<QLineEdit>("Text3")->setText("&Read me");
+    f.nextTimes(4);
+    f.child<QAbstractButton>("Check1")->click();
+    f.nextTimes(2);
+    auto *sample = f.child<QPushButton>("Command8_3");
+    QCOMPARE(AccessibleName(sample), QStringLiteral("Sample"));
+    f.click("Command9");
+    QCOMPARE(sample->text(), QStringLiteral("&Read me"));
+    QCOMPARE(AccessibleName(sample), QStringLiteral("Read me"));
 }
 
 QTEST_MAIN(TestStages)
