@@ -6,6 +6,7 @@
 #include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
+#include "core/sharppicture.h"
 #include "platform/folderfiles.h"
 
 #include <QFileInfo>
@@ -124,6 +125,7 @@ class MenuChecker {
             m_found.problems.append(problem);
     }
     void checkBackground(const MenuDefinition &file, const PlayerMenu &menu);
+    void checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, Size background);
     void checkCommands(const MenuDefinition &file);
     void checkSubMenu(const MenuButton &button, int index);
     void checkShellTarget(const MenuButton &button, int index);
@@ -197,6 +199,28 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
             QStringLiteral("the background %1 is found only as %2")
                 .arg(Quoted(bitmap), Quoted(lookup.shownAs)));
     }
+    checkSharpTwin(bitmap, menu, *verdict.decoded);
+}
+
+// A sharp twin "back@2x.bmp" beside the background is drawn on screens scaled to 150 % or more,
+// but only when it is exactly twice the background's width and height.
+void MenuChecker::checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, Size background)
+{
+    const QString twin = Qt16(SharpPictureName(bitmap.toStdU16String()));
+    const TargetLookup lookup = LookUpTarget(m_location, Qt16(SharpPictureName(menu.newLogo)), m_files);
+    if (lookup.entry != EntryOnMedium::File)
+        return;
+    const std::optional<Size> size = m_files.background(lookup.native).decoded;
+    if (size && IsSharpPictureSize(background, *size))
+        return;
+    const QString found = size ? QStringLiteral("%1 x %2").arg(size->width).arg(size->height)
+                               : QStringLiteral("no picture the players decode");
+    add(Severity::Warning, "hidpi-size", BitmapLine,
+        QStringLiteral("the sharp background %1 is %2, not twice the %3 x %4 of %5: no player shows it")
+            .arg(Quoted(twin), found)
+            .arg(background.width)
+            .arg(background.height)
+            .arg(Quoted(bitmap)));
 }
 
 void MenuChecker::checkCommands(const MenuDefinition &file)
