@@ -152,7 +152,17 @@ format_check() {
     fi
 }
 
+# Includes point down only, as scripts/layering.sh's table allows.
+layering_check() {
+    if bash scripts/layering.sh; then
+        tally 1 0 "layering of the folders"
+    else
+        tally 0 1 "layering of the folders"
+    fi
+}
+
 format_check
+layering_check
 unit_tests
 sanitized_tests
 fuzzing
