@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace lumora {
 
@@ -41,22 +42,68 @@ std::optional<QString> Below(const QString &root, const QString &path)
 } // namespace
 
 DriveMapping::DriveMapping(const ProgramLocation &location)
-    : m_location(location), m_onMedium(location.mediumRoot() != QLatin1String("/") &&
-                                       HoldsStartupInformation(location.mediumRoot()))
+    : DriveMapping(location, HoldsStartupInformation(location.mediumRoot())
+                                 ? MediumRootFrom::StartupInformation
+                                 : MediumRootFrom::Author)
+{
+}
+
+DriveMapping::DriveMapping(const ProgramLocation &location, MediumRootFrom from)
+    : m_location(location), m_rootFrom(from)
 {
 }
 
 DriveMapping DriveMapping::ForProgramDirectory(const QString &nativeDirectory)
 {
     const ProgramLocation found = ProgramLocation::ForDirectory(nativeDirectory);
-    return DriveMapping(ProgramLocation::ForDirectory(found.nativeDirectory(), found.mediumRoot(),
-                                                      DriveFromEnvironment(found.drive())));
+    QString root = found.mediumRoot();
+    MediumRootFrom from = MediumRootFrom::StartupInformation;
+    if (root == QLatin1String("/") || !HoldsStartupInformation(root)) {
+        // A medium being made has no autorun.inf yet: its program directory is a folder of the
+        // medium's root, as the player needs it.
+        root = QDir::cleanPath(found.nativeDirectory() + QStringLiteral("/.."));
+        from = MediumRootFrom::ProgramParent;
+    }
+    const QChar drive = root == QLatin1String("/") ? SystemDrive : DriveFromEnvironment(QLatin1Char('D'));
+    return DriveMapping(ProgramLocation::ForDirectory(found.nativeDirectory(), root, drive), from);
+}
+
+bool DriveMapping::hasMediumDrive() const
+{
+    return mediumRoot() != QLatin1String("/");
+}
+
+bool DriveMapping::chooseMediumRoot(const QString &nativeRoot, QString *whyNot)
+{
+    const QString root = QDir::cleanPath(QFileInfo(nativeRoot).absoluteFilePath());
+    const QString program = m_location.nativeDirectory();
+    const std::optional<QString> below = Below(root, program);
+    if (!QFileInfo(root).isDir() || !below || below->isEmpty()) {
+        if (whyNot) {
+            *whyNot = QStringLiteral("The root of the CD must be a folder above the program directory "
+                                     "(%1).")
+                          .arg(program);
+        }
+        return false;
+    }
+    const QChar drive = root == QLatin1String("/")
+                            ? SystemDrive
+                            : (hasMediumDrive() ? mediumDrive() : DriveFromEnvironment(u'D'));
+    m_current.remove(mediumDrive());
+    m_location = ProgramLocation::ForDirectory(program, root, drive);
+    m_rootFrom = MediumRootFrom::Author;
+    return true;
+}
+
+bool DriveMapping::onMediumDrive(const QString &dosPath) const
+{
+    return DriveOf(dosPath) == mediumDrive();
 }
 
 QStringList DriveMapping::drives() const
 {
     QStringList list{RootOf(SystemDrive).left(2)};
-    if (m_onMedium && mediumDrive() != SystemDrive) {
+    if (hasMediumDrive() && mediumDrive() != SystemDrive) {
         list.append(RootOf(mediumDrive()).left(2));
         list.sort();
     }
@@ -78,7 +125,7 @@ QString DriveMapping::dosPath(const QString &nativePath) const
     const QString path = QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath());
     std::optional<QString> below;
     QChar drive = SystemDrive;
-    if (m_onMedium) {
+    if (hasMediumDrive()) {
         below = Below(m_location.mediumRoot(), path);
         drive = mediumDrive();
     }
@@ -100,13 +147,13 @@ QString DriveMapping::nativePath(const QString &dosPath) const
     if (drive.isNull()) {
         return {};
     }
-    if (drive == SystemDrive && !(m_onMedium && mediumDrive() == SystemDrive)) {
+    if (drive == SystemDrive && !(hasMediumDrive() && mediumDrive() == SystemDrive)) {
         // ProgramLocation maps C: to the root file system unless C: is the medium itself.
         const ProgramLocation system =
             ProgramLocation::ForDirectory(QStringLiteral("/"), QStringLiteral("/"), SystemDrive);
         return system.nativePath(dosPath);
     }
-    if (!m_onMedium || drive != mediumDrive()) {
+    if (!hasMediumDrive() || drive != mediumDrive()) {
         return {};
     }
     return m_location.nativePath(dosPath);
@@ -164,6 +211,52 @@ void DriveMapping::setCurrentDirectory(const QString &dosPath)
     if (!drive.isNull()) {
         m_current.insert(drive, dosPath);
     }
+}
+
+DriveMapping::TypedPlace DriveMapping::typedPlace(const QString &typed) const
+{
+    const QString native = nativeOfTyped(typed);
+    const QFileInfo info(native);
+    if (native.isEmpty() || !info.exists()) {
+        return {};
+    }
+    TypedPlace place;
+    place.folder = dosPath(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    place.fileName = info.isDir() ? QString() : info.fileName();
+    place.found = !place.folder.isEmpty();
+    return place;
+}
+
+// A typed path in native form: file addresses and "~" as a file manager gives them, DOS paths
+// looked up as the player looks them up, a relative path from the program directory.
+QString DriveMapping::nativeOfTyped(const QString &typed) const
+{
+    QString text = typed.trimmed();
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) {
+        text = text.mid(1, text.size() - 2);
+    }
+    if (text.isEmpty()) {
+        return {};
+    }
+    if (text.startsWith(QLatin1String("file:"))) {
+        return QUrl(text).toLocalFile();
+    }
+    if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/"))) {
+        return QDir::homePath() + text.mid(1);
+    }
+    if (text.startsWith(u'/')) {
+        return text;
+    }
+    if (!DriveOf(text).isNull()) {
+        return nativePath(text);
+    }
+    if (text.startsWith(QLatin1String("\\\\"))) {
+        return {}; // a network path names no folder here
+    }
+    if (text.startsWith(u'\\')) {
+        return nativePath(RootOf(mediumDrive()) + text.mid(1));
+    }
+    return nativePath(Joined(programDirectory(), text));
 }
 
 Message DeviceUnavailableMessage()

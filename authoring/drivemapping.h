@@ -10,21 +10,40 @@
 
 namespace lumora {
 
+// Where the root of the medium being authored was found.
+enum class MediumRootFrom {
+    StartupInformation, // the nearest folder holding autorun.inf
+    ProgramParent,      // no autorun.inf above: the folder above the program directory
+    Author,             // chosen by the author
+};
+
 // The drives an author picks folders from, and folders in the DOS form that menus speak.
-// C: is the root file system; when the program directory lies on a medium (an ancestor holds
-// autorun.inf), the medium is one more drive (D:, or LUMORA_DRIVE) whose root is the medium root.
+// C: is the root file system; the medium being authored is one more drive (D:, or LUMORA_DRIVE)
+// whose root is the medium root: the nearest folder holding autorun.inf, else the folder above the
+// program directory (a medium whose autorun.inf is not written yet), else the author's choice.
 // Every folder is shown and returned in DOS form ("D:\install", "C:\home\ann\pics"), so the string
 // rules on commands (dropping the drive, putting "C:" in front) work on it unchanged.
 class DriveMapping {
   public:
+    // The medium root as `location` gives it.
     explicit DriveMapping(const ProgramLocation &location);
     // For the program directory, the medium's drive letter taken from LUMORA_DRIVE when set.
     static DriveMapping ForProgramDirectory(const QString &nativeDirectory);
 
-    // "C:" and, on a medium, its drive ("D:"), in letter order.
+    // "C:" and, unless the medium root is the root file system, the medium's drive ("D:"), in
+    // letter order.
     QStringList drives() const;
-    bool onMedium() const { return m_onMedium; }
+    // Whether autorun.inf marks the medium root.
+    bool onMedium() const { return m_rootFrom == MediumRootFrom::StartupInformation; }
     QChar mediumDrive() const { return m_location.drive(); }
+    // The medium root, native, and where it came from.
+    QString mediumRoot() const { return m_location.mediumRoot(); }
+    MediumRootFrom mediumRootFrom() const { return m_rootFrom; }
+    // The author's choice of the medium root: a folder above the program directory (the player
+    // refuses to run from the root itself). False, and in `whyNot` the reason, for another folder.
+    bool chooseMediumRoot(const QString &nativeRoot, QString *whyNot = nullptr);
+    // Whether a DOS path lies on the medium's drive, below the medium root.
+    bool onMediumDrive(const QString &dosPath) const;
     // The drive the program directory lies on.
     QChar programDrive() const;
     // The program directory in DOS form.
@@ -54,9 +73,23 @@ class DriveMapping {
     QString currentDirectory(QChar drive) const;
     void setCurrentDirectory(const QString &dosPath);
 
+    // Where a typed or pasted path leads: a native path ("/home/ann/pics", "~/pics",
+    // "file:///home/ann/pics/a.bmp") or a DOS one ("D:\install\setup.exe", "\install" on the
+    // medium). A folder gives itself; a file gives its folder and its name.
+    struct TypedPlace {
+        bool found = false;
+        QString folder;   // DOS form
+        QString fileName; // empty for a folder
+    };
+    TypedPlace typedPlace(const QString &typed) const;
+
   private:
+    DriveMapping(const ProgramLocation &location, MediumRootFrom from);
+    bool hasMediumDrive() const;
+    QString nativeOfTyped(const QString &typed) const;
+
     ProgramLocation m_location;
-    bool m_onMedium = false;
+    MediumRootFrom m_rootFrom = MediumRootFrom::StartupInformation;
     QHash<QChar, QString> m_current;
 };
 

@@ -148,15 +148,14 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
                 .arg(Quoted(bitmap), WhyNotOnMedium(lookup.entry)));
         return;
     }
+    const WindowsBitmapVerdict verdict = JudgeWindowsBitmapFile(lookup.native);
     if (ReadBackgroundImage(lookup.native).isNull()) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
-            QStringLiteral("the background %1 cannot be decoded by either player").arg(Quoted(bitmap)));
+            QStringLiteral("the background %1 cannot be decoded by %2")
+                .arg(Quoted(bitmap), verdict.readable ? QStringLiteral("the Linux player")
+                                                      : QStringLiteral("either player")));
         return;
     }
-    QFile picture(lookup.native);
-    const QByteArray head = picture.open(QIODevice::ReadOnly) ? picture.read(64) : QByteArray();
-    const WindowsBitmapVerdict verdict =
-        JudgeWindowsBitmap(std::string_view(head.constData(), size_t(head.size())), quint64(picture.size()));
     if (!verdict.readable) {
         add(Severity::Error, "bitmap-not-bmp", BitmapLine,
             QStringLiteral("the Windows player cannot show the background %1: %2 (save it as a BMP file)")

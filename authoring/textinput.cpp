@@ -1,5 +1,7 @@
 #include "authoring/textinput.h"
 
+#include "authoring/textboxbreaks.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -8,7 +10,9 @@ namespace lumora {
 QString DialogTextInput::ask(const QString &title, const QString &prompt, const QString &proposed)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, proposed, &ok);
+    // The prompts break their lines with carriage returns, which a Qt label does not break at.
+    const QString answer =
+        QInputDialog::getText(m_parent, title, BoxText(prompt), QLineEdit::Normal, proposed, &ok);
     return ok ? answer : QString();
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <cstdint>
+#include <QString>
+
 #include <string>
 #include <string_view>
 
 namespace lumora {
 
-// Whether the Windows player can show a background: it loads BMP files only, through the system
-// (LoadImageW), which reads uncompressed, RLE and bit-field BMPs of 1 to 32 bits a pixel, and
+// Whether the Windows player can show a background: the verdict of the player's own guard
+// (core/bitmapcheck), which passes the BMP kinds Windows loads and whose bytes are all there, and
 // nothing else (no PNG or JPEG, not even inside a BMP).
 struct WindowsBitmapVerdict {
     bool readable = false;
     std::u16string reason; // why not, for an author: "it is a PNG file"
 };
 
-// `head` is the start of the file (at least its first 64 bytes when it has them), `fileSize` its
-// whole size.
-WindowsBitmapVerdict JudgeWindowsBitmap(std::string_view head, std::uint64_t fileSize);
+// The whole file's bytes.
+WindowsBitmapVerdict JudgeWindowsBitmap(std::string_view bytes);
+// The file at `path`; one that cannot be read is no bitmap either.
+WindowsBitmapVerdict JudgeWindowsBitmapFile(const QString &path);
 
 } // namespace lumora

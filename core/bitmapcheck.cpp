@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint64_t FileHeaderSize = 14;
 constexpr std::uint64_t CoreHeaderSize = 12;
-constexpr std::uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6;
+constexpr std::uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3;
 
 std::uint32_t Read16(const unsigned char *p)
 {
@@ -24,6 +24,7 @@ struct Header {
     std::uint64_t size = 0; // of the information header
     std::int64_t width = 0;
     std::int64_t height = 0; // negative: rows from the top down
+    std::uint32_t planes = 0;
     std::uint32_t bitCount = 0;
     std::uint32_t compression = Rgb;
     std::uint32_t imageSize = 0;
@@ -43,11 +44,13 @@ Header ReadHeader(const unsigned char *info, std::uint64_t size)
     if (size == CoreHeaderSize) {
         h.width = Read16(info + 4);
         h.height = Read16(info + 6);
+        h.planes = Read16(info + 8);
         h.bitCount = Read16(info + 10);
         return h;
     }
     h.width = std::int32_t(Read32(info + 4));
     h.height = std::int32_t(Read32(info + 8));
+    h.planes = Read16(info + 12);
     h.bitCount = Read16(info + 14);
     h.compression = Read32(info + 16);
     h.imageSize = Read32(info + 20);
@@ -55,9 +58,11 @@ Header ReadHeader(const unsigned char *info, std::uint64_t size)
     return h;
 }
 
+// What Windows documents for its desktop loader; Wine takes more (32 bits in a core header, the
+// alpha masks of Windows CE, compressed rows from the top down), which Windows itself refuses.
 bool LoaderTakes(const Header &h)
 {
-    if (h.width <= 0 || h.height == 0)
+    if (h.width <= 0 || h.height == 0 || h.planes != 1)
         return false;
     const std::uint32_t bits = h.bitCount;
     if (h.size == CoreHeaderSize)
@@ -66,7 +71,6 @@ bool LoaderTakes(const Header &h)
     case Rgb:
         return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     case BitFields:
-    case AlphaBitFields:
         return bits == 16 || bits == 32;
     case Rle8:
         return bits == 8 && h.height > 0; // a compressed picture is always stored from the bottom up
@@ -82,11 +86,7 @@ std::uint64_t MaskBytes(const Header &h)
 {
     if (h.size != 40)
         return 0;
-    if (h.compression == BitFields)
-        return 12;
-    if (h.compression == AlphaBitFields)
-        return 16;
-    return 0;
+    return h.compression == BitFields ? 12 : 0;
 }
 
 std::uint64_t PaletteBytes(const Header &h)

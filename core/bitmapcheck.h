@@ -11,13 +11,14 @@ enum class BitmapFault {
     None,        // every byte the headers promise is there
     NotABitmap,  // no "BM" signature
     CutHeader,   // the file or information header is incomplete
-    Unsupported, // a header size, bit count or compression that the loader does not take
+    Unsupported, // a header size, plane or bit count or compression that the loader does not take
     CutPalette,  // the colour masks or the colour table are incomplete
     CutPixels,   // fewer pixel bytes than the picture needs, or an RLE stream that runs past them
 };
 
 // Checks the whole file's bytes: BITMAPCOREHEADER and BITMAPINFOHEADER to V5, uncompressed, with
-// bit fields, RLE8 and RLE4.
+// bit fields, RLE8 and RLE4. The one rule of what a Windows background is: the Windows player shows
+// what passes, and the medium's check and the wizard's Finish refuse what does not.
 BitmapFault CheckBitmapFile(const unsigned char *bytes, std::size_t size);
 
 } // namespace lumora

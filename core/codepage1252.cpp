@@ -47,6 +47,11 @@ char ByteOf(char16_t c)
     return '?';
 }
 
+bool Holds(char16_t c)
+{
+    return c == u'?' || ByteOf(c) != '?';
+}
+
 bool IsHighSurrogate(char16_t c)
 {
     return c >= 0xD800 && c <= 0xDBFF;
@@ -82,6 +87,23 @@ std::string EncodeWindows1252(std::u16string_view text)
         bytes.push_back(ByteOf(c));
     }
     return bytes;
+}
+
+std::u16string CharactersOutsideWindows1252(std::u16string_view text)
+{
+    std::u16string outside;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::u16string_view one = text.substr(i, 1);
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            one = text.substr(i++, 2);
+        } else if (Holds(text[i])) {
+            continue;
+        }
+        if (outside.find(one) == std::u16string::npos) {
+            outside += one;
+        }
+    }
+    return outside;
 }
 
 } // namespace lumora

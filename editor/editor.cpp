@@ -88,6 +88,7 @@ bool Editor::start(const QString &commandLine)
     m_settings = std::make_unique<SettingsWindow>(m_environment.twipp);
     const std::u16string name = EditorMenuName(commandLine.toStdU16String());
     m_document->setMenuFile(name);
+    m_document->setEditedFile(name);
     if (const QString menuPath = m_folder.pathOf(name); !menuPath.isEmpty())
         RemoveLeftoverTemporaries(menuPath);
     if (!commandLine.trimmed().isEmpty())
@@ -118,6 +119,7 @@ bool Editor::start(const QString &commandLine)
     const std::vector<std::u16string> messages = FinishStartup(*m_document);
     // From here on the views follow the document's changes; start-up shows them in its own order.
     m_following = true;
+    m_announcedFile = m_document->editedFile();
     present();
     sayAll(messages);
     return !m_ended;
@@ -180,8 +182,13 @@ void Editor::documentChanged(const DocumentChange &change)
         return;
     if (m_binding && (change.has(DocumentChange::Settings) || change.has(DocumentChange::File)))
         m_binding->showDocument();
-    if (m_settings && change.has(DocumentChange::File))
+    if (m_settings && change.has(DocumentChange::File)) {
         showWhereTheMenuIs();
+        if (m_document->editedFile() != m_announcedFile) {
+            m_announcedFile = m_document->editedFile();
+            emit editedFileChanged(editedFilePath());
+        }
+    }
     if (change.kinds & ~unsigned(DocumentChange::File))
         presentPreview();
     if (!m_preview || m_document->loadingMenu())
@@ -211,7 +218,7 @@ void Editor::showWhereTheMenuIs()
         folder = QLatin1Char('~') + folder.mid(home.size());
     QString title = QStringLiteral("%1 - %2 in %3")
                         .arg(QLatin1String(SettingsWindowTitle),
-                             QString::fromStdU16String(m_document->menuFile()), folder);
+                             QString::fromStdU16String(m_document->editedFile()), folder);
     if (const QUndoStack &stack = m_document->undoStack(); stack.canUndo())
         title += QStringLiteral(" - Undo ") + stack.undoText();
     m_settings->setWindowTitle(title);
@@ -320,6 +327,24 @@ void Editor::openHelp()
             page.startsWith(QLatin1Char('/')) ? page : m_environment.location.nativePath(page);
         say(QLatin1String(HelpNotShownMessage) + native, MessageButtons::Ok, MessageIcon::Information);
     }
+}
+
+QString Editor::editedFilePath() const
+{
+    const QString name = QString::fromStdU16String(m_document->editedFile());
+    const QString held = m_folder.pathOf(m_document->editedFile());
+    return held.isEmpty() ? QDir(m_folder.directory()).filePath(name) : held;
+}
+
+// A second start on the same menu file asks for the editor's windows: both come forward, the
+// settings window last, as the active one.
+void Editor::bringForward()
+{
+    if (!m_settings || !m_environment.stacking)
+        return;
+    if (m_preview && !m_ended)
+        m_environment.stacking->bringForward(m_preview->widget());
+    m_environment.stacking->bringForward(m_settings.get());
 }
 
 bool Editor::requestExit()

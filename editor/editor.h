@@ -83,6 +83,10 @@ class Editor : public QObject {
     void openHelp();
     // Exit and the close box: true when the program ends.
     bool requestExit();
+    // The settings window and the preview shown again, in front, the settings window active.
+    void bringForward();
+    // The native path of the file the title names (the one last opened or saved).
+    QString editedFilePath() const;
 
     MessageAnswer say(const QString &text, MessageButtons buttons, MessageIcon icon,
                       const QString &title = QString());
@@ -90,6 +94,8 @@ class Editor : public QObject {
 
   signals:
     void ended();
+    // A menu of another file was opened, or the menu was saved under another name.
+    void editedFileChanged(const QString &path);
 
   private:
     // The settings window's controls and the preview from the document.
@@ -120,6 +126,7 @@ class Editor : public QObject {
     bool m_following = false;              // the views follow the document's changes
     std::u16string m_presentedDefaultText; // of the menu file last shown
     std::u16string m_presentedMenuFile;
+    std::u16string m_announcedFile; // the edited file last told by editedFileChanged
 };
 
 } // namespace lumora

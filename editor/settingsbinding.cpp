@@ -1,5 +1,6 @@
 #include "editor/settingsbinding.h"
 
+#include "authoring/storabletext.h"
 #include "editor/document/editorcommands.h"
 #include "editor/document/editordocument.h"
 #include "editor/editor.h"
@@ -91,6 +92,13 @@ void SettingsBinding::connectBoxes()
         ChangeSetting(m_editor.document(), Setting::Caption, {0, {}, caption},
                       m_gestures.gesture(m_editor.settings()->captionBox()));
         activateSettings();
+    });
+    // A character the menu file cannot store would be saved as "?": named once the caption is typed.
+    connect(w->captionBox(), &QLineEdit::editingFinished, this, [this] {
+        const QString outside = UnstorableCharacters(m_editor.settings()->captionBox()->text());
+        if (!outside.isEmpty())
+            m_editor.say(UnstorableTextMessage(QStringLiteral("menu caption"), outside), MessageButtons::Ok,
+                         MessageIcon::Exclamation);
     });
     connect(w->bitmapBox(), &QLineEdit::textChanged, this, &SettingsBinding::bitmapChanged);
     connect(w->fileNameBox(), &QLineEdit::textChanged, this, [this](const QString &text) {

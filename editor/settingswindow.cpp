@@ -1,5 +1,6 @@
 #include "editor/settingswindow.h"
 
+#include "authoring/dragvaluetip.h"
 #include "core/entryanimation.h"
 #include "editor/focusmark.h"
 #include "editor/informationtext.h"
@@ -45,6 +46,11 @@ constexpr BarSpec Bars[4] = {
     {"Width of Buttons", "HScroll3", "Label6", 20, 500, 20, 100},
     {"Height of Buttons", "HScroll4", "Label12", 15, 100, 5, 25},
 };
+
+QString ButtonCountText(int count)
+{
+    return count == 1 ? QStringLiteral("1 button") : QStringLiteral("%1 buttons").arg(count);
+}
 
 // Places in pixels of the window at 15 twips per pixel; the window itself is sized in twips.
 constexpr int Margin = 8;
@@ -111,6 +117,7 @@ void SettingsWindow::buildBars()
         bar->setValue(spec.start);
         bar->setGeometry(Margin, top + 16, Inner, 17);
         caption->setBuddy(bar);
+        ShowValueWhileDragged(bar, i == 0 ? ButtonCountText : PixelsText);
         QLabel *value = addLabel(QString::number(spec.start), QRect(Margin + Inner - 40, top, 40, 15),
                                  QLatin1String(spec.valueName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -26,8 +26,10 @@ QString Reason(int error)
 }
 
 // A link is followed to the file it names, so the link itself stays a link.
-QString FinalPath(const QString &path)
+QString FinalPath(const QString &path, AtomicFile::Links links)
 {
+    if (links == AtomicFile::Links::Replace)
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QString final = QFileInfo(path).absoluteFilePath();
     for (int hops = 0; hops < 40 && QFileInfo(final).isSymLink(); ++hops) {
         const QString target = QFileInfo(final).symLinkTarget();
@@ -38,11 +40,12 @@ QString FinalPath(const QString &path)
     return QDir::cleanPath(final);
 }
 
-// The old file's permissions, or those a new file gets from the user's mask.
+// The old file's permissions, or those a new file gets from the user's mask (also in place of a
+// link that is replaced).
 mode_t ModeFor(const QByteArray &path)
 {
     struct stat old {};
-    if (::stat(path.constData(), &old) == 0)
+    if (::lstat(path.constData(), &old) == 0 && S_ISREG(old.st_mode))
         return old.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -101,9 +104,25 @@ bool RemoveIfAbandoned(const QString &path)
     return removed;
 }
 
+// The leftovers beside the file that is written, a link there not followed again.
+int RemoveLeftoversOf(const QString &finalPath)
+{
+    const QFileInfo target(finalPath);
+    const QDir folder = target.absoluteDir();
+    const QString name = target.fileName();
+    // Every entry is compared as text: a name filter would read "[" or "*" in a file name.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString &entry : entries) {
+        if (IsTemporaryOf(name, entry) && RemoveIfAbandoned(folder.filePath(entry)))
+            ++removed;
+    }
+    return removed;
+}
+
 } // namespace
 
-AtomicFile::AtomicFile(const QString &path) : m_path(FinalPath(path)) {}
+AtomicFile::AtomicFile(const QString &path, Links links) : m_path(FinalPath(path, links)), m_links(links) {}
 
 AtomicFile::~AtomicFile()
 {
@@ -122,17 +141,21 @@ bool AtomicFile::begin()
     cancel();
     m_error.clear();
     const QFileInfo target(m_path);
-    if (target.isDir())
+    if (target.isSymLink() && m_links == Links::Replace) {
+        // The link goes; what it names is neither read nor written.
+    } else if (target.isDir()) {
         return fail(EISDIR);
-    if (target.exists() && !target.isWritable())
+    } else if (target.exists() && !target.isWritable()) {
         return fail(EACCES);
-    RemoveLeftoverTemporaries(m_path);
+    }
+    RemoveLeftoversOf(m_path);
 
     QByteArray name = QFile::encodeName(m_path) + TemporaryMarker + QByteArray(SuffixLength, 'X');
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0)
         return fail(errno);
     m_descriptor = descriptor;
+    m_written = false;
     m_temporary = QFile::decodeName(name);
     // Held until the rename: a save that runs meanwhile leaves this file alone.
     ::flock(m_descriptor, LOCK_EX);
@@ -148,14 +171,22 @@ bool AtomicFile::write(std::string_view bytes)
     return WriteAll(m_descriptor, bytes) || fail(errno);
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::writeOut()
 {
     if (m_descriptor < 0)
         return fail(EBADF);
     // Every byte on the disk before the name changes: a short write or a full disk found only
     // while writing out must cost the new file, never the old one.
-    if (!SyncAll(m_descriptor))
+    if (!m_written && !SyncAll(m_descriptor))
         return fail(errno);
+    m_written = true;
+    return true;
+}
+
+bool AtomicFile::commit()
+{
+    if (!writeOut())
+        return false;
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(errno);
     ::close(m_descriptor);
@@ -175,17 +206,17 @@ void AtomicFile::cancel()
     m_temporary.clear();
 }
 
-WriteResult WriteFileAtomically(const QString &path, std::string_view bytes)
+WriteResult WriteFileAtomically(const QString &path, std::string_view bytes, AtomicFile::Links links)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, links);
     if (file.begin() && file.write(bytes) && file.commit())
         return {true, {}};
     return {false, file.errorString()};
 }
 
-WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes)
+WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes, AtomicFile::Links links)
 {
-    return WriteFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return WriteFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())), links);
 }
 
 bool IsTemporaryOf(const QString &fileName, const QString &entry)
@@ -203,25 +234,25 @@ bool IsTemporaryOf(const QString &fileName, const QString &entry)
 
 int RemoveLeftoverTemporaries(const QString &path)
 {
-    const QFileInfo target(FinalPath(path));
-    const QDir folder = target.absoluteDir();
-    const QString name = target.fileName();
-    // Every entry is compared as text: a name filter would read "[" or "*" in a file name.
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    int removed = 0;
-    for (const QString &entry : entries) {
-        if (IsTemporaryOf(name, entry) && RemoveIfAbandoned(folder.filePath(entry)))
-            ++removed;
-    }
-    return removed;
+    return RemoveLeftoversOf(FinalPath(path, AtomicFile::Links::Follow));
 }
 
-WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes)
+WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes,
+                                  AtomicFile::Links links)
 {
-    constexpr qint64 Chunk = 1024 * 1024;
-    AtomicFile to(path);
+    AtomicFile to(path, links);
     if (!to.begin())
         return {false, to.errorString()};
+    if (WriteResult written = WriteStream(to, from, bytes); !written.ok)
+        return written;
+    if (!to.commit())
+        return {false, to.errorString()};
+    return {true, {}};
+}
+
+WriteResult WriteStream(AtomicFile &to, QIODevice &from, qint64 *bytes)
+{
+    constexpr qint64 Chunk = 1024 * 1024;
     while (!from.atEnd()) {
         const QByteArray chunk = from.read(Chunk);
         if (chunk.isEmpty())
@@ -233,8 +264,6 @@ WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *
         if (bytes)
             *bytes += chunk.size();
     }
-    if (!to.commit())
-        return {false, to.errorString()};
     return {true, {}};
 }
 

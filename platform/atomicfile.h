@@ -17,7 +17,11 @@ namespace lumora {
 // begin() removes those of the same file name that no running save holds, and nothing else.
 class AtomicFile {
   public:
-    explicit AtomicFile(const QString &path);
+    // A link at `path`: followed to the file it names (the editor's Save of a menu opened by its
+    // link), or replaced by the new file, never written through (what is made into a folder).
+    enum class Links { Follow, Replace };
+
+    explicit AtomicFile(const QString &path, Links links = Links::Follow);
     ~AtomicFile(); // an unfinished file is removed
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
@@ -26,7 +30,10 @@ class AtomicFile {
     bool begin();
     // All of the bytes, or false (a full disk included).
     bool write(std::string_view bytes);
-    // Writes the file out to the disk and puts it in place of the old one.
+    // Writes the file out to the disk; the old one is still in place. Files that are replaced
+    // together are all written out before the first is put in place.
+    bool writeOut();
+    // Writes the file out to the disk (unless writeOut did) and puts it in place of the old one.
     bool commit();
     // Drops the temporary file; the old file stays.
     void cancel();
@@ -43,6 +50,8 @@ class AtomicFile {
     QString m_temporary;
     QString m_error;
     int m_descriptor = -1;
+    bool m_written = false;
+    Links m_links = Links::Follow;
 };
 
 struct WriteResult {
@@ -50,11 +59,16 @@ struct WriteResult {
     QString error; // the system's reason when not ok
 };
 // The steps of AtomicFile in one call.
-WriteResult WriteFileAtomically(const QString &path, std::string_view bytes);
-WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes);
+WriteResult WriteFileAtomically(const QString &path, std::string_view bytes,
+                                AtomicFile::Links links = AtomicFile::Links::Follow);
+WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
+                                AtomicFile::Links links = AtomicFile::Links::Follow);
 // Everything `from` holds to its end, written the same way a chunk at a time (a copy of a file of
 // any size); adds the bytes written to *bytes when given.
-WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes = nullptr);
+WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes = nullptr,
+                                  AtomicFile::Links links = AtomicFile::Links::Follow);
+// The same into a begun file, which stays begun (not committed) on success.
+WriteResult WriteStream(AtomicFile &to, QIODevice &from, qint64 *bytes = nullptr);
 
 // The marker between a file's name and the six characters of its temporary files.
 extern const char *const TemporaryMarker; // ".lumora-save-"

@@ -34,6 +34,17 @@ QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pat
     return MatchingNames(names, pattern);
 }
 
+QStringList ListMatchingFilesAndPrograms(const QString &nativeDirectory, const QString &pattern)
+{
+    QStringList names = ListMatchingFiles(nativeDirectory, pattern);
+    for (const QFileInfo &file : QDir(nativeDirectory).entryInfoList(QDir::Files | QDir::Executable)) {
+        if (!names.contains(file.fileName()))
+            names.append(file.fileName());
+    }
+    std::sort(names.begin(), names.end(), ShownBefore);
+    return names;
+}
+
 QStringList ListSubfolders(const QString &nativeDirectory)
 {
     QStringList names = QDir(nativeDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

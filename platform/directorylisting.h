@@ -16,6 +16,10 @@ bool ShownBefore(const QString &a, const QString &b);
 // The regular, not hidden files of a native directory that match `pattern`, in the order above.
 QStringList ListMatchingFiles(const QString &nativeDirectory, const QString &pattern);
 
+// The same, and the files that may be run whatever their name: a program of a medium's Linux
+// side has no extension for a pattern to match.
+QStringList ListMatchingFilesAndPrograms(const QString &nativeDirectory, const QString &pattern);
+
 // The sub-folders of a native directory, in the order above.
 QStringList ListSubfolders(const QString &nativeDirectory);
 

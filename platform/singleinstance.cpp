@@ -71,14 +71,34 @@ SingleInstance::SingleInstance(const QString &programName, const QString &progra
     lock(LockFileName(programName, DirectoryIdentity(programDirectory)));
 }
 
-SingleInstance::SingleInstance(const QString &programName, const OnDisplay &display)
+SingleInstance::SingleInstance(const QString &programName, const ForFile &file)
 {
-    lock(LockFileName(programName, QStringLiteral("display ") + display.display));
+    lock(LockFileName(programName, QStringLiteral("file ") + FileIdentity(file.path)));
+}
+
+QString FileIdentity(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString folder = DirectoryIdentity(info.absolutePath());
+    QString name = info.fileName();
+    if (QFileInfo::exists(folder + QLatin1Char('/') + name)) {
+        return folder + QLatin1Char('/') + name;
+    }
+    const QStringList held = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : held) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            name = entry;
+            break;
+        }
+    }
+    return folder + QLatin1Char('/') + name;
 }
 
 void SingleInstance::lock(const QString &fileName)
 {
-    const QByteArray path = QFile::encodeName(LockDirectory() + QLatin1Char('/') + fileName);
+    const QString lockPath = LockDirectory() + QLatin1Char('/') + fileName;
+    m_channel = lockPath.chopped(int(sizeof(".lock") - 1)) + QStringLiteral(".show");
+    const QByteArray path = QFile::encodeName(lockPath);
     m_descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     // A folder where no lock can be made must not keep the program from showing.
     m_first = m_descriptor < 0 || ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;

@@ -9,6 +9,9 @@ class WindowStacking {
   public:
     virtual ~WindowStacking() = default;
     virtual void setTopmost(QWidget *window, bool topmost) = 0;
+    // Shows the window again (from minimised too), in front, as the active window; the player
+    // never asks for it.
+    virtual void bringForward(QWidget *window) { (void)window; }
 };
 
 } // namespace lumora

@@ -27,4 +27,21 @@ void QtWindowStacking::setTopmost(QWidget *window, bool topmost)
     handle->setFlags(flags);
 }
 
+void QtWindowStacking::bringForward(QWidget *window)
+{
+    if (window == nullptr) {
+        return;
+    }
+    QWidget *topLevel = window->window();
+    if (topLevel->isMinimized()) {
+        topLevel->showNormal();
+    } else {
+        topLevel->show();
+    }
+    topLevel->raise();
+    // Under X11 Qt asks the window manager through _NET_ACTIVE_WINDOW, which it grants to a
+    // window its user asked for.
+    topLevel->activateWindow();
+}
+
 } // namespace lumora

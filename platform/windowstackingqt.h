@@ -8,6 +8,7 @@ namespace lumora {
 class QtWindowStacking : public WindowStacking {
   public:
     void setTopmost(QWidget *window, bool topmost) override;
+    void bringForward(QWidget *window) override;
 };
 
 } // namespace lumora

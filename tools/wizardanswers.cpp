@@ -111,6 +111,10 @@ void ReadButtons(Reader &reader, const QJsonObject &object, FinishAnswers &answe
     if (!found.isArray())
         return reader.fail(QStringLiteral("buttons"), QStringLiteral("must be an array"));
     const QJsonArray list = found.toArray();
+    if (list.isEmpty()) {
+        return reader.fail(QStringLiteral("buttons"),
+                           QStringLiteral("holds no button; a menu has 1 to %1").arg(MaxButtons));
+    }
     if (list.size() > MaxButtons) {
         return reader.fail(
             QStringLiteral("buttons"),

@@ -1,6 +1,7 @@
 #include "wizard/appearancestages.h"
 
 #include "authoring/colourentry.h"
+#include "authoring/dragvaluetip.h"
 #include "authoring/textinput.h"
 #include "platform/messages.h"
 #include "wizard/model/wizardtitle.h"
@@ -88,7 +89,6 @@ QPushButton *AppearanceStages::addSampleButton(QWidget *panel, const QString &ca
 {
     auto *button = new QPushButton(caption, panel);
     button->setObjectName(QStringLiteral("Command8_%1").arg(index));
-    button->setAccessibleName(caption);
     connect(button, &QPushButton::clicked, this, [this] { m_messages.show(Say(m_sampleMessages.click())); });
     m_samples[std::size_t(index)] = button;
     return button;
@@ -106,7 +106,12 @@ void AppearanceStages::buildSettings(QGroupBox *panel)
         option->setObjectName(QStringLiteral("Option4_%1").arg(i));
         option->setAccessibleName(QLatin1String(names[i]));
         m_place.place(option, lefts[i], 720, 1215, 255);
-        connect(option, &QRadioButton::clicked, this, &AppearanceStages::arrangeGapSample);
+        // The choice from any side (a click, the keys, a screen reader) arranges the sample once.
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) {
+                arrangeGapSample();
+            }
+        });
         m_orientation[std::size_t(i)] = option;
     }
     EtchedLine(panel, m_place, QStringLiteral("Line9"), 120, 1140, 3855);
@@ -118,6 +123,7 @@ void AppearanceStages::buildSettings(QGroupBox *panel)
     m_gap = ScrollBar(panel, m_place, QStringLiteral("HScroll1"), QStringLiteral("Button Gap"),
                       Qt::Horizontal, QRect(120, 1920, 3855, 255), 0, 100, 0);
     connect(m_gap, &QScrollBar::valueChanged, this, &AppearanceStages::arrangeGapSample);
+    ShowValueWhileDragged(m_gap, PixelsText);
 
     Swatch(panel, m_place, QStringLiteral("Shape3_0"), SampleGrey, QRect(120, 2280, 3855, 2055));
     for (int i = 0; i < 3; ++i)
@@ -132,7 +138,6 @@ void AppearanceStages::buildSettings(QGroupBox *panel)
 
     // Start-up selects the vertical option, which arranges the sample.
     m_orientation[0]->setChecked(true);
-    arrangeGapSample();
 }
 
 void AppearanceStages::arrangeGapSample()
@@ -155,6 +160,8 @@ void AppearanceStages::buildSize(QGroupBox *panel)
                         Qt::Horizontal, QRect(120, 1140, 3615, 255), 20, 220, 57);
     m_height = ScrollBar(panel, m_place, QStringLiteral("VScroll1"), QStringLiteral("Button Height"),
                          Qt::Vertical, QRect(3720, 1440, 255, 2115), 15, 100, 21);
+    ShowValueWhileDragged(m_width, PixelsText);
+    ShowValueWhileDragged(m_height, PixelsText);
     Swatch(panel, m_place, QStringLiteral("Shape3_1"), SampleGrey, QRect(120, 1500, 3495, 2055));
     QPushButton *sample = addSampleButton(panel, QStringLiteral("Sample"), 3);
     m_place.place(sample, 240, 1620, 855, 315);
@@ -237,7 +244,6 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
         option->setObjectName(QStringLiteral("oStyle_%1").arg(i));
         option->setAccessibleName(QLatin1String(styles[i]));
         m_place.place(option, 120, 240 + i * 210, 1095, 255);
-        connect(option, &QRadioButton::clicked, this, &AppearanceStages::showFormat);
         m_styles[std::size_t(i)] = option;
     }
     m_styles[0]->setChecked(true);
@@ -246,7 +252,6 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
     m_underline->setObjectName(QStringLiteral("Check2"));
     m_underline->setAccessibleName(QStringLiteral("Underline Text"));
     m_place.place(m_underline, 120, 2820, 2415, 255);
-    connect(m_underline, &QCheckBox::clicked, this, &AppearanceStages::showFormat);
 
     QGroupBox *colourFrame = Frame(panel, m_place, QStringLiteral("Frame12_2"), QStringLiteral("Text Color"),
                                    QRect(1560, 840, 2415, 1815));
@@ -282,6 +287,16 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
     font.setPointSizeF(8.25);
     m_sampleText->setFont(font);
 
+    // The style and the underline follow their boxes' state, however it changes (a click, the
+    // keys, a screen reader's toggle), once per change.
+    for (QRadioButton *style : m_styles) {
+        connect(style, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) {
+                showFormat();
+            }
+        });
+    }
+    connect(m_underline, &QCheckBox::toggled, this, &AppearanceStages::showFormat);
     // Start-up picks item 6, size 10.
     connect(m_sizes, &QComboBox::currentIndexChanged, this, &AppearanceStages::showFormat);
     m_sizes->setCurrentIndex(6);

@@ -1,5 +1,6 @@
 #include "wizard/buttonstages.h"
 
+#include "authoring/drivemapping.h"
 #include "authoring/textinput.h"
 #include "platform/folderfiles.h"
 #include "platform/messages.h"
@@ -105,10 +106,21 @@ void ButtonStages::buildCommand(QGroupBox *panel)
         auto *option = new QRadioButton(CommandKindCaption(kind), panel);
         option->setObjectName(QStringLiteral("Option5_%1").arg(i));
         m_place.place(option, 120, KindTops[i], 3855, 255);
-        connect(option, &QRadioButton::clicked, this, [this, kind] { compose(kind); });
         m_kinds[std::size_t(i)] = option;
     }
     m_kinds[std::size_t(CommandKind::Typed)]->setChecked(true);
+    // A kind chosen from any side (a click, the keys, a screen reader's toggle) composes once. It
+    // composes when the choice is done: a screen reader waits for its toggle's answer, which a
+    // dialog opened inside it would hold back.
+    for (int i = 0; i < CommandKindCount; ++i) {
+        connect(m_kinds[std::size_t(i)], &QRadioButton::toggled, this,
+                [this, kind = CommandKind(i)](bool on) {
+                    if (on) {
+                        QMetaObject::invokeMethod(
+                            this, [this, kind] { compose(kind); }, Qt::QueuedConnection);
+                    }
+                });
+    }
     m_command = new QLineEdit(panel);
     m_command->setObjectName(QStringLiteral("Text4"));
     m_command->setAccessibleName(QStringLiteral("Command"));
@@ -125,9 +137,11 @@ void ButtonStages::buildCommand(QGroupBox *panel)
         auto *option = new QRadioButton(captions[i], targets);
         option->setObjectName(QStringLiteral("Option6_%1").arg(i));
         m_place.place(option, 0, i * 255, 3855, 255);
+        // Converted once the choice is done, as a command kind is composed.
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) {
-                changeTarget(i);
+                QMetaObject::invokeMethod(
+                    this, [this, i] { changeTarget(i); }, Qt::QueuedConnection);
             }
         });
         m_targets[std::size_t(i)] = option;
@@ -254,7 +268,14 @@ std::optional<QString> ButtonStages::composed(CommandKind kind)
     case CommandKind::Typed:
         break;
     }
-    return ComposedCommand(kind, answer, onMedium);
+    const std::optional<QString> command = ComposedCommand(kind, answer, onMedium);
+    if (command && m_services.drives &&
+        LiesOutsideMedium(kind, answer, onMedium, m_services.drives->mediumDrive())) {
+        m_services.messages->show(Message{WizardTitle(),
+                                          OutsideMediumText(m_services.drives->mediumRoot(), *command),
+                                          MessageIcon::Exclamation, MessageButtons::Ok});
+    }
+    return command;
 }
 
 void ButtonStages::compose(CommandKind kind)

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QRadioButton;
 
 namespace lumora {
+class DriveMapping;
 class MessageService;
 class TextInput;
 } // namespace lumora
@@ -30,8 +31,9 @@ class NotePanel;
 struct ButtonStageServices {
     MessageService *messages = nullptr;
     TextInput *input = nullptr;
-    FileLocator *locator = nullptr; // null: every locator counts as cancelled
-    QString programDirectory;       // native, where a sub-menu's files lie
+    FileLocator *locator = nullptr;       // null: every locator counts as cancelled
+    QString programDirectory;             // native, where a sub-menu's files lie
+    const DriveMapping *drives = nullptr; // the medium a target on the CD must lie on
 };
 
 // The five stages passed once per button: caption, command (with the command composer and the

@@ -5,11 +5,13 @@
 #include "wizard/notepanel.h"
 #include "wizard/stagetexts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace lumora::wizard {
 
@@ -69,17 +71,41 @@ bool FinishingStage::eventFilter(QObject *watched, QEvent *event)
     // them).
     if (watched == m_fileName && event->type() == QEvent::FocusOut && !m_testingName) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            m_testingName = true;
-            m_fileName->setText(TestMenuFileName(m_fileName->text(), m_messages));
-            m_testingName = false;
+        if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_finish) {
+            // A question shown while "&Finish" is being pressed would take the press's release,
+            // and the click would be lost: the test waits for the click, or for its end without one.
+            m_nameUntested = true;
+            connect(
+                m_finish, &QAbstractButton::released, this,
+                [this] { QTimer::singleShot(0, this, &FinishingStage::testUntestedName); },
+                Qt::SingleShotConnection);
+        } else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            testName();
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
+void FinishingStage::testName()
+{
+    m_nameUntested = false;
+    m_testingName = true;
+    m_fileName->setText(TestMenuFileName(m_fileName->text(), m_messages));
+    m_testingName = false;
+}
+
+void FinishingStage::testUntestedName()
+{
+    if (m_nameUntested && m_fileName->isVisible())
+        testName();
+}
+
 FinishOutcome FinishingStage::finish()
 {
+    // Pressed while the name box still has the focus (a click, a screen reader's press), the
+    // test runs as it would on the way to the button.
+    if (m_nameUntested || m_fileName->window()->focusWidget() == m_fileName)
+        testName();
     FinishAnswers answers = m_links.answers ? m_links.answers() : FinishAnswers();
     answers.fileName = fileName();
     FinishOutcome outcome = WriteWizardMenu(answers, m_programDirectory);

@@ -50,6 +50,9 @@ class FinishingStage : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void testName();
+    void testUntestedName();
+
     QString m_programDirectory;
     MessageService &m_messages;
     Links m_links;
@@ -57,6 +60,7 @@ class FinishingStage : public QObject {
     QLineEdit *m_fileName = nullptr;
     QPushButton *m_finish = nullptr;
     bool m_testingName = false;
+    bool m_nameUntested = false; // the box was left for "&Finish" by a press that has not ended
 };
 
 } // namespace lumora::wizard

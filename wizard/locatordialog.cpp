@@ -3,6 +3,7 @@
 #include "authoring/drivemapping.h"
 #include "core/layout.h"
 #include "platform/directorylisting.h"
+#include "wizard/pathline.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,11 @@ constexpr int WindowWidth = 5895;
 constexpr int WindowHeight = 5535;
 constexpr int FileListLeft = 120;
 constexpr int DirectoryListRight = 3000 + 2775;
+// The path line takes the row of the name box and the drive list; they and the lists below come
+// one row lower, the lists as much shorter. The sub-menu's set-up lists the program directory
+// only and has no path line.
+constexpr int PathTop = 960;
+constexpr int PathShift = 420;
 
 // Entries of the directory list: the open folders from the root down, then the sub-folders.
 constexpr int FolderPathRole = Qt::UserRole;
@@ -104,6 +110,9 @@ void LocatorWindow::buildControls()
     m_driveList->addItems(m_drives.drives());
     connect(m_driveList, &QComboBox::activated, this, &LocatorWindow::driveChosen);
 
+    m_path = new PathLine(PathLine::Browse::File, windowTitle(), this);
+    connect(m_path, &PathLine::entered, this, &LocatorWindow::enterPath);
+
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("Dir1"));
     m_folders->setAccessibleName(QStringLiteral("Directory"));
@@ -124,22 +133,27 @@ void LocatorWindow::buildControls()
 // The three set-ups. The file list's bottom lines up with the directory list's.
 void LocatorWindow::arrange(const LocatorRequest &request)
 {
-    m_name->setGeometry(twips(120, 960, 2775, 315));
-    m_files->setGeometry(twips(120, 1320 + 3630 - 3570, 2775, 3570));
-    m_driveList->setGeometry(twips(3000, 960, 2775, 315));
-    m_folders->setGeometry(twips(3000, 1320, 2775, 3630));
+    const int shift = request.kind == LocatorKind::SubMenu ? 0 : PathShift;
+    m_path->setGeometry(twips(FileListLeft, PathTop, DirectoryListRight - FileListLeft, 315));
+    m_name->setGeometry(twips(120, 960 + shift, 2775, 315));
+    m_files->setGeometry(twips(120, 1320 + shift + 3630 - 3570, 2775, 3570 - shift));
+    m_driveList->setGeometry(twips(3000, 960 + shift, 2775, 315));
+    m_folders->setGeometry(twips(3000, 1320 + shift, 2775, 3630 - shift));
     switch (request.kind) {
     case LocatorKind::File:
         break;
     case LocatorKind::Directory:
         m_name->hide();
         m_files->hide();
-        m_driveList->setGeometry(twips(FileListLeft, 960, DirectoryListRight - FileListLeft, 315));
-        m_folders->setGeometry(twips(FileListLeft, 1320, DirectoryListRight - FileListLeft, 3630));
+        m_path->setBrowse(PathLine::Browse::Folder);
+        m_driveList->setGeometry(twips(FileListLeft, 960 + shift, DirectoryListRight - FileListLeft, 315));
+        m_folders->setGeometry(
+            twips(FileListLeft, 1320 + shift, DirectoryListRight - FileListLeft, 3630 - shift));
         break;
     case LocatorKind::SubMenu:
         m_driveList->hide();
         m_folders->hide();
+        m_path->hide();
         m_pattern = QStringLiteral("LUMO*.INI");
         m_name->setGeometry(twips(120, 960, DirectoryListRight - FileListLeft, 315));
         m_files->setGeometry(twips(120, 1320 + 3630 - 3570, DirectoryListRight - FileListLeft, 3570));
@@ -151,8 +165,31 @@ void LocatorWindow::showDirectory(const QString &dosPath)
 {
     m_directory = dosPath;
     m_drives.setCurrentDirectory(dosPath);
+    {
+        const QSignalBlocker quiet(m_driveList);
+        const int index = m_driveList->findText(dosPath.left(2), Qt::MatchFixedString);
+        if (index >= 0)
+            m_driveList->setCurrentIndex(index);
+    }
+    m_path->showFolder(m_drives.nativePath(dosPath));
     fillDirectoryList();
     fillFileList();
+}
+
+void LocatorWindow::enterPath(const QString &typed)
+{
+    const DriveMapping::TypedPlace place = m_drives.typedPlace(typed);
+    if (!place.found) {
+        m_messages.show(PathNotFoundMessage(typed));
+        return;
+    }
+    showDirectory(place.folder);
+    if (place.fileName.isEmpty())
+        return;
+    const QList<QListWidgetItem *> listed = m_files->findItems(place.fileName, Qt::MatchFixedString);
+    if (!listed.isEmpty())
+        m_files->setCurrentItem(listed.first());
+    m_name->setText(place.fileName);
 }
 
 void LocatorWindow::chooseDrive(const QString &drive)
@@ -185,8 +222,12 @@ void LocatorWindow::fillFileList()
 {
     m_files->clear();
     const QString native = m_drives.nativePath(m_directory);
-    if (!native.isEmpty())
-        m_files->addItems(ListMatchingFiles(native, m_pattern));
+    if (native.isEmpty())
+        return;
+    // A file to open lists the programs without an extension too; a sub-menu only menus.
+    const bool anyFile = m_pattern == QLatin1String("*.*");
+    m_files->addItems(anyFile ? ListMatchingFilesAndPrograms(native, m_pattern)
+                              : ListMatchingFiles(native, m_pattern));
 }
 
 void LocatorWindow::driveChosen(int index)
@@ -209,9 +250,12 @@ void LocatorWindow::directoryActivated(QListWidgetItem *item)
         showDirectory(item->data(FolderPathRole).toString());
 }
 
+// A folder of the medium reached through C: is answered on the medium's drive, so that a command
+// for a target on the CD is made from the medium's root.
 void LocatorWindow::confirm()
 {
-    m_answer = LocatorAnswer{false, m_directory, m_name->text()};
+    const QString onMedium = m_drives.dosPath(m_drives.nativePath(m_directory));
+    m_answer = LocatorAnswer{false, onMedium.isEmpty() ? m_directory : onMedium, m_name->text()};
     accept();
 }
 

@@ -17,6 +17,8 @@ class MessageService;
 
 namespace lumora::wizard {
 
+class PathLine;
+
 // The "File Location..." window: a name box and a file list on the left, a drive list and a
 // directory list on the right, OK and Cancel. Folders are shown and returned in DOS form; a
 // drive that does not answer is told and the lists go back to C:.
@@ -33,6 +35,9 @@ class LocatorWindow : public QDialog {
     void showDirectory(const QString &dosPath);
     // Picks a drive ("D:") as the drive list does.
     void chooseDrive(const QString &drive);
+    // A path typed or pasted into the line above the lists: they move to its folder, and a file's
+    // name goes into the name box.
+    void enterPath(const QString &typed);
 
   protected:
     void reject() override;
@@ -59,6 +64,7 @@ class LocatorWindow : public QDialog {
     QListWidget *m_files = nullptr;
     QComboBox *m_driveList = nullptr;
     QListWidget *m_folders = nullptr;
+    PathLine *m_path = nullptr;
 };
 
 // The locator the command stage uses: a fresh window for each request, shown modally.

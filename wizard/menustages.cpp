@@ -3,16 +3,20 @@
 #include "platform/directorylisting.h"
 #include "platform/messages.h"
 #include "wizard/model/backgroundpreselection.h"
+#include "wizard/model/wizardtitle.h"
 #include "wizard/monitorpicture.h"
 #include "wizard/notepanel.h"
+#include "wizard/pathline.h"
 #include "wizard/stagetexts.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -35,6 +39,28 @@ QColor Grey()
 {
     return MonitorPicture::ScreenGrey;
 }
+
+// Said once, on the welcome stage: where targets on the CD are found from.
+QString MediumRootText(MediumRootFrom from)
+{
+    switch (from) {
+    case MediumRootFrom::StartupInformation:
+        return QStringLiteral("The root of the CD is the folder that holds autorun.inf. Commands for "
+                              "targets on the CD start there:");
+    case MediumRootFrom::ProgramParent:
+        break;
+    case MediumRootFrom::Author:
+        return QStringLiteral("The root of the CD is the folder you chose. Commands for targets on the CD "
+                              "start there:");
+    }
+    return QStringLiteral("No autorun.inf lies above this menu's folder yet, so the folder above it is taken "
+                          "as the root of the CD. Commands for targets on the CD start there:");
+}
+
+// The background stage's places, in twips: the path line takes the top row, the Part's name box,
+// drive list and linked lists follow one row lower, the lists as much shorter.
+constexpr int PathTop = 1080;
+constexpr int ListShift = 360;
 
 } // namespace
 
@@ -73,6 +99,19 @@ void MenuStages::buildWelcome(QGroupBox *panel)
                        "menu background. You may wish to prepare your images before proceeding with this "
                        "Wizard."),
         {120, 1920, 3855, 1200});
+
+    m_rootText =
+        StageText(panel, m_place, QStringLiteral("MediumRootText"), QString(), {120, 3180, 3855, 615});
+    m_root = new QLineEdit(panel);
+    m_root->setObjectName(QStringLiteral("MediumRoot"));
+    m_root->setAccessibleName(QStringLiteral("Root of the CD"));
+    m_root->setReadOnly(true);
+    m_place.place(m_root, 120, 3840, 2655, 315);
+    auto *change = new QPushButton(QStringLiteral("Change &Root..."), panel);
+    change->setObjectName(QStringLiteral("MediumRootButton"));
+    change->setAutoDefault(false);
+    m_place.place(change, 2880, 3840, 1095, 315);
+    connect(change, &QPushButton::clicked, this, &MenuStages::askMediumRoot);
 }
 
 void MenuStages::buildBackground(QGroupBox *panel)
@@ -82,22 +121,26 @@ void MenuStages::buildBackground(QGroupBox *panel)
         QStringLiteral("Please locate the bitmap you wish to use as the background image below. This will "
                        "be copied to the current Lumora Graphic Directory."),
         {120, 360, 3855, 615});
+    m_path = new PathLine(PathLine::Browse::File, QStringLiteral("Background Image"), panel);
+    m_path->setFileFilter(QStringLiteral("Bitmaps (*.bmp *.BMP *.Bmp);;All files (*)"));
+    m_place.place(m_path, 120, PathTop, 3855, 315);
+    connect(m_path, &PathLine::entered, this, &MenuStages::enterPath);
     m_name = new QLineEdit(panel);
     m_name->setObjectName(QStringLiteral("Text1"));
     m_name->setAccessibleName(QStringLiteral("Background Bitmap"));
-    m_place.place(m_name, 120, 1080, 1815, 285);
+    m_place.place(m_name, 120, 1080 + ListShift, 1815, 285);
     m_files = new QListWidget(panel);
     m_files->setObjectName(QStringLiteral("File1"));
     m_files->setAccessibleName(QStringLiteral("Bitmaps"));
-    m_place.place(m_files, 120, 1440, 1815, 2790);
+    m_place.place(m_files, 120, 1440 + ListShift, 1815, 2790 - ListShift);
     m_driveList = new QComboBox(panel);
     m_driveList->setObjectName(QStringLiteral("Drive1"));
     m_driveList->setAccessibleName(QStringLiteral("Drive"));
-    m_place.place(m_driveList, 2040, 1080, 1935, 315);
+    m_place.place(m_driveList, 2040, 1080 + ListShift, 1935, 315);
     m_directories = new QListWidget(panel);
     m_directories->setObjectName(QStringLiteral("Dir1"));
     m_directories->setAccessibleName(QStringLiteral("Directory"));
-    m_place.place(m_directories, 2040, 1500, 1935, 2730);
+    m_place.place(m_directories, 2040, 1500 + ListShift, 1935, 2730 - ListShift);
 
     connect(m_driveList, &QComboBox::activated, this,
             [this](int index) { chooseDrive(m_driveList->itemText(index)); });
@@ -129,7 +172,6 @@ void MenuStages::buildLocation(QGroupBox *panel)
         palette.setColor(QPalette::Button, Grey());
         option->setPalette(palette);
         m_place.place(option, OptionPlaces[i].left, OptionPlaces[i].top, 240, 255);
-        connect(option, &QRadioButton::clicked, this, [this, i] { m_placeLabel->setText(PlaceName(i)); });
         m_places[std::size_t(i)] = option;
     }
     m_places[0]->setChecked(true);
@@ -141,8 +183,17 @@ void MenuStages::buildLocation(QGroupBox *panel)
     palette.setColor(QPalette::Window, Grey());
     palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
     m_placeLabel->setPalette(palette);
-    m_placeLabel->setAccessibleName(QStringLiteral("Menu Place"));
+    // Named by the place it shows, as it reads; what it is, in its description.
+    m_placeLabel->setAccessibleDescription(QStringLiteral("Menu Place"));
     m_place.place(m_placeLabel, 1080, 2400, 1935, 255);
+    // A change of the choice from any side (a click, the keys, a screen reader) names the place.
+    for (int i = 0; i < PlaceCount; ++i) {
+        connect(m_places[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                m_placeLabel->setText(PlaceName(i));
+            }
+        });
+    }
 }
 
 void MenuStages::buildCaption(QGroupBox *panel)
@@ -163,15 +214,71 @@ void MenuStages::buildCaption(QGroupBox *panel)
     m_place.place(m_caption, 120, 2040, 3855, 285);
 }
 
+void MenuStages::fillDriveList()
+{
+    const QSignalBlocker blocker(m_driveList);
+    m_driveList->clear();
+    for (const QString &drive : m_drives.drives()) {
+        m_driveList->addItem(drive.toLower());
+    }
+}
+
+void MenuStages::showMediumRoot()
+{
+    m_rootText->setText(MediumRootText(m_drives.mediumRootFrom()));
+    m_rootText->setAccessibleName(m_rootText->text());
+    m_root->setText(QDir::toNativeSeparators(m_drives.mediumRoot()));
+    m_root->setCursorPosition(0);
+}
+
+void MenuStages::askMediumRoot()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(
+        m_root->window(), QStringLiteral("Root of the CD"), m_drives.mediumRoot());
+    if (!chosen.isEmpty()) {
+        chooseMediumRoot(chosen);
+    }
+}
+
+bool MenuStages::chooseMediumRoot(const QString &nativeRoot)
+{
+    const QString background = backgroundNativeDirectory();
+    QString whyNot;
+    if (!m_drives.chooseMediumRoot(nativeRoot, &whyNot)) {
+        m_messages.show(Message{WizardTitle(), whyNot, MessageIcon::Exclamation, MessageButtons::Ok});
+        return false;
+    }
+    showMediumRoot();
+    // The lists stay on the same folder, now named from the new root.
+    fillDriveList();
+    const QString again = m_drives.dosPath(background);
+    openDirectory(again.isEmpty() ? m_drives.programDirectory() : again);
+    return true;
+}
+
+void MenuStages::enterPath(const QString &typed)
+{
+    const DriveMapping::TypedPlace place = m_drives.typedPlace(typed);
+    if (!place.found) {
+        m_messages.show(PathNotFoundMessage(typed));
+        return;
+    }
+    openDirectory(place.folder);
+    if (place.fileName.isEmpty()) {
+        return;
+    }
+    const QList<QListWidgetItem *> listed = m_files->findItems(place.fileName, Qt::MatchFixedString);
+    if (!listed.isEmpty()) {
+        selectFile(m_files->row(listed.first()));
+    } else {
+        m_name->setText(place.fileName);
+    }
+}
+
 void MenuStages::prepare()
 {
-    {
-        const QSignalBlocker blocker(m_driveList);
-        m_driveList->clear();
-        for (const QString &drive : m_drives.drives()) {
-            m_driveList->addItem(drive.toLower());
-        }
-    }
+    showMediumRoot();
+    fillDriveList();
     openDirectory(m_drives.programDirectory());
     m_name->clear();
     if (m_files->count() > 0) {
@@ -238,6 +345,7 @@ void MenuStages::openDirectory(const QString &dosDirectory)
     m_directory = dosDirectory;
     m_drives.setCurrentDirectory(dosDirectory);
     showDrive(DriveMapping::DriveOf(dosDirectory));
+    m_path->showFolder(m_drives.nativePath(dosDirectory));
     fillDirectoryList();
     fillFileList();
 }

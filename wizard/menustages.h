@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 class QRadioButton;
 
 namespace lumora {
@@ -23,6 +24,7 @@ class MessageService;
 namespace lumora::wizard {
 
 class NotePanel;
+class PathLine;
 
 // The stages that ask about the menu as a whole: the welcome, the background bitmap with its
 // linked drive, directory and file lists, the place on the screen, the caption.
@@ -48,6 +50,13 @@ class MenuStages : public QObject {
     // The linked lists, as the user works them.
     void chooseDrive(const QString &drive);
     void openDirectory(const QString &dosDirectory);
+    // A path typed or pasted into the line above the lists: the lists move to its folder, and a
+    // file's name goes into the name box.
+    void enterPath(const QString &typed);
+
+    // The author's choice of the medium's root (native), from the welcome stage; false, with a
+    // message, for a folder that is not above the program directory.
+    bool chooseMediumRoot(const QString &nativeRoot);
 
     static QString PlaceName(int index);
 
@@ -62,12 +71,18 @@ class MenuStages : public QObject {
     void fileClicked(QListWidgetItem *item);
     void selectFile(int row);
     void showDrive(QChar drive);
+    void fillDriveList();
+    void showMediumRoot();
+    void askMediumRoot();
 
     TwipsPlacement m_place;
     DriveMapping &m_drives;
     MessageService &m_messages;
     QString m_directory; // the directory list's directory, DOS form
     NotePanel *m_welcomeNote = nullptr;
+    QLabel *m_rootText = nullptr;
+    QLineEdit *m_root = nullptr;
+    PathLine *m_path = nullptr;
     QLineEdit *m_name = nullptr;
     QListWidget *m_files = nullptr;
     QComboBox *m_driveList = nullptr;

@@ -1,10 +1,13 @@
 #include "wizard/wizardwindow.h"
 
 #include "platform/messages.h"
+#include "wizard/appearancestages.h"
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
+#include "wizard/finishingstage.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/stagecaption.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/notepanel.h"
@@ -13,9 +16,13 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace lumora::wizard {
 
@@ -53,9 +60,13 @@ WizardWindow::WizardWindow(const WizardEnvironment &environment, QWidget *parent
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_environment(environment), m_place(environment.twipp),
-      m_drives(DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()))
+      m_environment(environment), m_place(environment.twipp), m_drives(environment.drives)
 {
+    if (!m_drives) {
+        m_ownDrives = std::make_unique<DriveMapping>(
+            DriveMapping::ForProgramDirectory(environment.location.nativeDirectory()));
+        m_drives = m_ownDrives.get();
+    }
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Setup Wizard - Step x of x"));
     setAccessibleName(WizardTitle());
@@ -92,13 +103,14 @@ void WizardWindow::buildFrame()
         panel->hide();
         m_panels[std::size_t(i)] = panel;
     }
-    m_menuStages = new MenuStages({m_panels[0], m_panels[1], m_panels[2], m_panels[3]}, m_place, m_drives,
+    m_menuStages = new MenuStages({m_panels[0], m_panels[1], m_panels[2], m_panels[3]}, m_place, *m_drives,
                                   *m_environment.messages);
     ButtonStageServices services;
     services.messages = m_environment.messages;
     services.input = m_environment.input;
     services.locator = m_environment.locator;
     services.programDirectory = m_environment.location.nativeDirectory();
+    services.drives = m_drives;
     m_buttonStages = new ButtonStages({m_panels[4], m_panels[5], m_panels[6], m_panels[7], m_panels[8]},
                                       m_place, services);
     connect(m_buttonStages, &ButtonStages::addAnotherChanged, this,
@@ -121,9 +133,23 @@ void WizardWindow::buildFrame()
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
     m_place.place(m_cancel, CancelLeft, ButtonTop, ButtonWidth, ButtonHeight);
+    for (QPushButton *button : {m_back, m_next, m_cancel, m_finish}) {
+        takeKeysAsAButtonDoes(button);
+    }
     connect(m_back, &QPushButton::clicked, this, &WizardWindow::back);
     connect(m_next, &QPushButton::clicked, this, &WizardWindow::next);
     connect(m_cancel, &QPushButton::clicked, this, &WizardWindow::cancel);
+}
+
+// The frame's buttons answer the keys as the buttons of the system the wizard comes from: Enter
+// clicks the focused one, and its Alt + letter moves the focus to it before it clicks, so the
+// field being left runs what it runs on losing the focus (the file name's test) and the focus
+// stays on the button rather than falling to the first one of the window.
+void WizardWindow::takeKeysAsAButtonDoes(QPushButton *button)
+{
+    button->setAutoDefault(true);
+    button->installEventFilter(this);
+    m_frameButtons.push_back(button);
 }
 
 // The appearance stages and the last one are filled by their own pages; until then the last one
@@ -138,11 +164,14 @@ void WizardWindow::buildLaterStages()
     note->setObjectName(QStringLiteral("HLBack1"));
     m_place.place(note, 120, 2640, 3855, 255);
     m_notes[FinishNote] = note;
-    new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
+    m_later = new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
         m_machine.returnToBackground(m_buttonStages->fields());
         m_buttonStages->setFields(m_machine.fields());
         showCurrentStage();
     });
+    if (!m_environment.menuName.isEmpty()) {
+        m_later->finishing().fileNameBox()->setText(m_environment.menuName);
+    }
 }
 
 void WizardWindow::start()
@@ -173,9 +202,45 @@ void WizardWindow::back()
 
 void WizardWindow::next()
 {
+    if (refuseTypedText())
+        return;
     m_machine.next(m_buttonStages->fields());
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
+}
+
+// The text typed on the stage being left, where it is one the menu file holds.
+QString WizardWindow::typedText() const
+{
+    switch (m_machine.stageAt()) {
+    case 1:
+        return m_menuStages->backgroundName();
+    case 3:
+        return m_menuStages->menuCaption();
+    case FirstButtonStage:
+        return m_buttonStages->fields().caption;
+    case FirstButtonStage + 1:
+        return m_buttonStages->fields().command;
+    case FirstButtonStage + 2:
+        return m_buttonStages->fields().description;
+    case 11:
+        return m_later->appearance().defaultText();
+    default:
+        break;
+    }
+    return {};
+}
+
+// Characters the menu file cannot store are named on the stage where they were typed, which the
+// user does not leave with Next until they are replaced.
+bool WizardWindow::refuseTypedText()
+{
+    const QString refusal = RefuseTypedText(m_machine.stageAt(), m_machine.buttNo(), typedText());
+    if (refusal.isEmpty())
+        return false;
+    m_environment.messages->show(
+        Message{WizardTitle(), refusal, MessageIcon::Exclamation, MessageButtons::Ok});
+    return true;
 }
 
 void WizardWindow::showCurrentStage()
@@ -251,6 +316,15 @@ void WizardWindow::stopSweeps()
 // Uncovering the window repaints the note panel on it.
 bool WizardWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button &&
+            std::find(m_frameButtons.begin(), m_frameButtons.end(), button) != m_frameButtons.end() &&
+            !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         NotePanel *panel = m_notes[std::size_t(m_hlTarget)];
         if (panel && panel->isVisible()) {

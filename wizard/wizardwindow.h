@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -25,12 +26,16 @@ namespace lumora::wizard {
 
 class ButtonStages;
 class FileLocator;
+class LaterStages;
 class MenuStages;
 class NotePanel;
 
 // What the wizard needs from the system it runs on.
 struct WizardEnvironment {
     ProgramLocation location; // the program directory, where the menu is written
+    QString menuName;         // the menu file named on the command line: the proposed file name
+    // The drives the lists and the locator share; null: the window's own for the program directory.
+    DriveMapping *drives = nullptr;
     MessageService *messages = nullptr;
     TextInput *input = nullptr;
     FileLocator *locator = nullptr; // null: the command stage's locators count as cancelled
@@ -72,7 +77,7 @@ class WizardWindow : public QWidget {
     int hlTarget() const { return m_hlTarget; }
     MenuStages &menuStages() const { return *m_menuStages; }
     ButtonStages &buttonStages() const { return *m_buttonStages; }
-    const DriveMapping &drives() const { return m_drives; }
+    const DriveMapping &drives() const { return *m_drives; }
     const TwipsPlacement &placement() const { return m_place; }
     // The window's size in pixels: the Cancel button's right edge and 16 pixels, by the banner's
     // height.
@@ -85,6 +90,7 @@ class WizardWindow : public QWidget {
   private:
     void buildFrame();
     void buildLaterStages();
+    void takeKeysAsAButtonDoes(QPushButton *button);
     void showCurrentStage();
     void enterStage();
     void startSweepTimer(int target, int delay);
@@ -92,21 +98,26 @@ class WizardWindow : public QWidget {
     void stopSweeps();
     void notePanelRepainted(int index);
     bool confirmLeaving();
+    QString typedText() const;
+    bool refuseTypedText();
     void placeOnScreen();
 
     WizardEnvironment m_environment;
     TwipsPlacement m_place;
-    DriveMapping m_drives;
+    std::unique_ptr<DriveMapping> m_ownDrives;
+    DriveMapping *m_drives;
     StageMachine m_machine;
     std::array<QGroupBox *, StageCount> m_panels{};
     std::array<NotePanel *, NoteCount> m_notes{};
     MenuStages *m_menuStages = nullptr;
     ButtonStages *m_buttonStages = nullptr;
+    LaterStages *m_later = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_finish = nullptr;
-    QTimer m_sweepStart; // Timer1
+    std::vector<QPushButton *> m_frameButtons; // Back, Next, Cancel and "&Finish"
+    QTimer m_sweepStart;                       // Timer1
     int m_hlTarget = 0;
     bool m_leaving = false; // the close that follows a confirmed Cancel asks nothing more
 };

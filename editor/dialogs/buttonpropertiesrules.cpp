@@ -1,5 +1,6 @@
 #include "editor/dialogs/buttonpropertiesrules.h"
 
+#include "authoring/storabletext.h"
 #include "editor/dialogs/dialogtexts.h"
 #include "platform/directorylisting.h"
 
@@ -23,6 +24,17 @@ OkVerdict CheckButtonFields(const ButtonFields &fields, MessageService &messages
     if (fields.caption.isEmpty()) {
         messages.show(CaptionMissingMessage());
         return verdict;
+    }
+    // A character the menu file cannot store would be saved as "?": named here, where it was typed.
+    const std::pair<const char *, const QString *> texts[] = {{"caption", &fields.caption},
+                                                              {"command", &fields.command},
+                                                              {"argument", &fields.argument},
+                                                              {"description", &fields.description}};
+    for (const auto &[field, text] : texts) {
+        if (const QString outside = UnstorableCharacters(*text); !outside.isEmpty()) {
+            messages.show(EditorNote(UnstorableTextMessage(QLatin1String(field), outside)));
+            return verdict;
+        }
     }
     verdict.command = WithBackslashes(fields.command);
     if (!verdict.command.isEmpty() && !verdict.command.startsWith(QLatin1Char('\\'))) {

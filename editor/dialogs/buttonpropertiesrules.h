@@ -27,7 +27,8 @@ struct OkVerdict {
     OkFocus focus = OkFocus::None;
 };
 
-// OK's checks in their order: the caption, the slashes, the leading backslash, the empty command.
+// OK's checks in their order: the caption, characters the menu file cannot store, the slashes, the
+// leading backslash, the empty command.
 // The questions go through `messages`; their answers decide whether the dialog stays.
 OkVerdict CheckButtonFields(const ButtonFields &fields, MessageService &messages);
 

@@ -22,7 +22,7 @@ struct EditorServices { // what the dialogs need from the program
 // Form3 for button `index`; true when OK stored the fields (the caller refreshes the preview).
 bool EditButtonProperties(EditorDocument &document, int index, const EditorServices &services,
                           QWidget *parent);
-// Form6; true when OK applied the format (the document is then marked changed).
+// Form6; true when OK applied the format (a step when it changed anything).
 bool EditTextFormat(EditorDocument &document, const EditorServices &services, QWidget *parent);
 // The same, with the sample showing `shownText`, what the preview's text area shows right now
 // (the form above shows the default text, which the text area shows while the mouse is on it).

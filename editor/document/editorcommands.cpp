@@ -337,8 +337,8 @@ bool ChangeButton(EditorDocument &document, int index, const MenuButton &button)
 
 void ChangeTextLook(EditorDocument &document, const TextLook &look, const std::u16string &defaultText)
 {
+    // An OK that changes nothing leaves Save's bytes as they were: no step, and no mark.
     if (look == document.textFormat() && defaultText == document.defaultText()) {
-        document.markDirty();
         return;
     }
     document.push(new TextLookCommand(document, {look, defaultText}));

@@ -54,7 +54,7 @@ bool ChangeSetting(EditorDocument &document, Setting setting, const SettingValue
 bool ChangeButton(EditorDocument &document, int index, const MenuButton &button);
 
 // The text format dialog's OK: the font, colour and default text. An OK that changes nothing is
-// no step but marks the menu, as it always has.
+// no step and does not mark the menu.
 void ChangeTextLook(EditorDocument &document, const TextLook &look, const std::u16string &defaultText);
 
 // The text area's rectangle (twips): a drag, a sizing handle, "Find TextBox".

@@ -95,6 +95,12 @@ void EditorDocument::setMenuFile(const std::u16string &name)
     notify(DocumentChange::Of(DocumentChange::File));
 }
 
+void EditorDocument::setEditedFile(const std::u16string &name)
+{
+    m_editedFile = name;
+    notify(DocumentChange::Of(DocumentChange::File));
+}
+
 void EditorDocument::setFileName(const std::u16string &name)
 {
     m_fileName = name;
@@ -327,9 +333,12 @@ void EditorDocument::setScreen(Size twips)
 
 void EditorDocument::applyTextLook(const TextLook &format, const std::u16string &defaultText)
 {
+    const bool differs = !(format == m_textFormat) || defaultText != m_defaultText;
     m_textFormat = format;
     m_defaultText = defaultText;
-    mark();
+    if (differs) {
+        mark();
+    }
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 

@@ -64,6 +64,10 @@ class EditorDocument : public QObject {
     // The menu file to read (INIFile) and the name to save under (the file name box).
     const std::u16string &menuFile() const { return m_menuFile; }
     void setMenuFile(const std::u16string &name);
+    // The file last opened or saved, that the title names: the menu file until a read finds it
+    // or a save writes another.
+    const std::u16string &editedFile() const { return m_editedFile; }
+    void setEditedFile(const std::u16string &name);
     const std::u16string &fileName() const { return m_fileName; }
     void setFileName(const std::u16string &name);
     bool useDefault() const { return m_useDefault; } // "Default": save as lumorun.ini
@@ -110,7 +114,8 @@ class EditorDocument : public QObject {
     void setDefaultText(const std::u16string &text);
     const TextLook &textFormat() const { return m_textFormat; }
     void setTextFormat(const TextLook &format);
-    // The text format dialog's OK: its font, colour and default text, a change in any case.
+    // The text format dialog's OK: its font, colour and default text; the same look and text
+    // mark nothing.
     void applyTextLook(const TextLook &format, const std::u16string &defaultText);
     const TextEdges &textArea() const { return m_textArea; }
     // Sets the edges and places the text area on them (TextSize): a rectangle of negative width
@@ -218,6 +223,7 @@ class EditorDocument : public QObject {
     ProgramFolder *m_folder = nullptr;
     std::u16string m_menuFile;
     std::u16string m_fileName;
+    std::u16string m_editedFile;
     bool m_useDefault = false;
     int m_buttonCount = 1;
     int m_gap = 5;

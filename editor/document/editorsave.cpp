@@ -5,6 +5,8 @@
 #include "editor/document/editordocument.h"
 #include "platform/folderfiles.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace lumora {
@@ -172,6 +174,7 @@ SaveOutcome SaveEditorMenu(EditorDocument &document, const QString &folder)
         return outcome;
     }
     document.clearDirty();
+    document.setEditedFile(QFileInfo(written.path).fileName().toStdU16String());
     outcome.saved = true;
     outcome.message = MenuSavedMessage;
     return outcome;

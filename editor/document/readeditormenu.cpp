@@ -146,6 +146,7 @@ EditorRead ReadEditorMenuBytes(EditorDocument &document, std::string_view bytes)
     document.setLoadingMenu(true);
     document.clearHistory(); // the steps were those of another menu
     document.setFileName(document.menuFile());
+    document.setEditedFile(document.menuFile());
     document.clearButtons();
 
     MenuDefinition menu = StartingFrom(document);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace lumora;
 
@@ -36,8 +37,9 @@ class TestDriveMapping : public QObject {
                                          << "" << QStringList{"C:", "D:"} << "D:\\";
         QTest::newRow("LUMORA_DRIVE") << "medium/menu"
                                       << "x" << QStringList{"C:", "X:"} << "X:\\menu";
-        QTest::newRow("on no medium") << "plain/pics"
-                                      << "" << QStringList{"C:"} << cDos("plain/pics");
+        // No autorun.inf yet: the folder above the program directory is the medium's root.
+        QTest::newRow("on a medium without autorun.inf") << "plain/pics"
+                                                         << "" << QStringList{"C:", "D:"} << "D:\\pics";
     }
     void drivesOfTheProgramDirectory()
     {
@@ -135,6 +137,85 @@ class TestDriveMapping : public QObject {
         QVERIFY(!mapping.answers(QLatin1Char('E')));
         QVERIFY(QDir(dir.filePath("cd")).removeRecursively());
         QVERIFY(!mapping.answers(QLatin1Char('D')));
+    }
+
+    void whereTheMediumRootComesFrom()
+    {
+        const DriveMapping marked = onMedium();
+        QCOMPARE(marked.mediumRoot(), path("medium"));
+        QCOMPARE(marked.mediumRootFrom(), MediumRootFrom::StartupInformation);
+        QVERIFY(marked.onMedium());
+        const DriveMapping unmarked = DriveMapping::ForProgramDirectory(path("plain/pics"));
+        QCOMPARE(unmarked.mediumRoot(), path("plain"));
+        QCOMPARE(unmarked.mediumRootFrom(), MediumRootFrom::ProgramParent);
+        QVERIFY(!unmarked.onMedium());
+        // A file beside the program directory is on the medium; one beside the medium is not.
+        QCOMPARE(unmarked.dosPath(path("plain")), QStringLiteral("D:\\"));
+        QVERIFY(unmarked.onMediumDrive(unmarked.dosPath(path("plain/pics"))));
+        QVERIFY(!unmarked.onMediumDrive(unmarked.dosPath(path("medium/Install"))));
+        // A program directory right below the root file system: everything is on C:.
+        const DriveMapping top = DriveMapping::ForProgramDirectory(QStringLiteral("/tmp"));
+        QCOMPARE(top.drives(), QStringList{"C:"});
+        QCOMPARE(top.programDirectory(), QStringLiteral("C:\\tmp"));
+        QVERIFY(top.onMediumDrive(QStringLiteral("C:\\etc")));
+    }
+
+    // The author may put the root higher up; never at or beside the program directory.
+    void theAuthorChoosesTheMediumRoot()
+    {
+        DriveMapping mapping = DriveMapping::ForProgramDirectory(path("plain/pics"));
+        mapping.setCurrentDirectory(QStringLiteral("D:\\pics"));
+        QString why;
+        for (const QString &refused : {path("plain/pics"), path("medium"), path("nowhere")}) {
+            QVERIFY2(!mapping.chooseMediumRoot(refused, &why), qPrintable(refused));
+            QVERIFY(why.contains(path("plain/pics")));
+        }
+        QCOMPARE(mapping.mediumRoot(), path("plain"));
+        QVERIFY(mapping.chooseMediumRoot(m_dir.path()));
+        QCOMPARE(mapping.mediumRootFrom(), MediumRootFrom::Author);
+        QCOMPARE(mapping.programDirectory(), QStringLiteral("D:\\plain\\pics"));
+        QCOMPARE(mapping.currentDirectory(QLatin1Char('D')), QStringLiteral("D:\\plain\\pics"));
+        QCOMPARE(mapping.dosPath(path("medium/Install")), QStringLiteral("D:\\medium\\Install"));
+    }
+
+    // A typed or pasted path moves the lists to its folder, in DOS form.
+    void typedPaths_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("fileName");
+        const QString setup = path("medium/Install/Setup.EXE");
+        QTest::newRow("a native file") << setup << true << "D:\\Install"
+                                       << "Setup.EXE";
+        QTest::newRow("quoted, with spaces around") << "  \"" + setup + "\" " << true << "D:\\Install"
+                                                    << "Setup.EXE";
+        QTest::newRow("a file address") << QUrl::fromLocalFile(setup).toString() << true << "D:\\Install"
+                                        << "Setup.EXE";
+        QTest::newRow("a native folder off the medium")
+            << path("plain/pics") << true << cDos("plain/pics") << "";
+        QTest::newRow("a DOS file in another case") << "d:\\install\\setup.exe" << true << "D:\\Install"
+                                                    << "Setup.EXE";
+        QTest::newRow("on the medium without a drive") << "\\INSTALL" << true << "D:\\Install"
+                                                       << "";
+        QTest::newRow("from the program directory") << "..\\Install\\" << true << "D:\\Install"
+                                                    << "";
+        QTest::newRow("missing") << path("medium/nothing.txt") << false << ""
+                                 << "";
+        QTest::newRow("another drive") << "E:\\Install" << false << ""
+                                       << "";
+        QTest::newRow("a network path") << "\\\\server\\share" << false << ""
+                                        << "";
+        QTest::newRow("empty") << "   " << false << ""
+                               << "";
+    }
+    void typedPaths()
+    {
+        QFETCH(QString, typed);
+        const DriveMapping::TypedPlace place = onMedium().typedPlace(typed);
+        QTEST(place.found, "found");
+        QTEST(place.folder, "folder");
+        QTEST(place.fileName, "fileName");
     }
 
     void theMessageOfADriveThatDoesNotAnswer()

@@ -72,6 +72,12 @@ TEST_CASE("text is Windows-1252 in the file")
     CHECK(EncodeWindows1252(u"āΩ😀€\u0080") == "???\x80?");
 }
 
+TEST_CASE("the characters 1252 cannot hold are named, each once")
+{
+    CHECK(CharactersOutsideWindows1252(u"Café € ¶ ? ~") == u"");
+    CHECK(CharactersOutsideWindows1252(u"āΩ ā😀 Ω😀\u0080") == u"āΩ😀\u0080");
+}
+
 TEST_CASE("a composed menu is the fixture to the byte")
 {
     const struct {

@@ -134,7 +134,7 @@ e2e_teardown() {
 }
 
 # Ends what a test file left running of the programs under test, so that it cannot stand in for
-# the next file's program (the editor and the wizard run once per display).
+# the next file's program (the wizard runs once per display, the editor once per menu file).
 e2e_end_leftovers() {
     local program
     for program in "${E2E_PLAYER:-}" "${E2E_EDITOR:-}" "${E2E_WIZARD:-}"; do

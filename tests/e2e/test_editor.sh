@@ -220,18 +220,21 @@ minimising_the_settings_hides_the_preview() {
     check "restoring it shows the preview again" wait_until 30 preview_visible
 }
 
-second_editor_ends_silently() {
+# The same menu again: this start asks the running editor to show itself and ends (the whole path,
+# raising a minimised editor and another path to the menu, is test_editorinstances's).
+second_editor_on_the_menu_ends() {
     local second said="$E2E_LOGS/second-editor.log"
     LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_EDITOR" >"$said" 2>&1 &
     second=$!
-    check "a second editor on the same display ends at once" wait_until 50 sh -c "! kill -0 $second 2>/dev/null"
+    check "a second editor on the same menu ends at once" wait_until 50 sh -c "! kill -0 $second 2>/dev/null"
     wait "$second" 2>/dev/null || true
     expect_eq "and it showed no window" "$(xdotool search --onlyvisible --classname '^lumopad$' | wc -l)" 2
-    check "and it says why on standard error" grep -q "another editor of yours is running on this display" "$said"
+    check "and it says why on standard error" grep -q "lumorun.ini is open in another editor; its windows are shown" "$said"
 }
 
-# The editor left running here keeps no start on another display from showing its windows.
-an_editor_on_another_display_starts() {
+# The editor left running here cannot show its windows on another display: a start there on the
+# same menu says where it is and ends; one on another menu shows its windows.
+editors_on_another_display() {
     local numberfile="$WORK/other-display" xvfb other editor
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >>"$E2E_LOGS/xvfb-other.log" 2>&1 &
     xvfb=$!
@@ -243,8 +246,17 @@ an_editor_on_another_display_starts() {
     other=":$(cat "$numberfile")"
     DISPLAY="$other" LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_EDITOR" >>"$E2E_LOGS/editor-other.log" 2>&1 &
     editor=$!
-    check "an editor on another display shows its settings window" wait_until 100 \
-        sh -c "DISPLAY=$other xdotool search --onlyvisible --name '^Menu Editor - Lumora' >/dev/null"
+    check "an editor on another display on the same menu says where that one is" wait_until 100 \
+        sh -c "DISPLAY=$other xdotool search --onlyvisible --name '^Lumora Programmer\$' >/dev/null"
+    check "... and shows no settings window" \
+        sh -c "! DISPLAY=$other xdotool search --onlyvisible --name '^Menu Editor - Lumora' >/dev/null"
+    check "... on standard error too" grep -q "is open in another editor, on another display" "$E2E_LOGS/editor-other.log"
+    kill "$editor" 2>/dev/null || true
+    wait "$editor" 2>/dev/null || true
+    DISPLAY="$other" LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_EDITOR" lumo_sub.ini >>"$E2E_LOGS/editor-other.log" 2>&1 &
+    editor=$!
+    check "an editor on another display on another menu shows its settings window" wait_until 100 \
+        sh -c "DISPLAY=$other xdotool search --onlyvisible --name '^Menu Editor - Lumora - lumo_sub' >/dev/null"
     kill "$editor" 2>/dev/null || true
     wait "$editor" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
@@ -275,8 +287,8 @@ if settings_and_preview_stand_side_by_side; then
     dialog_opens_on "Button Properties" "a left click on a button opens its properties" left_click_on_button
     dialog_opens_on "Format Text Area" "a right click on the text area opens its format" right_click_on_text_area
     dialog_opens_on "Format Text Area" "a double click on the text area opens its format" double_click_on_text_area
-    second_editor_ends_silently
-    an_editor_on_another_display_starts
+    second_editor_on_the_menu_ends
+    editors_on_another_display
     minimising_the_settings_hides_the_preview
 fi
 stop_editor

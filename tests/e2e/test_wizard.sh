@@ -247,7 +247,8 @@ help_opens_through_the_desktop() {
     check "Cancel at start-up ends the wizard without a question" wait_until 50 wizard_gone
 }
 
-# Through the accessibility bus, as a screen reader sees the wizard: every control has a name.
+# Through the accessibility bus, as a screen reader sees the wizard: every control has a name, and
+# its actions run what the mouse runs.
 controls_have_accessible_names() {
     local here
     here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -264,6 +265,22 @@ wizard=\$!
     "I would like the menu to exit when the User clicks this button." \
     "Yes, I would like to add another button." "Menu - Background"
 status=\$?
+# A screen reader's toggle runs what a click runs: the place label names the place toggled (its
+# name is what it shows), the exit kind composes its command and says so.
+atspi() { /usr/bin/python3 "$here/atspi.py" "\$@"; }
+tree_has() { atspi tree lumoguide 2>/dev/null | grep -qP "\$1"; }
+wait_for() { for _ in \$(seq 50); do "\$@" && return 0; sleep 0.1; done; return 1; }
+if ! { atspi do lumoguide "Bottom Right Corner" Toggle &&
+    wait_for tree_has '^\d+\tlabel\tBottom Right Corner\tMenu Place\t'; }; then
+    echo "a screen reader's toggle of a place leaves the place label as it was"
+    status=1
+fi
+if ! { atspi do lumoguide "Create an Exit button." Toggle &&
+    wait_for tree_has '^\d+\talert\tLumora Setup Wizard\t'; }; then
+    echo "a screen reader's toggle of the exit kind composes nothing"
+    status=1
+fi
+atspi do lumoguide OK Press || true
 kill \$wizard \$bus 2>/dev/null
 wait \$wizard 2>/dev/null
 exit \$status
@@ -273,9 +290,9 @@ SCRIPT
         return
     fi
     if timeout 60 dbus-run-session bash "$WORK/names.sh" >"$E2E_LOGS/wizard-names.log" 2>&1; then
-        pass "every control has an accessible name"
+        pass "every control has an accessible name; a screen reader's toggle runs what a click runs"
     else
-        fail "every control has an accessible name" "$(grep -v '^dbus-daemon\|^Spi' "$E2E_LOGS/wizard-names.log" | head -5)"
+        fail "every control has an accessible name; a screen reader's toggle runs what a click runs" "$(grep -v '^dbus-daemon\|^Spi' "$E2E_LOGS/wizard-names.log" | head -5)"
     fi
 }
 

@@ -33,14 +33,6 @@ window_shown() {
     [[ -n "$(visible_window "$1")" ]]
 }
 
-# Answers the message box whose text names the wizard (its title) with Enter, if one shows.
-answer_box() {
-    local box
-    box=$(visible_window '^Lumora Setup Wizard$')
-    [[ -n "$box" ]] || return 1
-    xdotool windowactivate --sync "$box" key --clearmodifiers Return
-}
-
 title_is() {
     [[ "$(xdotool getwindowname "$WID" 2>/dev/null)" == "$1" ]]
 }
@@ -69,8 +61,19 @@ line_of_menu() {
     sed -n "${1}p" "$MENU" | tr -d '\r'
 }
 
-cd "$PROGRAM_DIR"
-LUMORA_PROGRAM_DIR="$PROGRAM_DIR" "$WIZARD" >>"$E2E_LOGS/wizard.log" 2>&1 &
+# A path that names neither a menu file nor a folder is refused before a window opens.
+refused_output=$(timeout 20 env -u LUMORA_PROGRAM_DIR "$WIZARD" "$WORK/gone/lumomenu.ini" 2>&1) && refused=0 || refused=$?
+expect_eq "a menu path in a folder that is not there: exit status 2" "$refused" 2
+check "and standard error names the path" grep -qF "$WORK/gone/lumomenu.ini" <<<"$refused_output"
+
+# Started where another medium's menu lies, with this menu named by its path (as the desktop
+# entry's %f does): the menu is written beside that path; the folder the author stands in keeps
+# its own menu.
+OTHER="$WORK/other-medium"
+mkdir -p "$OTHER"
+printf 'another medium\r\n' >"$OTHER/lumorun.ini"
+cd "$OTHER"
+env -u LUMORA_PROGRAM_DIR "$WIZARD" "$MENU" >>"$E2E_LOGS/wizard.log" 2>&1 &
 WIZARD_PID=$!
 trap 'kill "$WIZARD_PID" 2>/dev/null || true; [[ -n "${PLAYER_PID:-}" ]] && stop_player' EXIT
 
@@ -121,34 +124,33 @@ click_panel $((120 + 120)) $((1620 + 240 + 210))
 click_panel 120 2820
 import -window root "$SHOTS/wizardfinish-stage12.png"
 next_to 13
-# menu.ini does not fit the sub-menu mask: leaving the box asks, and Yes makes it lumomenu.ini.
-type_into 120 1560 "menu.ini"
-xdotool key --clearmodifiers Tab
-asked=no
-for _ in $(seq 50); do
-    if answer_box; then
-        asked=yes
-        break
-    fi
-    sleep 0.1
-done
-check "leaving the file name box asks to fit the name to lumo*.ini" [ "$asked" = yes ]
-import -window root "$SHOTS/wizardfinish-stage13.png"
-click_panel 2760 2040 40 12
+# Answers the wizard's next message box with a key (Return: its default button), waiting up to 5 s.
+answered_with() {
+    local box
+    for _ in $(seq 50); do
+        box=$(visible_window '^Lumora Setup Wizard$')
+        if [[ -n "$box" ]]; then
+            xdotool windowactivate --sync "$box" key --clearmodifiers "$1"
+            wait_until 50 test -z "$(visible_window '^Lumora Setup Wizard$')" || true
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
 
-saved=no
-for _ in $(seq 50); do
-    if answer_box; then
-        saved=yes
-        break
-    fi
-    sleep 0.1
-done
-check "Finish tells the menu was saved" [ "$saved" = yes ]
+# menu.ini does not fit the sub-menu mask: leaving the box for "&Finish" by a click asks, and Yes
+# makes it lumomenu.ini; the click is not lost to the question: it goes on and writes.
+type_into 120 1560 "menu.ini"
+click_panel 2760 2040 40 12
+check "leaving the file name box asks to fit the name to lumo*.ini" answered_with Return
+check "and the click on Finish goes on: the menu was saved" answered_with Return
 wait_until 50 test -f "$MENU" || true
 check "the menu file is written" test -f "$MENU"
 import -window root "$SHOTS/wizardfinish-saved.png"
 
+expect_eq "the folder the wizard was started in keeps its own menu" \
+    "$(ls "$OTHER") $(tr -d '\r' <"$OTHER/lumorun.ini")" "lumorun.ini another medium"
 expect_eq "the header line" "$(line_of_menu 1)" "Lumora Setup Wizard Menu Definition File. Version: 4.0.0"
 expect_eq "caption and bitmap" "$(line_of_menu 2)|$(line_of_menu 3)" "Demo|back.bmp"
 # Three buttons 57 x 21 with gap 5 at the bottom right of 640 x 480: 480 - 63 - 10 - 16 = 391.
@@ -160,6 +162,18 @@ expect_eq "the text area" "$(line_of_menu 21) $(line_of_menu 22) $(line_of_menu 
 expect_eq "the buttons" "$(line_of_menu 26)|$(line_of_menu 27)|$(line_of_menu 31)|$(line_of_menu 36)|$(line_of_menu 37)" \
     '&Start|\setup.exe|&Readme|E&xit|'
 expect_eq "three empty lines end the file" "$(tail -c 8 "$MENU" | od -An -c | tr -s ' ')" ' \r \n \r \n \r \n \r \n'
+# The keyboard: Alt+F from the name box asks about the name first (No keeps it), then writes;
+# Enter on the focused "&Finish" writes again.
+type_into 120 1560 "other.ini"
+xdotool windowactivate --sync "$WID" key --clearmodifiers alt+f
+check "Alt+F from the name box asks about the name" answered_with Escape
+check "then Finish tells the menu was saved" answered_with Return
+check "under the name kept" test -f "$PROGRAM_DIR/other.ini"
+rm -f "$PROGRAM_DIR/other.ini"
+xdotool windowactivate --sync "$WID" key --clearmodifiers Return
+check "Enter on the focused Finish saves again" answered_with Return
+check "the menu written again" test -f "$PROGRAM_DIR/other.ini"
+
 cancel_exits() {
     xdotool windowactivate --sync "$WID" key --clearmodifiers alt+x
     wait_until 30 test ! -d "/proc/$WIZARD_PID"

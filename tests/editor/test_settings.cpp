@@ -1,6 +1,7 @@
 // The settings window's controls at work on a started editor, offscreen.
 #include "support_editorfixture.h"
 
+#include "authoring/dragvaluetip.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorlayout.h"
 #include "editor/document/readeditormenu.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace lumora;
@@ -74,6 +76,7 @@ class SettingsTest : public QObject {
     void oneToTwentyButtonsLayOutOnEveryChange();
     void animationPlaysDisablesTheListAndMarksDirty();
     void captionNamesThePreviewAndMarksTheMenuChanged();
+    void captionNamesWhatTheMenuFileCannotStore();
     void defaultTogglesTheFileNameBox();
     void placeAndOrientationLayOut();
     void maximiseIsUndoneAndMinimiseHidesThePreview();
@@ -83,11 +86,38 @@ class SettingsTest : public QObject {
     void openShowsTheOpenedMenusTextAtOnce_data();
     void openShowsTheOpenedMenusTextAtOnce();
     void viewsFollowTheDocument();
+    void barsTellTheirValueWhileDragged();
 
   private:
     std::unique_ptr<EditorFixture> m_fixture;
     std::unique_ptr<Editor> m_editor;
 };
+
+// Each bar tells its value beside the slider while it is dragged: the count in buttons, the
+// others in pixels; the tip goes when the slider is let go.
+void SettingsTest::barsTellTheirValueWhileDragged()
+{
+    SettingsWindow *w = m_editor->settings();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const std::pair<SettingsBar, const char *> rows[] = {{SettingsBar::Count, "%1 buttons"},
+                                                         {SettingsBar::Gap, "%1 px"},
+                                                         {SettingsBar::Width, "%1 px"},
+                                                         {SettingsBar::Height, "%1 px"}};
+    for (const auto &[which, unit] : rows) {
+        QScrollBar *bar = w->bar(which);
+        const int before = bar->value();
+        const QPoint from = SliderPlace(bar).center();
+        SendMouse(bar, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(QToolTip::isVisible());
+        SendMouse(bar, QEvent::MouseMove, from + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+        QVERIFY2(bar->value() > before, unit);
+        QCOMPARE(QToolTip::text(), QString::fromLatin1(unit).arg(bar->value()));
+        QCOMPARE(w->barLabel(which)->text(), QString::number(bar->value()));
+        SendMouse(bar, QEvent::MouseButtonRelease, from + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+}
 
 void SettingsTest::init()
 {
@@ -240,6 +270,21 @@ void SettingsTest::captionNamesThePreviewAndMarksTheMenuChanged()
     QTest::keyClicks(m_editor->settings()->captionBox(), QStringLiteral(" 2"));
     QCOMPARE(m_editor->preview()->widget()->windowTitle(), QStringLiteral("Fixture menu 2"));
     QVERIFY(m_editor->document().dirty());
+}
+
+void SettingsTest::captionNamesWhatTheMenuFileCannotStore()
+{
+    QLineEdit *box = m_editor->settings()->captionBox();
+    m_fixture->messages.shown.clear();
+    box->setText(QStringLiteral("Caf\u00e9 \u20ac")); // both in the menu file's code page
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(m_fixture->messages.shown.isEmpty());
+    box->setText(QStringLiteral("Men\u00fc \u2192 \u2192 \u03a9"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(
+        m_fixture->messages.texts(),
+        QStringList{QStringLiteral("The menu caption holds characters that a menu file cannot store: "
+                                   "\u2192 \u03a9\nThey would be written as \"?\". Please replace them.")});
 }
 
 void SettingsTest::defaultTogglesTheFileNameBox()

@@ -3,6 +3,7 @@
 #include "support_editorfixture.h"
 
 #include "editor/document/editordocument.h"
+#include "editor/document/editorsave.h"
 #include "editor/previewwindow.h"
 #include "editor/settingswindow.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace lumora;
@@ -30,6 +32,7 @@ class StartupTest : public QObject {
     void offFormButtonsArePulledBackWithTheirMessage();
     void startRemovesWhatACutSaveOfItsMenuLeft();
     void theTitleFollowsTheMenuOpened();
+    void theTitleNamesTheFileLastSaved();
 };
 
 void StartupTest::readsTheNamedMenuOfTheProgramDirectory_data()
@@ -237,6 +240,34 @@ void StartupTest::theTitleFollowsTheMenuOpened()
     editor->settings()->openButton()->click();
     QCOMPARE(editor->settings()->windowTitle(),
              QStringLiteral("Menu Editor - Lumora - lumo_02.ini in ") + f.programDir());
+}
+
+// The README's sub-menu recipe: the menu saved under another name, then the main menu opened again.
+void StartupTest::theTitleNamesTheFileLastSaved()
+{
+    EditorFixture f;
+    f.markUsed();
+    f.write(QStringLiteral("lumorun.ini"), MenuLines().bytes());
+    auto editor = f.start();
+    QVERIFY(editor);
+    const QString in = QStringLiteral(" in ") + f.programDir();
+    EditorDocument &d = editor->document();
+    QSignalSpy told(editor.get(), &Editor::editedFileChanged);
+    d.setFileName(u"lumo_02.ini");
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumorun.ini") + in);
+    QVERIFY(SaveEditorMenu(d, f.programDir()).saved);
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumo_02.ini") + in);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(), QDir(f.programDir()).filePath(QStringLiteral("lumo_02.ini")));
+    d.setFileName(u"no/such/folder.ini"); // a failed save names nothing new
+    QVERIFY(!SaveEditorMenu(d, f.programDir()).saved);
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumo_02.ini") + in);
+    d.setUseDefault(true);
+    QVERIFY(SaveEditorMenu(d, f.programDir()).saved);
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumorun.ini") + in);
+    f.dialogs.opens = u"lumo_02.ini";
+    editor->settings()->openButton()->click();
+    QCOMPARE(editor->settings()->windowTitle(), QStringLiteral("Menu Editor - Lumora - lumo_02.ini") + in);
 }
 
 QTEST_MAIN(StartupTest)

@@ -44,6 +44,12 @@ void TestDialogRules::okChecks_data()
     QTest::newRow("empty caption: one message, nothing replaced")
         << ""
         << "a/b" << QList<A>{} << QStringList{editor} << false << "a/b" << OkFocus::None;
+    QTest::newRow("a caption the menu file cannot store: named, nothing replaced")
+        << QString::fromUtf8("Старт") << "a/b" << QList<A>{} << QStringList{editor} << false << "a/b"
+        << OkFocus::None;
+    QTest::newRow("a command the menu file cannot store")
+        << "Doc" << QString::fromUtf8("\\docs\\файл.txt") << QList<A>{} << QStringList{editor} << false
+        << QString::fromUtf8("\\docs\\файл.txt") << OkFocus::None;
     QTest::newRow("slashes replaced without a question") << "Setup"
                                                          << "\\setup/setup.exe" << QList<A>{} << QStringList{}
                                                          << true << "\\setup\\setup.exe" << OkFocus::None;

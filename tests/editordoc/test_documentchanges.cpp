@@ -51,7 +51,7 @@ const Row Rows[] = {
      TextArea, -1, true},
     {"the text area selected", [](EditorDocument &d) { d.setTextAreaSelected(true); }, TextArea, -1, false},
     {"the format dialog's OK, nothing new",
-     [](EditorDocument &d) { d.applyTextLook(d.textFormat(), d.defaultText()); }, TextArea, -1, true},
+     [](EditorDocument &d) { d.applyTextLook(d.textFormat(), d.defaultText()); }, TextArea, -1, false},
     {"the control moved",
      [](EditorDocument &d) {
          d.setMinExit({150, 150});

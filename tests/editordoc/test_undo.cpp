@@ -218,7 +218,7 @@ void TestUndo::aSameValueIsNoStep_data()
         ChangeSetting(d, Setting::Orientation, {1, 1, {}});
     }) << true;
     QTest::newRow("the text format unchanged")
-        << Change([](EditorDocument &d) { ChangeTextLook(d, d.textFormat(), d.defaultText()); }) << true;
+        << Change([](EditorDocument &d) { ChangeTextLook(d, d.textFormat(), d.defaultText()); }) << false;
     QTest::newRow("a gap out of range") << Change([](EditorDocument &d) {
         ChangeSetting(d, Setting::Gap, {150, {}, {}});
     }) << false;

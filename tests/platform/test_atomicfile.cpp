@@ -104,6 +104,7 @@ class TestAtomicFile : public QObject {
   private slots:
     void replacesTheFileWholeAndKeepsItsPermissions();
     void aLinkStaysALink();
+    void aLinkIsReplacedWhereAskedTo();
     void aFullDiskKeepsTheOldFile_data();
     void aFullDiskKeepsTheOldFile();
     void temporaryNames_data();
@@ -143,6 +144,34 @@ void TestAtomicFile::aLinkStaysALink()
     QVERIFY(WriteFileAtomically(link, QByteArray("new")).ok);
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(FileBytes(target), QByteArray("new"));
+}
+
+// What is written into a folder replaces a link found there, whatever it leads to, and never
+// writes through it; the file's permissions are the user's, not the link target's.
+void TestAtomicFile::aLinkIsReplacedWhereAskedTo()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("outside/folder")));
+    const QString victim = dir.filePath(QStringLiteral("outside/victim.ini"));
+    WriteFile(victim, "victim");
+    QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0600) == 0);
+    const QString targets[] = {victim, dir.filePath(QStringLiteral("outside/folder")),
+                               dir.filePath(QStringLiteral("outside/nowhere"))};
+    const mode_t mask = ::umask(022);
+    for (const QString &target : targets) {
+        const QString link = dir.filePath(QStringLiteral("lumorun.ini"));
+        QFile::remove(link);
+        QVERIFY(QFile::link(target, link));
+        const WriteResult result = WriteFileAtomically(link, QByteArray("new"), AtomicFile::Links::Replace);
+        QVERIFY2(result.ok, qPrintable(target + ": " + result.error));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(FileBytes(link), QByteArray("new"));
+        QCOMPARE(ModeOf(link), mode_t(0644));
+    }
+    ::umask(mask);
+    QCOMPARE(FileBytes(victim), QByteArray("victim"));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("outside/folder"))).isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("outside/nowhere"))));
 }
 
 void TestAtomicFile::aFullDiskKeepsTheOldFile_data()

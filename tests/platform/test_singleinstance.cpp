@@ -1,7 +1,9 @@
+#include "platform/showrequest.h"
 #include "platform/singleinstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,8 +40,9 @@ class TestSingleInstance : public QObject {
     void lockOfAnotherProcessHoldsUntilItDies();
     void displayIdentity_data();
     void displayIdentity();
-    void oneEditorPerDisplay();
-    void anEditorThatEndsForAnotherSaysSo();
+    void oneLockPerFile();
+    void aRequestToShowIsAnswered();
+    void anEditorOnAnOpenMenuShowsTheOtherAndEnds();
 
   private:
     QTemporaryDir m_runtime;
@@ -129,27 +132,77 @@ void TestSingleInstance::displayIdentity()
     QCOMPARE(DisplayIdentity(platform, x11, wayland), identity);
 }
 
-// An editor left running on one display keeps later starts there from running, and none on
-// another display.
-void TestSingleInstance::oneEditorPerDisplay()
+// The editor's lock is its menu file's: the same file reached through a linked folder or named in
+// another letter case is held; another file of the folder is free.
+void TestSingleInstance::oneLockPerFile()
 {
-    const SingleInstance first(ProgramName, SingleInstance::OnDisplay{QStringLiteral("x11::1")});
+    QDir programs(m_programs.path());
+    QVERIFY(programs.mkpath(QStringLiteral("disc/menu")));
+    QVERIFY(
+        QFile::link(programs.filePath(QStringLiteral("disc")), programs.filePath(QStringLiteral("link"))));
+    QFile menu(programs.filePath(QStringLiteral("disc/menu/lumorun.ini")));
+    QVERIFY(menu.open(QIODevice::WriteOnly));
+    menu.close();
+    const auto forFile = [&](const char *path) {
+        return SingleInstance::ForFile{programs.filePath(QString::fromLatin1(path))};
+    };
+    const SingleInstance first(ProgramName, forFile("disc/menu/lumorun.ini"));
     QVERIFY(first.isFirst());
-    QVERIFY(!SingleInstance(ProgramName, SingleInstance::OnDisplay{QStringLiteral("x11::1")}).isFirst());
-    QVERIFY(SingleInstance(ProgramName, SingleInstance::OnDisplay{QStringLiteral("x11::2")}).isFirst());
-    // The display's lock and a program directory's are kept apart, whatever the names.
-    QVERIFY(SingleInstance(ProgramName, QStringLiteral("display x11::1")).isFirst());
+    QVERIFY(!SingleInstance(ProgramName, forFile("link/menu/lumorun.ini")).isFirst());
+    QVERIFY(!SingleInstance(ProgramName, forFile("disc/menu/../menu/LUMORUN.INI")).isFirst());
+    QVERIFY(SingleInstance(ProgramName, forFile("disc/menu/lumo_02.ini")).isFirst());
+    QCOMPARE(SingleInstance(ProgramName, forFile("link/menu/lumorun.ini")).requestChannel(),
+             first.requestChannel());
+    // A program directory's lock and a file's are kept apart, whatever the names.
+    QVERIFY(SingleInstance(ProgramName, QStringLiteral("file ") + programs.filePath("disc/menu/lumorun.ini"))
+                .isFirst());
 }
 
-// The real editor, offscreen, while this test holds the editor's lock for that display.
-void TestSingleInstance::anEditorThatEndsForAnotherSaysSo()
+// A later start's request reaches the holder's listener, which shows its windows and answers; one
+// from another display is only told where the holder is; with no listener the request gives up
+// at its time-out.
+void TestSingleInstance::aRequestToShowIsAnswered()
+{
+    const SingleInstance held(ProgramName, SingleInstance::ForFile{m_programs.filePath("shown.ini")});
+    QVERIFY(held.isFirst());
+    QCOMPARE(RequestShow(held.requestChannel(), "x11::1", 300).kind, ShowAnswer::Kind::None);
+    int shown = 0;
+    {
+        const ShowRequestListener listener(held.requestChannel(), "x11::1", [&shown] { ++shown; });
+        QVERIFY(listener.listening());
+        // The asking side blocks: it runs in a thread while this one answers.
+        const auto ask = [&](const QString &display) {
+            ShowAnswer answer;
+            QThread *asker =
+                QThread::create([&] { answer = RequestShow(held.requestChannel(), display, 5000); });
+            asker->start();
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 10000); }();
+            delete asker;
+            return answer;
+        };
+        QCOMPARE(ask("x11::1").kind, ShowAnswer::Kind::Shown);
+        QCOMPARE(shown, 1);
+        const ShowAnswer elsewhere = ask("x11::2");
+        QCOMPARE(elsewhere.kind, ShowAnswer::Kind::AnotherDisplay);
+        QCOMPARE(elsewhere.display, QStringLiteral("x11::1"));
+        QCOMPARE(shown, 1);
+    }
+    QVERIFY(!QFileInfo::exists(held.requestChannel())); // the listener took its socket away
+}
+
+// The real editor, offscreen, started on a menu file whose lock this test holds, as a running
+// editor does: it asks this "editor" to show itself and ends before any start-up of its own.
+void TestSingleInstance::anEditorOnAnOpenMenuShowsTheOtherAndEnds()
 {
     const QString editor = QStringLiteral(LUMORA_BINARY_DIR "/editor/lumopad");
     if (!QFileInfo(editor).isExecutable())
         QSKIP("the editor is not built");
-    const SingleInstance held(QStringLiteral("lumopad"),
-                              SingleInstance::OnDisplay{QStringLiteral("offscreen")});
+    const QString menu = m_programs.filePath(QStringLiteral("open.ini"));
+    const SingleInstance held(QStringLiteral("lumopad"), SingleInstance::ForFile{menu});
     QVERIFY(held.isFirst());
+    int shown = 0;
+    const ShowRequestListener listener(held.requestChannel(), QStringLiteral("offscreen"),
+                                       [&shown] { ++shown; });
     QTemporaryDir config;
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -158,11 +211,12 @@ void TestSingleInstance::anEditorThatEndsForAnotherSaysSo()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     second.setProcessEnvironment(environment);
     second.setWorkingDirectory(m_programs.path());
-    second.start(editor, {});
-    QVERIFY(second.waitForFinished(30000));
+    second.start(editor, {QStringLiteral("open.ini")});
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
     QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(shown, 1);
     const QByteArray said = second.readAllStandardError();
-    QVERIFY2(said.contains("another editor of yours is running on this display (offscreen)"), said);
+    QVERIFY2(said.contains("open.ini is open in another editor; its windows are shown."), said);
     QVERIFY2(QDir(config.path()).isEmpty(), "the editor went on with its start-up");
 }
 

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../core/support_bitmaps.h"
+#include "tests/support/tinydisk.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,6 +28,12 @@ QByteArray ReadAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The three buttons of the wizard's first layout case, with the bitmap given as `background`.
@@ -64,6 +73,7 @@ class TestMake : public QObject {
 
     void makesWhatFinishWrites()
     {
+        QVERIFY(WriteAll(path("program/back.bmp"), "an older bitmap of that name"));
         const Run run = make(ThreeButtons(path("pictures/back.bmp")));
         QCOMPARE(run.exitCode, 0);
         const QJsonObject printed = QJsonDocument::fromJson(run.out).object();
@@ -74,6 +84,8 @@ class TestMake : public QObject {
                                        {"messages", QJsonArray{"Menu successfully created and saved."}}}));
         QCOMPARE(ReadAll(path("program/lumorun.ini")), ReadAll(LUMORA_TEST_DATA "/wizard/finish640x480.ini"));
         QCOMPARE(ReadAll(path("program/back.bmp")), ReadAll(path("pictures/back.bmp")));
+        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"back.bmp", "lumorun.ini"}));
     }
 
     // The player shows the menu with the parts where Finish put them, and the editor opens it
@@ -152,10 +164,11 @@ class TestMake : public QObject {
         QCOMPARE(lines.value(7), QByteArray("5\r"));
     }
 
-    // Keys left out keep the wizard's start values: one empty button, 57 x 21, size 10, black.
+    // Keys left out keep the wizard's start values: 57 x 21, size 10, black.
     void missingKeysTakeTheStartValues()
     {
-        const Run run = make(QJsonObject{{"background", path("pictures/back.bmp")}});
+        const Run run = make(QJsonObject{{"background", path("pictures/back.bmp")},
+                                         {"buttons", QJsonArray{QJsonObject{{"caption", "A"}}}}});
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = ReadAll(path("program/lumorun.ini")).split('\n');
         const QList<QByteArray> expected{"", "", "back.bmp", "0", "0", "57", "21"};
@@ -208,6 +221,7 @@ class TestMake : public QObject {
         for (int i = 0; i < 21; ++i)
             many += QByteArray(i ? "," : "") + "{\"caption\": \"B\"}";
         row("21 buttons", many + "]}", "at most 20");
+        row("no button", "{\"buttons\": []}", "buttons holds no button; a menu has 1 to 20");
     }
     void badAnswersAreUsageErrors()
     {
@@ -250,13 +264,19 @@ class TestMake : public QObject {
                                   << "lumorun.ini" << notFound;
         QTest::newRow("a pipe") << "pipe.bmp"
                                 << "lumorun.ini" << notFound;
-        QTest::newRow("100 MB that is no bitmap") << "big.bmp"
-                                                  << "lumorun.ini"
-                                                  << "could not be read as a picture";
         QTest::newRow("a path as the file name")
             << "pictures/back.bmp"
             << "../lumorun.ini"
             << "Unable to write, please check filename entered and try again";
+        const QString notForWindows = QStringLiteral("The Windows player cannot show the background image");
+        QTest::newRow("a PNG") << "pictures/back.png"
+                               << "lumorun.ini" << notForWindows + " back.png: it is a PNG file.";
+        QTest::newRow("a PNG named .bmp") << "pictures/png.bmp"
+                                          << "lumorun.ini" << notForWindows + " png.bmp: it is a PNG file.";
+        QTest::newRow("32 bits in a core header") << "pictures/core32.bmp"
+                                                  << "lumorun.ini" << notForWindows;
+        QTest::newRow("100 MB that is no bitmap") << "big.bmp"
+                                                  << "lumorun.ini" << notForWindows + " big.bmp";
     }
     void refusalsWriteNoMenu()
     {
@@ -269,6 +289,15 @@ class TestMake : public QObject {
         big.write("BM");
         QVERIFY(big.resize(100 * 1024 * 1024));
         big.close();
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path("pictures/back.png"), "PNG") && image.save(path("pictures/png.bmp"), "PNG"));
+        lumora::testing::BmpParts core32 = lumora::testing::PalettedBmp();
+        core32.headerSize = 12;
+        core32.bits = 32;
+        core32.palette = 0;
+        core32.pixels = std::string(24, '\0');
+        WriteAll(path("pictures/core32.bmp"), QByteArray::fromStdString(lumora::testing::BmpBytes(core32)));
         QJsonObject answers = ThreeButtons(background.isEmpty() ? QString() : path(background));
         answers["fileName"] = fileName;
         const Run run = make(answers);
@@ -309,6 +338,97 @@ class TestMake : public QObject {
                  QStringList{"back.bmp"});
     }
 
+    // What the player would show otherwise than Finish says is refused, as the wizard refuses it:
+    // exit 1, its message, nothing written.
+    void answersThePlayerWouldShowOtherwise_data()
+    {
+        QTest::addColumn<QJsonObject>("answers");
+        QTest::addColumn<QString>("message");
+        QJsonObject emptyCaption = ThreeButtons(QString());
+        QJsonArray buttons = emptyCaption["buttons"].toArray();
+        buttons[1] = QJsonObject{{"caption", ""}, {"command", "\\docs\\readme.txt"}};
+        emptyCaption["buttons"] = buttons;
+        QTest::newRow("an empty caption before further buttons") << emptyCaption << "Button 2 has no caption";
+        QTest::newRow("the one button without a caption")
+            << QJsonObject{{"buttons", QJsonArray{QJsonObject{}}}} << "Button 1 has no caption";
+        QJsonObject outside = ThreeButtons(QString());
+        buttons = outside["buttons"].toArray();
+        buttons[2] = QJsonObject{{"caption", "E&xit"}, {"description", QString::fromUtf8("Ελληνικά € ok")}};
+        outside["buttons"] = buttons;
+        QTest::newRow("Greek in a description")
+            << outside
+            << QString::fromUtf8("The description of button 3 holds characters that a menu file cannot "
+                                 "store: Ε λ η ν ι κ ά\nThey would be written as \"?\".");
+        QTest::newRow("an emoji in the menu caption")
+            << QJsonObject{{"caption", QString::fromUtf8("Demo 😀")}, {"buttons", ThreeButtons({})["buttons"]}}
+            << QString::fromUtf8("The menu caption holds characters that a menu file cannot store: 😀");
+    }
+    void answersThePlayerWouldShowOtherwise()
+    {
+        QFETCH(QJsonObject, answers);
+        QFETCH(QString, message);
+        answers["background"] = path("pictures/back.bmp");
+        const Run run = make(answers);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+        QVERIFY(QString::fromUtf8(run.err).contains("No menu was written."));
+        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A disk with room for the new bitmap but not for the menu after it: neither is replaced.
+    void aFullDiskKeepsBothOlderFiles()
+    {
+        lumora::test::TinyDisk disk;
+        if (!disk.mounted())
+            QSKIP("mounting a small file system is not permitted here");
+        QImage image(50, 30, QImage::Format_RGB32); // two pages as a 24-bit BMP
+        image.fill(Qt::darkBlue);
+        QVERIFY(image.save(path("pictures/back.bmp"), "BMP"));
+        QVERIFY(WriteAll(disk.filePath("back.bmp"), "the older bitmap"));
+        QVERIFY(WriteAll(disk.filePath("lumorun.ini"), "the older menu"));
+        QJsonObject answers = ThreeButtons(path("pictures/back.bmp"));
+        QJsonArray buttons = answers["buttons"].toArray();
+        buttons[0] = QJsonObject{{"caption", "&Start"}, {"description", QString(5000, 'd')}}; // two pages
+        answers["buttons"] = buttons;
+        QVERIFY(disk.leaveRoom(2 * 4096));
+
+        const Run run = make(QJsonDocument(answers).toJson(), QString(), disk.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("Unable to write, please check filename entered and try again"), run.err);
+        QCOMPARE(QJsonDocument::fromJson(run.out).object()["copied"], QJsonValue(false));
+        QCOMPARE(ReadAll(disk.filePath("back.bmp")), QByteArray("the older bitmap"));
+        QCOMPARE(ReadAll(disk.filePath("lumorun.ini")), QByteArray("the older menu"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"back.bmp", "filler", "lumorun.ini"}));
+    }
+
+    // A link found in the program directory is replaced by the file; what it named is untouched.
+    void linksInTheProgramDirectoryAreReplaced()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("outside"));
+        QVERIFY(WriteAll(path("outside/victim.ini"), "victim menu"));
+        QVERIFY(WriteAll(path("outside/victim.bmp"), "victim bitmap"));
+        QVERIFY(QFile::link(path("outside/victim.ini"), path("program/lumorun.ini")));
+        QVERIFY(QFile::link(path("outside/victim.bmp"), path("program/back.bmp")));
+        QVERIFY(QFile::link(path("outside/nowhere"), path("program/lumo_02.ini"))); // dangling
+
+        QCOMPARE(make(ThreeButtons(path("pictures/back.bmp"))).exitCode, 0);
+        QJsonObject sub = ThreeButtons(path("pictures/back.bmp"));
+        sub["fileName"] = "lumo_02.ini";
+        QCOMPARE(make(sub).exitCode, 0);
+
+        QCOMPARE(ReadAll(path("outside/victim.ini")), QByteArray("victim menu"));
+        QCOMPARE(ReadAll(path("outside/victim.bmp")), QByteArray("victim bitmap"));
+        QVERIFY(!QFile::exists(path("outside/nowhere")));
+        for (const char *name : {"program/lumorun.ini", "program/back.bmp", "program/lumo_02.ini"}) {
+            QVERIFY2(!QFileInfo(path(name)).isSymLink() && QFileInfo(path(name)).isFile(), name);
+        }
+        QCOMPARE(ReadAll(path("program/lumorun.ini")), ReadAll(LUMORA_TEST_DATA "/wizard/finish640x480.ini"));
+        QCOMPARE(ReadAll(path("program/back.bmp")), ReadAll(path("pictures/back.bmp")));
+        QCOMPARE(QDir(path("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"victim.bmp", "victim.ini"}));
+    }
+
   private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
 
@@ -322,14 +442,13 @@ class TestMake : public QObject {
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     }
 
-    Run make(const QByteArray &answers, const QString &workingDirectory = QString())
+    Run make(const QByteArray &answers, const QString &workingDirectory = QString(),
+             const QString &into = QString())
     {
-        QFile file(path("answers.json"));
-        if (!file.open(QIODevice::WriteOnly))
+        if (!WriteAll(path("answers.json"), answers))
             return {};
-        file.write(answers);
-        file.close();
-        return lumotool({"make", path("answers.json"), "--into", path("program")}, workingDirectory);
+        return lumotool({"make", path("answers.json"), "--into", into.isEmpty() ? path("program") : into},
+                        workingDirectory);
     }
     Run make(const QJsonObject &answers, const QString &workingDirectory = QString())
     {

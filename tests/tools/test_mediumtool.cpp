@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -368,6 +369,99 @@ class MediumToolTest : public QObject {
         QVERIFY(QFile::remove(root + "/docs/big.bin"));
         QCOMPARE(Tool({"pack", root, "-o", out + "/big.iso"}).exitCode, 0);
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"big.iso"});
+    }
+
+    // The medium's Linux start on a computer without Lumora: the desktop's first message or
+    // notification tool tells what to install (fakes that log their arguments stand in for them),
+    // and standard error says it too.
+    void theLinuxStartSaysWhatToInstall_data()
+    {
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("shown"); // the tool that logged, with its arguments' start
+        const QStringList all{"zenity", "kdialog", "xmessage", "notify-send"};
+        QTest::newRow("zenity first") << all << ":9"
+                                      << ""
+                                      << "zenity [--error] [--title=Lumora is not installed]";
+        QTest::newRow("then kdialog") << all.mid(1) << ":9"
+                                      << ""
+                                      << "kdialog [--title] [Lumora is not installed] [--error]";
+        QTest::newRow("then xmessage") << all.mid(2) << ":9"
+                                       << ""
+                                       << "xmessage [-center] [-title] [Lumora is not installed] [-file] [-]";
+        QTest::newRow("xmessage needs X") << all.mid(2) << ""
+                                          << "wayland-0"
+                                          << "notify-send [--urgency=critical] [Lumora is not installed]";
+        QTest::newRow("notify-send alone") << all.mid(3) << ":9"
+                                           << ""
+                                           << "notify-send [--urgency=critical] [Lumora is not installed]";
+        QTest::newRow("no display: standard error only") << all << ""
+                                                         << ""
+                                                         << "";
+        QTest::newRow("no tool: standard error only") << QStringList() << ":9"
+                                                      << ""
+                                                      << "";
+    }
+
+    void theLinuxStartSaysWhatToInstall()
+    {
+        QFETCH(QStringList, tools);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString root = WriteMedium(dir, CleanFixtureMedium());
+        const QString stick = dir.filePath("stick");
+        QCOMPARE(Tool({"pack", root, "--into", stick}).exitCode, 0);
+
+        // A PATH without lumorun: the few tools the script needs, and the fakes.
+        const QString bin = dir.filePath("bin");
+        const QString log = dir.filePath("shown.log");
+        QVERIFY(QDir().mkpath(bin));
+        for (const char *tool : {"dirname", "readlink", "fold"}) {
+            const QString found = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            QVERIFY2(!found.isEmpty(), tool);
+            QVERIFY(QFile::link(found, bin + '/' + tool));
+        }
+        for (const QString &tool : tools) {
+            QFile fake(bin + '/' + tool);
+            QVERIFY(fake.open(QIODevice::WriteOnly));
+            fake.write("#!/bin/sh\n{ printf '%s' '" + tool.toUtf8() +
+                       "'; for a; do printf ' [%s]' \"$a\"; done; echo; } >>'" + log.toUtf8() + "'\n");
+            if (tool == "xmessage")
+                fake.write("/bin/cat >>'" + log.toUtf8() + "'\n"); // the text comes on its input
+            fake.close();
+            QVERIFY(fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner));
+        }
+        QProcess start;
+        QProcessEnvironment environment;
+        environment.insert("PATH", bin);
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        if (!wayland.isEmpty())
+            environment.insert("WAYLAND_DISPLAY", wayland);
+        start.setProcessEnvironment(environment);
+        start.start(stick + "/.autorun", {});
+        QVERIFY(start.waitForFinished(30000));
+        QCOMPARE(start.exitCode(), 1);
+        const QString said = QString::fromUtf8(start.readAllStandardError());
+        QVERIFY2(
+            said.startsWith("Lumora is not installed: This medium's menu needs the Lumora player, lumorun,"),
+            qPrintable(said));
+        QVERIFY2(said.contains("Install the package lumora"), qPrintable(said));
+
+        const QString logged = QString::fromUtf8(Contents(log));
+        if (shown.isEmpty()) {
+            QVERIFY2(logged.isEmpty(), qPrintable(logged));
+            return;
+        }
+        QCOMPARE(logged.count('\n') > 0 ? logged.section('\n', 0, 0).left(shown.size()) : logged, shown);
+        QCOMPARE(logged.count(QRegularExpression("^(zenity|kdialog|xmessage|notify-send) ",
+                                                 QRegularExpression::MultilineOption)),
+                 1); // one tool only
+        QVERIFY2(logged.contains("Install the package lumora"), qPrintable(logged));
     }
 
     void theLabelIsMadeToFitEveryReader_data()

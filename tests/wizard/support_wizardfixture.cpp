@@ -16,9 +16,11 @@ void CreateFile(const QString &path)
     }
 }
 
-WizardFixture::WizardFixture(const QStringList &files)
+WizardFixture::WizardFixture(const QStringList &files, bool marked, const QString &menuName)
 {
-    CreateFile(folder.filePath(QStringLiteral("autorun.inf")));
+    if (marked) {
+        CreateFile(folder.filePath(QStringLiteral("autorun.inf")));
+    }
     QDir().mkpath(programDirectory());
     for (const QString &name : files) {
         CreateFile(QDir(programDirectory()).filePath(name));
@@ -26,6 +28,7 @@ WizardFixture::WizardFixture(const QStringList &files)
     qunsetenv("LUMORA_DRIVE");
     wizard::WizardEnvironment environment;
     environment.location = ProgramLocation::ForDirectory(programDirectory());
+    environment.menuName = menuName;
     environment.messages = &messages;
     environment.input = &input;
     environment.locator = &locator;

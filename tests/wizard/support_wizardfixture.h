@@ -40,8 +40,9 @@ class RecordingShell : public Shell {
 // A wizard on a medium of its own (a folder with autorun.inf, drive D:, the program directory
 // D:\lumorun), with scripted answers, started and shown.
 struct WizardFixture {
-    // `files` are created empty in the program directory before the wizard starts.
-    explicit WizardFixture(const QStringList &files = {});
+    // `files` are created empty in the program directory before the wizard starts; without
+    // `marked` the medium has no autorun.inf yet; `menuName` is the menu named on the command line.
+    explicit WizardFixture(const QStringList &files = {}, bool marked = true, const QString &menuName = {});
 
     QString mediumRoot() const { return folder.path(); }
     QString programDirectory() const { return folder.filePath(QStringLiteral("lumorun")); }

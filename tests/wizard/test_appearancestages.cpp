@@ -1,4 +1,5 @@
 // The appearance stages offscreen: the samples, "&Search", the colour inputs, the sample buttons.
+#include "authoring/dragvaluetip.h"
 #include "authoring/scriptedinput.h"
 #include "authoring/scriptedmessages.h"
 #include "wizard/appearancestages.h"
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace lumora;
@@ -160,7 +162,47 @@ class TestAppearanceStages : public QObject {
         QCOMPARE(m_messages->texts().last(), QStringLiteral("Go on then, get on with it..."));
     }
 
+    // Dragging the gap and size bars shows their value in pixels beside the slider; nothing once
+    // they are let go.
+    void theBarsTellTheirValueWhileDragged_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("gap") << 0 << "HScroll1";
+        QTest::newRow("width") << 1 << "HScroll2";
+        QTest::newRow("height") << 1 << "VScroll1";
+    }
+    void theBarsTellTheirValueWhileDragged()
+    {
+        QFETCH(int, panel);
+        QFETCH(QString, bar);
+        m_window.resize(345, 354);
+        m_window.show();
+        m_panels[std::size_t(panel)]->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        auto *scroll = m_panels[std::size_t(panel)]->findChild<QScrollBar *>(bar);
+        const int before = scroll->value();
+        const QPoint from = SliderPlace(scroll).center();
+        const QPoint by = scroll->orientation() == Qt::Horizontal ? QPoint(40, 0) : QPoint(0, 40);
+        Send(scroll, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("%1 px").arg(before));
+        Send(scroll, QEvent::MouseMove, from + by, Qt::LeftButton);
+        QVERIFY(scroll->value() > before);
+        QCOMPARE(QToolTip::text(), QStringLiteral("%1 px").arg(scroll->value()));
+        Send(scroll, QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        m_window.hide();
+    }
+
   private:
+    static void Send(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
     QWidget m_window;
     std::array<QGroupBox *, 4> m_panels{};
     std::unique_ptr<test::ScriptedMessages> m_messages;

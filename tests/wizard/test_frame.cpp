@@ -1,5 +1,6 @@
 #include "support_wizardfixture.h"
 
+#include "wizard/model/finishname.h"
 #include "wizard/model/stagemachine.h"
 #include "wizard/notepanel.h"
 #include "wizard/wizardhelp.h"
@@ -29,6 +30,7 @@ class TestFrame : public QObject {
     void startUp();
     void buttonStatesAlongTheStages();
     void theButtonLoopThroughTheWidgets();
+    void theFrameButtonsByTheKeyboard();
     void cancelAndTheCloseBox_data();
     void cancelAndTheCloseBox();
     void helpIsFoundWithoutRegardToCase();
@@ -54,10 +56,13 @@ void TestFrame::placesInTwips()
     QCOMPARE(highlight->palette().color(QPalette::Window), f.window().palette().color(QPalette::Light));
     // Placed at a quarter of the free space of a 1024 x 768 screen.
     QCOMPARE(f.window().pos(), QPoint((1024 - 345) / 4, (768 - 354) / 4));
-    // Inside their panels: the note panels, stage 1's lists, the command field.
+    // Inside their panels: the note panels, stage 1's path line and the lists one row below it,
+    // the command field.
     QCOMPARE(f.child<QWidget>("HLBack0")->geometry(), QRect(8, 72, 257, 17));
-    QCOMPARE(f.child<QWidget>("File1")->geometry(), QRect(8, 96, 121, 186));
-    QCOMPARE(f.child<QWidget>("Dir1")->geometry(), QRect(136, 100, 129, 182));
+    QCOMPARE(f.child<QWidget>("PathLine")->geometry(), QRect(8, 72, 257, 21));
+    QCOMPARE(f.child<QWidget>("Text1")->geometry(), QRect(8, 96, 121, 19));
+    QCOMPARE(f.child<QWidget>("File1")->geometry(), QRect(8, 120, 121, 162));
+    QCOMPARE(f.child<QWidget>("Dir1")->geometry(), QRect(136, 124, 129, 158));
     QCOMPARE(f.child<QWidget>("Text4")->geometry(), QRect(24, 219, 241, 19));
 }
 
@@ -96,6 +101,10 @@ void TestFrame::startUp()
     QVERIFY(!f.window().machine().dirty());
     QVERIFY(f.window().panel(0)->isVisible());
     QCOMPARE(f.window().panel(0)->title(), QStringLiteral("Welcome"));
+    QCOMPARE(f.child<QLineEdit>("Text9")->text(), QStringLiteral("lumorun.ini"));
+    // A menu named on the command line is the name proposed.
+    WizardFixture named({}, true, "lumo_x.ini");
+    QCOMPARE(named.child<QLineEdit>("Text9")->text(), QStringLiteral("lumo_x.ini"));
     for (int i = 1; i < WizardWindow::StageCount; ++i) {
         QVERIFY(!f.window().panel(i)->isVisible());
     }
@@ -163,6 +172,43 @@ void TestFrame::theButtonLoopThroughTheWidgets()
     QCOMPARE(QString::fromStdU16String(f.window().machine().answer(1).command),
              QStringLiteral("\\setup.exe"));
     QCOMPARE(f.window().machine().answer(1).exitFlag, 1);
+}
+
+// Alt + letter puts the focus on the button before it clicks, so the field being left runs its
+// test; Enter clicks the focused button.
+void TestFrame::theFrameButtonsByTheKeyboard()
+{
+    WizardFixture f;
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    f.nextTimes(3);
+    f.child<QLineEdit>("Text2")->setFocus();
+    QTest::keyClick(&f.window(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(f.window().machine().stageAt(), 4);
+    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command1_1"));
+    QTest::keyClick(f.window().focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.window().machine().stageAt(), 5);
+
+    f.nextTimes(3);
+    f.child<QAbstractButton>("Check1")->click();
+    f.nextTimes(5);
+    QCOMPARE(f.window().machine().stageAt(), FinishStage);
+    auto *name = f.child<QLineEdit>("Text9");
+    name->setFocus();
+    name->setText("menu.ini");
+    f.messages.answerNext(MessageAnswer::No);
+    QTest::keyClick(&f.window(), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(f.messages.texts().size(), 2);
+    QCOMPARE(f.messages.texts(), (QStringList{NameMaskQuestion().text, "Background Image Not Found."}));
+    QCOMPARE(name->text(), QStringLiteral("menu.ini"));
+
+    // Back on the last stage (through the extra pass), Enter on the focused "&Finish" presses it.
+    for (int i = 0; i < 20 && f.window().machine().stageAt() != FinishStage; ++i) {
+        f.nextTimes(1);
+    }
+    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command7"));
+    QTest::keyClick(f.window().focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.messages.texts().size(), 3);
 }
 
 void TestFrame::cancelAndTheCloseBox_data()

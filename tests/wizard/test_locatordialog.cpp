@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace lumora;
@@ -73,9 +75,9 @@ class TestLocatorDialog : public QObject {
         QCOMPARE(window.size(), QSize(393, 369));
         QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QStringLiteral("Locate below"));
         const QList<std::pair<const char *, QRect>> places{
-            {"Label1", {8, 8, 369, 41}},     {"Text1", {8, 64, 185, 21}},   {"File1", {8, 92, 185, 238}},
-            {"Drive1", {200, 64, 185, 21}},  {"Dir1", {200, 88, 185, 242}}, {"Command1", {184, 336, 97, 25}},
-            {"Command2", {288, 336, 97, 25}}};
+            {"Label1", {8, 8, 369, 41}},      {"PathLine", {8, 64, 377, 21}},  {"Text1", {8, 92, 185, 21}},
+            {"File1", {8, 120, 185, 210}},    {"Drive1", {200, 92, 185, 21}},  {"Dir1", {200, 116, 185, 214}},
+            {"Command1", {184, 336, 97, 25}}, {"Command2", {288, 336, 97, 25}}};
         for (const auto &[name, place] : places) {
             QWidget *control = window.findChild<QWidget *>(name);
             QVERIFY2(control && !control->isHidden(), name);
@@ -117,8 +119,8 @@ class TestLocatorDialog : public QObject {
                              15);
         QVERIFY(window.findChild<QWidget *>("Text1")->isHidden());
         QVERIFY(window.findChild<QWidget *>("File1")->isHidden());
-        QCOMPARE(window.findChild<QWidget *>("Drive1")->geometry(), QRect(8, 64, 377, 21));
-        QCOMPARE(window.findChild<QWidget *>("Dir1")->geometry(), QRect(8, 88, 377, 242));
+        QCOMPARE(window.findChild<QWidget *>("Drive1")->geometry(), QRect(8, 92, 377, 21));
+        QCOMPARE(window.findChild<QWidget *>("Dir1")->geometry(), QRect(8, 116, 377, 214));
         // The C: drive's root, returned as "C:\".
         window.chooseDrive("C:");
         auto *folders = window.findChild<QListWidget *>("Dir1");
@@ -126,6 +128,29 @@ class TestLocatorDialog : public QObject {
         QCOMPARE(window.directory(), QStringLiteral("C:\\"));
         window.findChild<QPushButton *>("Command1")->click();
         QCOMPARE(window.answer().path, QStringLiteral("C:\\"));
+    }
+
+    // A Linux program has no extension: a file that may be run is listed for a file to open,
+    // another file without one is not, and a sub-menu still lists menus only.
+    void programsWithoutAnExtension()
+    {
+        const QString menu = m_dir->filePath("cd/menu/");
+        for (const char *name : {"start", "README", ".hidden"}) {
+            QFile file(menu + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const bool program = QByteArray(name) != "README";
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner |
+                                        (program ? QFile::ExeOwner : QFile::Permissions())));
+        }
+        test::ScriptedMessages messages;
+        LocatorWindow file({LocatorKind::File, "Open Document or Program...", "Locate"}, *m_drives, messages,
+                           15);
+        QCOMPARE(Entries(file.findChild<QListWidget *>("File1")),
+                 (QStringList{"LUMO_2.INI", "lumorun.ini", "notes.txt", "start"}));
+        LocatorWindow subMenu({LocatorKind::SubMenu, "Open New Lumora Menu...", "Locate"}, *m_drives,
+                              messages, 15);
+        QCOMPARE(Entries(subMenu.findChild<QListWidget *>("File1")),
+                 (QStringList{"LUMO_2.INI", "lumorun.ini"}));
     }
 
     void theSubMenuSetUpListsMenusOfTheProgramDirectory()
@@ -136,6 +161,7 @@ class TestLocatorDialog : public QObject {
                              15);
         QVERIFY(window.findChild<QWidget *>("Drive1")->isHidden());
         QVERIFY(window.findChild<QWidget *>("Dir1")->isHidden());
+        QVERIFY(window.findChild<QWidget *>("PathLine")->isHidden());
         QCOMPARE(window.findChild<QWidget *>("Text1")->geometry(), QRect(8, 64, 377, 21));
         QCOMPARE(window.findChild<QWidget *>("File1")->geometry(), QRect(8, 92, 377, 238));
         QCOMPARE(window.directory(), QStringLiteral("D:\\menu"));
@@ -146,6 +172,71 @@ class TestLocatorDialog : public QObject {
         emit files->itemDoubleClicked(files->item(0));
         QCOMPARE(window.answer().fileName, QStringLiteral("LUMO_2.INI"));
         QVERIFY(!window.answer().cancelled);
+    }
+
+    // A typed or pasted path moves the lists; Return there does not close the window.
+    void thePathLineMovesTheLists()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *line = window.findChild<QLineEdit *>("PathText");
+        QCOMPARE(line->text(), m_dir->filePath("cd/menu"));
+        line->setFocus();
+        line->setText(m_dir->filePath("cd/Install/Setup.EXE"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.directory(), QStringLiteral("D:\\Install"));
+        QCOMPARE(window.findChild<QLineEdit *>("Text1")->text(), QStringLiteral("Setup.EXE"));
+        QCOMPARE(window.findChild<QListWidget *>("File1")->currentItem()->text(),
+                 QStringLiteral("Setup.EXE"));
+        QCOMPARE(line->text(), m_dir->filePath("cd/Install"));
+        // A DOS path moves the drive list too; a path that leads nowhere is told and moves nothing.
+        window.enterPath("c:\\");
+        QCOMPARE(window.directory(), QStringLiteral("C:\\"));
+        QCOMPARE(window.findChild<QComboBox *>("Drive1")->currentText(), QStringLiteral("C:"));
+        window.enterPath("D:\\nothing\\here.txt");
+        QCOMPARE(messages.texts(), QStringList{"Cannot find the folder or file:\rD:\\nothing\\here.txt"});
+        QCOMPARE(window.directory(), QStringLiteral("C:\\"));
+        QVERIFY(window.result() != int(QDialog::Accepted));
+    }
+
+    // The desktop's file dialog behind the button moves the lists to the file it chose.
+    void theBrowseButtonOpensTheFileDialog()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString chosen = m_dir->filePath("cd/Install/Setup.EXE");
+        bool answered = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            dialog->selectFile(chosen);
+            static_cast<QDialog *>(dialog)->accept();
+            answered = true;
+        });
+        window.findChild<QPushButton *>("PathBrowse")->click();
+        QVERIFY(answered);
+        QCOMPARE(window.directory(), QStringLiteral("D:\\Install"));
+        QCOMPARE(window.findChild<QLineEdit *>("Text1")->text(), QStringLiteral("Setup.EXE"));
+    }
+
+    // A folder of the medium walked to from C: is answered on the medium's drive, so that the
+    // command made from it starts at the medium's root.
+    void aFolderOfTheMediumReachedThroughC()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        window.showDirectory(QStringLiteral("C:") +
+                             QString(m_dir->filePath("cd/Install")).replace('/', '\\'));
+        auto *files = window.findChild<QListWidget *>("File1");
+        QCOMPARE(Entries(files), QStringList{"Setup.EXE"});
+        emit files->itemClicked(files->item(0));
+        window.findChild<QPushButton *>("Command1")->click();
+        QCOMPARE(window.answer().path, QStringLiteral("D:\\Install"));
     }
 
     void cancelAndTheCloseBoxCancel()

@@ -1,16 +1,26 @@
 #include "support_wizardfixture.h"
 
+#include "authoring/drivemapping.h"
+#include "authoring/textinput.h"
 #include "wizard/buttonstages.h"
+#include "wizard/locatordialog.h"
 #include "wizard/menustages.h"
 #include "wizard/model/commandcomposer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -25,6 +35,20 @@ QStringList Items(QListWidget *list)
         items.append(list->item(i)->text().trimmed());
     }
     return items;
+}
+
+// A click on a command kind; the kind composes once the click is done.
+void ChooseKind(WizardFixture &f, int kind)
+{
+    f.child<QAbstractButton>(QStringLiteral("Option5_%1").arg(kind))->click();
+    QCoreApplication::processEvents();
+}
+
+// A click on a target option; the command is converted once the click is done.
+void ChooseTarget(WizardFixture &f, int target)
+{
+    f.child<QAbstractButton>(QStringLiteral("Option6_%1").arg(target))->click();
+    QCoreApplication::processEvents();
 }
 
 QColor CommandColour(WizardFixture &f)
@@ -46,6 +70,9 @@ class TestStages : public QObject {
     void aDriveThatDoesNotAnswer();
     void aHugeOrMissingFolder();
     void thePlaceOptions();
+    void theRootOfTheCd();
+    void aPathTypedAboveTheBackgroundLists();
+    void aFileOfAMediumWithoutAutorunInf();
     void composeAFile_data();
     void composeAFile();
     void composeWithoutTheLocator();
@@ -53,6 +80,10 @@ class TestStages : public QObject {
     void aSubMenuWithoutMenuFiles();
     void theTargetConversion();
     void theTwentiethButton();
+    void theInternetPromptFitsTheScreen();
+    void aScreenReadersToggleRunsTheReaction_data();
+    void aScreenReadersToggleRunsTheReaction();
+    void accessibleNamesFollowTheText();
 };
 
 void TestStages::stageTexts_data()
@@ -216,38 +247,166 @@ void TestStages::composeAFile_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("onMedium");
+    QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption"); // of the locator
-    QTest::newRow("a program on the medium") << 0 << true << "\\install\\setup.exe"
-                                             << "Open Document or Program...";
-    QTest::newRow("a program on C:") << 0 << false << "X:\\install\\setup.exe"
-                                     << "Open Document or Program...";
-    QTest::newRow("a directory") << 1 << true << "\\install\\"
-                                 << "Open Directory...";
-    QTest::newRow("a sub-menu") << 4 << true << "setup.exe"
-                                << "Open New Lumora Menu...";
+    QTest::addColumn<bool>("warned");     // that the target lies off the medium
+    QTest::newRow("a program on the medium") << 0 << true << "D:\\install\\"
+                                             << "\\install\\setup.exe"
+                                             << "Open Document or Program..." << false;
+    QTest::newRow("a program on C:") << 0 << false << "X:\\install\\"
+                                     << "X:\\install\\setup.exe"
+                                     << "Open Document or Program..." << false;
+    QTest::newRow("a program off the medium, for the CD") << 0 << true << "C:\\home\\ann\\"
+                                                          << "\\home\\ann\\setup.exe"
+                                                          << "Open Document or Program..." << true;
+    QTest::newRow("a directory") << 1 << true << "D:\\install\\"
+                                 << "\\install\\"
+                                 << "Open Directory..." << false;
+    QTest::newRow("a directory off the medium") << 1 << true << "C:\\tmp"
+                                                << "\\tmp\\"
+                                                << "Open Directory..." << true;
+    QTest::newRow("a sub-menu") << 4 << true << "C:\\install\\"
+                                << "setup.exe"
+                                << "Open New Lumora Menu..." << false;
 }
 
 void TestStages::composeAFile()
 {
     QFETCH(int, kind);
     QFETCH(bool, onMedium);
+    QFETCH(QString, picked);
+    QFETCH(QString, command);
+    QFETCH(bool, warned);
     WizardFixture f({"lumo_02.ini"});
     f.nextTimes(5);
     if (!onMedium) {
-        f.child<QAbstractButton>("Option6_1")->click();
+        ChooseTarget(f, 1);
         f.messages.shown.clear(); // the empty command is not converted
     }
-    f.locator.answers.append({false, "X:\\install\\", "setup.exe"});
+    f.locator.answers.append({false, picked, "setup.exe"});
     QColor duringMessage;
     f.messages.whenShown = [&](const Message &) { duringMessage = CommandColour(f); };
-    f.child<QAbstractButton>(QStringLiteral("Option5_%1").arg(kind))->click();
-    QTEST(f.child<QLineEdit>("Text4")->text(), "command");
+    ChooseKind(f, kind);
+    QCOMPARE(f.child<QLineEdit>("Text4")->text(), command);
     QTEST(f.locator.asked.value(0).caption, "caption");
-    QCOMPARE(f.messages.texts(), QStringList{CreatedCommandText()});
-    QCOMPARE(f.messages.titles(), QStringList{"Lumora Setup Wizard"});
+    QStringList said{CreatedCommandText()};
+    if (warned) {
+        said.prepend(OutsideMediumText(f.mediumRoot(), command));
+        QCOMPARE(f.messages.shown.first().icon, MessageIcon::Exclamation);
+        QVERIFY(said.first().contains(f.mediumRoot()));
+    }
+    QCOMPARE(f.messages.texts(), said);
+    QCOMPARE(f.messages.titles().value(0), QStringLiteral("Lumora Setup Wizard"));
     QCOMPARE(duringMessage, QColor(255, 0, 0));
     QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
+}
+
+// Where the root of the CD lies is said on the welcome stage, and the author may move it up.
+void TestStages::theRootOfTheCd()
+{
+    WizardFixture marked;
+    QVERIFY(marked.child<QLabel>("MediumRootText")->text().contains("holds autorun.inf"));
+    QCOMPARE(marked.child<QLineEdit>("MediumRoot")->text(), marked.mediumRoot());
+
+    WizardFixture f({"back.bmp"}, false);
+    QCOMPARE(
+        f.child<QLabel>("MediumRootText")->text(),
+        QStringLiteral("No autorun.inf lies above this menu's folder yet, so the folder above it is taken "
+                       "as the root of the CD. Commands for targets on the CD start there:"));
+    QCOMPARE(f.child<QLineEdit>("MediumRoot")->text(), f.mediumRoot());
+    QVERIFY(f.child<QWidget>("MediumRootText")->isVisible());
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun"));
+    QCOMPARE(f.child<QComboBox>("Drive1")->count(), 2);
+
+    // Not the program directory itself: the player does not run from a root.
+    QVERIFY(!f.window().menuStages().chooseMediumRoot(f.programDirectory()));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.texts().first().contains(f.programDirectory()));
+    QCOMPARE(f.window().drives().mediumRoot(), f.mediumRoot());
+
+    // The button asks the desktop's folder dialog.
+    const QString above = QFileInfo(f.mediumRoot()).absolutePath();
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(above);
+        static_cast<QDialog *>(dialog)->accept();
+        answered = true;
+    });
+    f.click("MediumRootButton");
+    QVERIFY(answered);
+    QCOMPARE(f.window().drives().mediumRoot(), above);
+    const QString name = QFileInfo(f.mediumRoot()).fileName();
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), "D:\\" + name + "\\lumorun");
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("back.bmp"));
+    QCOMPARE(f.child<QLineEdit>("MediumRoot")->text(), above);
+    QVERIFY(f.child<QLabel>("MediumRootText")->text().contains("you chose"));
+}
+
+// The line above the background stage's lists takes a typed or pasted path.
+void TestStages::aPathTypedAboveTheBackgroundLists()
+{
+    WizardFixture f({"back.bmp", "pictures/Photo.bmp"});
+    f.nextTimes(1);
+    auto *line = f.child<QLineEdit>("PathText");
+    QCOMPARE(line->text(), f.programDirectory());
+    line->setFocus();
+    line->setText(QDir(f.programDirectory()).filePath("pictures/Photo.bmp"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun\\pictures"));
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("Photo.bmp"));
+    QCOMPARE(Items(f.child<QListWidget>("Dir1")), (QStringList{"D:\\", "lumorun", "pictures"}));
+    QCOMPARE(f.window().machine().stageAt(), 1); // Return moved the lists, nothing else
+    // A folder keeps the name; a path that leads nowhere is told and moves nothing.
+    f.window().menuStages().enterPath("d:\\LUMORUN");
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun"));
+    QCOMPARE(f.child<QLineEdit>("Text1")->text(), QStringLiteral("Photo.bmp"));
+    f.window().menuStages().enterPath("/no/such/folder");
+    QCOMPARE(f.messages.texts(), QStringList{"Cannot find the folder or file:\r/no/such/folder"});
+    QCOMPARE(f.window().menuStages().backgroundDirectory(), QStringLiteral("D:\\lumorun"));
+}
+
+// The whole way on a medium without autorun.inf yet: the real locator, a file typed into its
+// path line, and a command below the medium's root that the player opens on the disc.
+void TestStages::aFileOfAMediumWithoutAutorunInf()
+{
+    QTemporaryDir folder;
+    const QString disc = folder.filePath("disc");
+    CreateFile(disc + "/docs/ReadMe.txt");
+    QVERIFY(QDir().mkpath(disc + "/lumorun"));
+    qunsetenv("LUMORA_DRIVE");
+    ScriptedMessages messages;
+    ScriptedInput input;
+    DriveMapping drives = DriveMapping::ForProgramDirectory(disc + "/lumorun");
+    LocatorDialog locator(drives, messages, nullptr);
+    WizardEnvironment environment;
+    environment.location = ProgramLocation::ForDirectory(disc + "/lumorun");
+    environment.drives = &drives;
+    environment.messages = &messages;
+    environment.input = &input;
+    environment.locator = &locator;
+    WizardWindow wizard(environment);
+    wizard.start();
+    for (int i = 0; i < 5; ++i) {
+        wizard.next();
+    }
+    // The kind composes once the click is done: the locator opens then, and this answers it.
+    wizard.findChild<QAbstractButton *>("Option5_0")->click();
+    QTimer::singleShot(0, this, [&] {
+        auto *window = qobject_cast<LocatorWindow *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        window->enterPath(disc + "/docs/ReadMe.txt");
+        window->findChild<QAbstractButton *>("Command1")->click();
+    });
+    QCoreApplication::processEvents();
+    const QString command = wizard.findChild<QLineEdit *>("Text4")->text();
+    QCOMPARE(command, QStringLiteral("\\docs\\ReadMe.txt"));
+    QCOMPARE(messages.texts(), QStringList{CreatedCommandText()}); // no warning
+    // As the player resolves it on the disc, mounted anywhere as drive E:.
+    const ProgramLocation onDisc = ProgramLocation::ForDirectory(disc + "/lumorun", disc, QLatin1Char('E'));
+    QVERIFY(onDisc.fileExists(QStringLiteral("E:") + command));
 }
 
 void TestStages::composeWithoutTheLocator()
@@ -257,7 +416,7 @@ void TestStages::composeWithoutTheLocator()
     auto *command = f.child<QLineEdit>("Text4");
     command->setText("\\old.exe");
     // Cancelled: the command stays, no message, the typed kind selected again.
-    f.child<QAbstractButton>("Option5_0")->click();
+    ChooseKind(f, 0);
     QCOMPARE(command->text(), QStringLiteral("\\old.exe"));
     QVERIFY(f.messages.shown.isEmpty());
     QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
@@ -267,15 +426,23 @@ void TestStages::composeWithoutTheLocator()
                        "then click \"OK\"."));
     // An internet address comes from the input box unchanged; an empty answer changes nothing.
     f.input.answers = QStringList{"", "HTTP://www.example.com/a.html"};
-    f.child<QAbstractButton>("Option5_2")->click();
+    ChooseKind(f, 2);
     QCOMPARE(command->text(), QStringLiteral("\\old.exe"));
-    f.child<QAbstractButton>("Option5_2")->click();
+    ChooseKind(f, 2);
     QCOMPARE(command->text(), QStringLiteral("HTTP://www.example.com/a.html"));
     QCOMPARE(f.input.asked.first().title, QStringLiteral("Open Internet Address"));
     // The exit kind empties the command and still says it made one.
-    f.child<QAbstractButton>("Option5_3")->click();
+    ChooseKind(f, 3);
     QCOMPARE(command->text(), QString());
     QCOMPARE(f.messages.texts(), (QStringList{CreatedCommandText(), CreatedCommandText()}));
+    // The arrow keys choose a kind once: Up from the typed kind asks for a sub-menu.
+    QAbstractButton *typed = f.child<QAbstractButton>("Option5_5");
+    typed->setFocus();
+    QTest::keyClick(typed, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.locator.asked.size(), 2);
+    QCOMPARE(f.locator.asked.last().kind, LocatorKind::SubMenu);
+    QVERIFY(typed->isChecked());
 }
 
 void TestStages::theCreatedCommandFlashesTwice()
@@ -284,7 +451,7 @@ void TestStages::theCreatedCommandFlashesTwice()
     f.nextTimes(5);
     const QColor normal = CommandColour(f);
     QList<QColor> seen;
-    f.child<QAbstractButton>("Option5_3")->click();
+    ChooseKind(f, 3);
     QVERIFY(f.window().buttonStages().flashing());
     while (f.window().buttonStages().flashing()) {
         const QColor before = CommandColour(f);
@@ -299,7 +466,7 @@ void TestStages::aSubMenuWithoutMenuFiles()
     WizardFixture f({"back.bmp"});
     f.nextTimes(5);
     f.locator.answers.append({false, "D:\\lumorun", "lumonew.ini"});
-    f.child<QAbstractButton>("Option5_4")->click();
+    ChooseKind(f, 4);
     QCOMPARE(f.messages.texts().value(0), NoSubMenuText());
     QCOMPARE(f.locator.asked.size(), 1); // the dialog still opens to take a name
     QCOMPARE(f.locator.asked.first().kind, LocatorKind::SubMenu);
@@ -312,15 +479,15 @@ void TestStages::theTargetConversion()
     f.nextTimes(5);
     auto *command = f.child<QLineEdit>("Text4");
     command->setText("C:\\tools\\a.exe");
-    f.child<QAbstractButton>("Option6_1")->click(); // already on C:
+    ChooseTarget(f, 1); // already on C:
     QCOMPARE(f.messages.texts(), QStringList{UnrecognisedCommandText()});
     QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
-    f.child<QAbstractButton>("Option6_0")->click();
+    ChooseTarget(f, 0);
     QCOMPARE(command->text(), QStringLiteral("\\tools\\a.exe"));
-    f.child<QAbstractButton>("Option6_1")->click();
+    ChooseTarget(f, 1);
     QCOMPARE(command->text(), QStringLiteral("C:\\tools\\a.exe"));
     command->setText("http://example.com/");
-    f.child<QAbstractButton>("Option6_0")->click();
+    ChooseTarget(f, 0);
     QCOMPARE(command->text(), QStringLiteral("http://example.com/"));
     QCOMPARE(f.messages.shown.size(), 1);
 }
@@ -338,9 +505,118 @@ void TestStages::theTwentiethButton()
     f.nextTimes(1);
     QCOMPARE(f.window().machine().stageAt(), 9);
     QCOMPARE(f.window().machine().maxButt(), 20);
-    f.backTimes(6); // stage 8 of button 19: the box stays disabled
+    // Back to stage 8 of button 19: its box leads on to the 20th again, which is kept.
+    f.backTimes(6);
+    QCOMPARE(f.window().machine().stageAt(), AddNewStage);
     QCOMPARE(f.window().machine().buttNo(), 19);
-    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->isChecked());
+    f.nextTimes(6);
+    QCOMPARE(f.window().machine().stageAt(), SettingsStage);
+    QCOMPARE(f.window().machine().maxButt(), 20);
+}
+
+// The real input box breaks the prompt's two carriage returns into lines, so it fits an 800 x 600
+// screen.
+void TestStages::theInternetPromptFitsTheScreen()
+{
+    DialogTextInput input(nullptr);
+    QSize size;
+    QString label;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        size = box->frameGeometry().size();
+        label = box->findChild<QLabel *>()->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(input.ask(InternetTitle(), InternetPrompt(), InternetProposal()), QString());
+    QVERIFY2(size.width() <= 800 && size.height() <= 600,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY2(label.contains(QLatin1String(":\n\nhttp://")), qPrintable(label));
+}
+
+namespace {
+
+QString AccessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+// A screen reader toggles an option or a box through its accessible action, which changes the
+// state without a click: the reaction follows the state, once.
+void TestStages::aScreenReadersToggleRunsTheReaction_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a place") << 2 << "Option1_4";
+    QTest::newRow("the orientation") << 9 << "Option4_1";
+    QTest::newRow("a command kind") << 5 << "Option5_3";
+    QTest::newRow("a style") << 12 << "oStyle_1";
+    QTest::newRow("the underline") << 12 << "Check2";
+}
+
+void TestStages::aScreenReadersToggleRunsTheReaction()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, control);
+    WizardFixture f;
+    if (stage > 8) {
+        f.nextTimes(8);
+        f.child<QAbstractButton>("Check1")->click();
+        f.nextTimes(stage - 8);
+    } else {
+        f.nextTimes(stage);
+    }
+    QCOMPARE(f.window().machine().stageAt(), stage);
+    f.child<QLineEdit>("Text4")->setText("\\old.exe");
+    auto *button = f.child<QAbstractButton>(control);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    QVERIFY(button->isChecked() || control == QLatin1String("Option5_3"));
+
+    auto *sample = f.child<QLabel>("Label4");
+    if (control == QLatin1String("Option1_4")) {
+        QCOMPARE(f.child<QLabel>("PosiLabel")->text(), QStringLiteral("Bottom Right Corner"));
+    } else if (control == QLatin1String("Option4_1")) {
+        QCOMPARE(f.child<QWidget>("Command8_1")->y(), f.child<QWidget>("Command8_0")->y());
+    } else if (control == QLatin1String("Option5_3")) {
+        QCOMPARE(f.messages.texts(), QStringList{CreatedCommandText()});
+        QCOMPARE(f.child<QLineEdit>("Text4")->text(), QString());
+        QVERIFY(f.child<QAbstractButton>("Option5_5")->isChecked());
+    } else if (control == QLatin1String("oStyle_1")) {
+        QVERIFY(sample->font().bold());
+    } else {
+        QVERIFY(sample->font().underline());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!sample->font().underline());
+    }
+}
+
+// What a screen reader says is what the screen shows: the place label names the place, the size
+// stage's sample button its caption after a search.
+void TestStages::accessibleNamesFollowTheText()
+{
+    WizardFixture f;
+    auto *place = f.child<QLabel>("PosiLabel");
+    QCOMPARE(AccessibleName(place), QStringLiteral("Middle of Screen"));
+    f.child<QAbstractButton>("Option1_2")->click();
+    QCOMPARE(AccessibleName(place), QStringLiteral("Top Right Corner"));
+
+    f.nextTimes(4);
+    f.child<QLineEdit>("Text3")->setText("&Read me");
+    f.nextTimes(4);
+    f.child<QAbstractButton>("Check1")->click();
+    f.nextTimes(2);
+    auto *sample = f.child<QPushButton>("Command8_3");
+    QCOMPARE(AccessibleName(sample), QStringLiteral("Sample"));
+    f.click("Command9");
+    QCOMPARE(sample->text(), QStringLiteral("&Read me"));
+    QCOMPARE(AccessibleName(sample), QStringLiteral("Read me"));
 }
 
 QTEST_MAIN(TestStages)

@@ -62,6 +62,77 @@ class TestWizardFinish : public QObject {
         QCOMPARE(f.child<QLineEdit>("Text3")->text(), QStringLiteral("One"));
     }
 
+    // Characters a menu file cannot store are named on the stage where they were typed, which
+    // Next does not leave until they are replaced.
+    void unstorableTextIsNamedOnItsStage()
+    {
+        WizardFixture f;
+        f.nextTimes(3);
+        f.child<QLineEdit>("Text2")->setText(QString::fromUtf8("Меню"));
+        f.click("Command1_1");
+        QCOMPARE(f.window().machine().stageAt(), 3);
+        QCOMPARE(f.messages.texts(),
+                 QStringList{QString::fromUtf8("The menu caption holds characters that a menu file cannot "
+                                               "store: М е н ю\nThey would be written as \"?\". Please "
+                                               "replace them.")});
+        f.child<QLineEdit>("Text2")->setText(QString::fromUtf8("Menü"));
+        f.nextTimes(1);
+        f.child<QLineEdit>("Text3")->setText(QString::fromUtf8("&Go →"));
+        f.nextTimes(1);
+        QCOMPARE(f.window().machine().stageAt(), 4);
+        QVERIFY(f.messages.texts().value(1).startsWith("The caption of button 1 holds characters that a "
+                                                       "menu file cannot store: →\n"));
+        f.child<QLineEdit>("Text3")->setText("&Go");
+        f.nextTimes(1);
+        QCOMPARE(f.window().machine().stageAt(), 5);
+        QCOMPARE(f.messages.texts().size(), 2);
+    }
+
+    void aBackgroundNameTheMenuFileCannotStoreIsNamed()
+    {
+        WizardFixture f;
+        QImage image(200, 150, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(f.programDirectory() + QString::fromUtf8("/фон.bmp"), "BMP"));
+        f.nextTimes(1);
+        f.window().menuStages().openDirectory(f.window().drives().programDirectory());
+        auto *files = f.child<QListWidget>("File1");
+        const QList<QListWidgetItem *> found =
+            files->findItems(QString::fromUtf8("фон.bmp"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        emit files->itemClicked(found.first());
+        f.nextTimes(1);
+        QCOMPARE(f.window().machine().stageAt(), 1);
+        QVERIFY(f.messages.texts().value(0).startsWith(QString::fromUtf8(
+            "The background's name holds characters that a menu file cannot store: ф о н\n")));
+    }
+
+    // Clearing the box on the extra pass leaves a menu of no button: Finish refuses it.
+    void noButtonAfterTheExtraPassIsRefused()
+    {
+        WizardFixture f;
+        WalkToFinish(f, "One");
+        f.click("Command7");
+        QCOMPARE(f.window().machine().buttNo(), 0);
+        QImage image(200, 150, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(f.programDirectory() + "/back.bmp", "BMP"));
+        f.window().menuStages().openDirectory(f.window().drives().programDirectory());
+        auto *files = f.child<QListWidget>("File1");
+        QVERIFY(!files->findItems("back.bmp", Qt::MatchExactly).isEmpty());
+        emit files->itemClicked(files->findItems("back.bmp", Qt::MatchExactly).first());
+        f.nextTimes(7);
+        QCOMPARE(f.window().machine().stageAt(), 8);
+        f.child<QCheckBox>("Check1")->setChecked(false);
+        f.nextTimes(5);
+        QCOMPARE(f.window().machine().stageAt(), 13);
+        f.click("Command7");
+        QCOMPARE(f.messages.texts().value(1),
+                 QStringLiteral("The menu has no button; a menu has 1 to 20 buttons.\nGo back to \"Buttons - "
+                                "Add New\" and add one.\nNo menu was written."));
+        QVERIFY(!QFile::exists(f.programDirectory() + "/lumorun.ini"));
+    }
+
     void everyStageReachesTheFile()
     {
         WizardFixture f;

@@ -14,6 +14,8 @@ class TestCommandComposer : public QObject {
   private slots:
     void composed_data();
     void composed();
+    void outsideTheMedium_data();
+    void outsideTheMedium();
     void converted_data();
     void converted();
     void preselection_data();
@@ -75,6 +77,43 @@ void TestCommandComposer::composed()
     QFETCH(QString, command);
     const std::optional<QString> made = ComposedCommand(kind, {cancelled, path, name}, onMedium);
     QCOMPARE(made.value_or(QStringLiteral("-")), command);
+}
+
+// Only a file or directory picked off the medium's drive (D: here) for a target on the CD is.
+void TestCommandComposer::outsideTheMedium_data()
+{
+    QTest::addColumn<CommandKind>("kind");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("onMedium");
+    QTest::addColumn<bool>("outside");
+
+    using K = CommandKind;
+    QTest::newRow("a file on the medium") << K::File << false << "d:\\docs"
+                                          << "a.txt" << true << false;
+    QTest::newRow("a file on C: for the CD") << K::File << false << "C:\\home\\ann"
+                                             << "a.txt" << true << true;
+    QTest::newRow("a file on C: for C:") << K::File << false << "C:\\home\\ann"
+                                         << "a.txt" << false << false;
+    QTest::newRow("a directory on another drive") << K::Directory << false << "E:\\"
+                                                  << "" << true << true;
+    QTest::newRow("cancelled") << K::File << true << "C:\\home"
+                               << "a.txt" << true << false;
+    QTest::newRow("no name, no command") << K::File << false << "C:\\home"
+                                         << "" << true << false;
+    QTest::newRow("a sub-menu has no path") << K::SubMenu << false << "C:\\menu"
+                                            << "lumo_2.ini" << true << false;
+}
+
+void TestCommandComposer::outsideTheMedium()
+{
+    QFETCH(CommandKind, kind);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(bool, onMedium);
+    QTEST(LiesOutsideMedium(kind, {cancelled, path, name}, onMedium, QLatin1Char('D')), "outside");
 }
 
 void TestCommandComposer::converted_data()

@@ -3,6 +3,8 @@
 #include "wizard/model/finishname.h"
 #include "wizard/model/finishwrite.h"
 
+#include "../core/support_bitmaps.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,6 +22,7 @@ using namespace lumora;
 using namespace lumora::wizard;
 
 Q_DECLARE_METATYPE(lumora::wizard::FinishLayout)
+Q_DECLARE_METATYPE(std::function<void(lumora::wizard::FinishAnswers &)>)
 
 namespace lumora::wizard {
 bool operator==(const FinishLayout &a, const FinishLayout &b)
@@ -350,8 +353,19 @@ class TestFinish : public QObject {
                                       << "" << refused << UnableToWriteText;
         QTest::newRow("not a picture") << "text.bmp"
                                        << "lumorun.ini" << refused
-                                       << "The background image text.bmp could not be read as a picture.\n"
-                                          "No menu was written.";
+                                       << "The Windows player cannot show the background image text.bmp: its "
+                                          "header, pixel format or compression is not one Windows reads.\n"
+                                          "Please save it as a BMP file.\nNo menu was written.";
+        QTest::newRow("a PNG named .bmp")
+            << "png.bmp"
+            << "lumorun.ini" << refused
+            << "The Windows player cannot show the background image png.bmp: it "
+               "is a PNG file.\nPlease save it as a BMP file.\nNo menu was written.";
+        QTest::newRow("a BMP only Windows decodes")
+            << "masks.bmp"
+            << "lumorun.ini" << refused
+            << "The background image masks.bmp could not be read as a "
+               "picture.\nNo menu was written.";
     }
     void refusalsWriteNothing()
     {
@@ -366,6 +380,17 @@ class TestFinish : public QObject {
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("BM this is no picture");
         text.close();
+        QVERIFY(QImage(20, 10, QImage::Format_RGB32).save(path("pictures/png.bmp"), "PNG"));
+        // Masks that take every bit of a pixel: Windows takes them, Qt's reader does not.
+        lumora::testing::BmpParts masks = lumora::testing::TrueColourBmp();
+        masks.bits = 16;
+        masks.compression = 3;
+        masks.extra = std::string(12, '\xff');
+        masks.pixels = std::string(16, '\0');
+        QFile masked(path("pictures/masks.bmp"));
+        QVERIFY(masked.open(QIODevice::WriteOnly));
+        masked.write(QByteArray::fromStdString(lumora::testing::BmpBytes(masks)));
+        masked.close();
         QFile older(path("program/lumorun.ini"));
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.write("older menu");
@@ -382,6 +407,51 @@ class TestFinish : public QObject {
                  QStringList{QStringLiteral("lumorun.ini")});
         QCOMPARE(ReadAll(path("program/lumorun.ini")), QByteArray("older menu"));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // What the player would show otherwise than Finish says: refused before anything is written.
+    void answersThePlayerWouldShowOtherwise_data()
+    {
+        QTest::addColumn<std::function<void(FinishAnswers &)>>("change");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char *name, std::function<void(FinishAnswers &)> change, const char *text) {
+            QTest::newRow(name) << change << QString::fromUtf8(text) + "\nNo menu was written.";
+        };
+        row(
+            "no button (after the extra pass)", [](FinishAnswers &a) { a.buttons.clear(); },
+            "The menu has no button; a menu has 1 to 20 buttons.\nGo back to \"Buttons - Add New\" and add "
+            "one.");
+        row(
+            "an empty caption before further buttons", [](FinishAnswers &a) { a.buttons[1].caption.clear(); },
+            "Button 2 has no caption: the player would end the menu's buttons there.\n"
+            "Go back to \"Button 2 - Caption\" and type one.");
+        row(
+            "an empty last caption", [](FinishAnswers &a) { a.buttons[2].caption.clear(); },
+            "Button 3 has no caption: the player would end the menu's buttons there.\n"
+            "Go back to \"Button 3 - Caption\" and type one.");
+        row(
+            "Cyrillic in a command",
+            [](FinishAnswers &a) { a.buttons[0].command = QString::fromUtf8("\\Файл.txt"); },
+            "The command of button 1 holds characters that a menu file cannot store: Ф а й л\n"
+            "They would be written as \"?\". Please replace them.");
+        row(
+            "a check mark in the default text",
+            [](FinishAnswers &a) { a.defaultText = QString::fromUtf8("Done ✓"); },
+            "The default text holds characters that a menu file cannot store: ✓\n"
+            "They would be written as \"?\". Please replace them.");
+    }
+    void answersThePlayerWouldShowOtherwise()
+    {
+        QFETCH(std::function<void(FinishAnswers &)>, change);
+        QFETCH(QString, message);
+        WriteBitmap(path("pictures/back.bmp"), QSize(640, 480));
+        FinishAnswers answers = ThreeButtons();
+        answers.backgroundDirectory = path("pictures");
+        change(answers);
+        const FinishOutcome outcome = WriteWizardMenu(answers, path("program"));
+        QCOMPARE(int(outcome.result), int(FinishResult::Refused));
+        QCOMPARE(Texts(outcome.messages), QStringList{message});
+        QCOMPARE(QDir(path("program")).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
     }
 
     void aWriteProtectedFolderKeepsItsMenu()

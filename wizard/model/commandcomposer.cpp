@@ -131,6 +131,26 @@ std::optional<QString> ComposedCommand(CommandKind kind, const ComposeAnswer &an
     return std::nullopt;
 }
 
+bool LiesOutsideMedium(CommandKind kind, const ComposeAnswer &answer, bool targetOnMedium, QChar mediumDrive)
+{
+    if (!targetOnMedium || answer.cancelled ||
+        (kind != CommandKind::File && kind != CommandKind::Directory)) {
+        return false;
+    }
+    if (kind == CommandKind::File && answer.fileName.isEmpty()) {
+        return false;
+    }
+    return answer.path.left(2).toUpper() != QString(mediumDrive.toUpper()) + u':';
+}
+
+QString OutsideMediumText(const QString &mediumRoot, const QString &command)
+{
+    return QStringLiteral("What you picked lies outside the CD, whose root is\r%1\r\rThe command %2 will "
+                          "not find it on the CD. Copy it onto the CD and pick it there, or choose \"My "
+                          "command target will be on \"C:\" drive.\"")
+        .arg(mediumRoot, command);
+}
+
 ConvertedCommand ConvertTarget(const QString &command, bool toMedium)
 {
     // Internet addresses, sub-menus and exit buttons have no drive.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 #include <optional>
@@ -42,6 +43,13 @@ struct ComposeAnswer {
 // The command that ComposeCommand puts into the command field for a kind and an answer, or
 // nothing when the field keeps its command (cancelled, no name, the typed kind).
 std::optional<QString> ComposedCommand(CommandKind kind, const ComposeAnswer &answer, bool targetOnMedium);
+
+// Whether a file or directory the locator answered lies off the medium (on another drive than
+// `mediumDrive`) while the command is meant for a target on the medium: such a command is not
+// found on the disc.
+bool LiesOutsideMedium(CommandKind kind, const ComposeAnswer &answer, bool targetOnMedium, QChar mediumDrive);
+// The warning for it, naming the medium's root (native) and the command.
+QString OutsideMediumText(const QString &mediumRoot, const QString &command);
 
 // Moving a command between a target on the medium and one on C:.
 enum class TargetChange { Unchanged, Changed, Unrecognised };

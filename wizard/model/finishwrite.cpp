@@ -1,9 +1,11 @@
 #include "wizard/model/finishwrite.h"
 
+#include "authoring/windowsbitmap.h"
 #include "core/menuheader.h"
+#include "core/menuwriter.h"
 #include "platform/atomicfile.h"
-#include "platform/menufilesave.h"
 #include "platform/programlocation.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/finishcompose.h"
 
 #include <QDir>
@@ -11,7 +13,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cerrno>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumora::wizard {
 
@@ -78,14 +83,92 @@ bool SameFolder(const QString &a, const QString &b)
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
-// Copies the file whole or not at all: a full disk leaves the older file of that name as it was.
-QString CopyWhole(const QString &from, const QString &to)
+Message Refusal(const QString &text)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        return source.errorString();
+    return Say(text, MessageIcon::Exclamation);
+}
+
+// What the Windows player cannot show is refused here rather than found by the check later.
+QString RefuseForWindows(const FinishAnswers &answers, const QString &bitmap)
+{
+    const WindowsBitmapVerdict verdict = JudgeWindowsBitmapFile(bitmap);
+    if (verdict.readable)
+        return {};
+    return QStringLiteral("The Windows player cannot show the background image %1: %2.\n"
+                          "Please save it as a BMP file.\nNo menu was written.")
+        .arg(answers.background, QString::fromStdU16String(verdict.reason));
+}
+
+QString CopyFailedText(const QString &error)
+{
+    return QStringLiteral("The background image could not be copied into the program directory (%1).\n"
+                          "No menu was written.")
+        .arg(error);
+}
+
+// A second name for the bitmap that the copy replaces, so that it can be put back if the menu
+// cannot take its place after it. Empty where the file system keeps no second name (FAT). A second
+// name left by a Finish that was killed meanwhile is taken up again, and so removed afterwards.
+QString KeepOldFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat old {};
+    if (::lstat(native.constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString kept = path + QStringLiteral(".lumora-old-%1").arg(attempt);
+        const QByteArray keptName = QFile::encodeName(kept);
+        if (::link(native.constData(), keptName.constData()) == 0)
+            return kept;
+        struct stat there {};
+        if (errno != EEXIST)
+            break;
+        if (::lstat(keptName.constData(), &there) == 0 && there.st_dev == old.st_dev &&
+            there.st_ino == old.st_ino)
+            return kept;
     }
-    return WriteStreamAtomically(to, source).error;
+    return {};
+}
+
+// Why the copy and the menu were not put in place: the copy's reason, or none when the menu
+// failed (the wizard's own message says that).
+struct Replaced {
+    bool ok = false;
+    QString copyError;
+};
+
+// The copy of the bitmap and the menu, replaced together: both are written whole and out to the
+// disk before either name changes, so a full disk or a failed copy leaves both older files as
+// they were.
+Replaced ReplaceBoth(AtomicFile *copy, QIODevice &source, AtomicFile &menu, std::string_view bytes)
+{
+    if (copy) {
+        if (!copy->begin())
+            return {false, copy->errorString()};
+        if (const WriteResult written = WriteStream(*copy, source); !written.ok)
+            return {false, written.error};
+    }
+    if (!menu.begin() || !menu.write(bytes))
+        return {};
+    if (copy && !copy->writeOut())
+        return {false, copy->errorString()};
+    if (!menu.writeOut())
+        return {};
+    const QString kept = copy ? KeepOldFile(copy->path()) : QString();
+    if (copy && !copy->commit()) {
+        if (!kept.isEmpty())
+            QFile::remove(kept);
+        return {false, copy->errorString()};
+    }
+    const bool placed = menu.commit();
+    if (!kept.isEmpty()) {
+        const QByteArray keptName = QFile::encodeName(kept);
+        if (placed)
+            ::unlink(keptName.constData());
+        else
+            ::rename(keptName.constData(), QFile::encodeName(copy->path()).constData());
+    }
+    return {placed, {}};
 }
 
 } // namespace
@@ -104,31 +187,43 @@ FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &progr
         outcome.messages.push_back(Say(QLatin1String(UnableToWriteText)));
         return outcome;
     }
+    QString refusal = RefuseAnswers(answers);
+    if (refusal.isEmpty())
+        refusal = RefuseForWindows(answers, bitmap);
+    if (!refusal.isEmpty()) {
+        outcome.messages.push_back(Refusal(refusal));
+        return outcome;
+    }
     const std::optional<Size> size = MeasureBitmap(bitmap);
     if (!size) {
-        outcome.messages.push_back(Say(
+        outcome.messages.push_back(Refusal(
             QStringLiteral("The background image %1 could not be read as a picture.\nNo menu was written.")
-                .arg(answers.background),
-            MessageIcon::Exclamation));
+                .arg(answers.background)));
         return outcome;
-    }
-    const QString copy = QDir(programDirectory).filePath(answers.background);
-    if (!SameFolder(answers.backgroundDirectory, programDirectory) && !SameFolder(bitmap, copy)) {
-        if (const QString error = CopyWhole(bitmap, copy); !error.isEmpty()) {
-            outcome.messages.push_back(
-                Say(QStringLiteral("The background image could not be copied into the program "
-                                   "directory (%1).\nNo menu was written.")
-                        .arg(error),
-                    MessageIcon::Exclamation));
-            return outcome;
-        }
-        outcome.copied = true;
     }
     outcome.layout = LayOutFinishedMenu(*size, answers);
-    if (!SaveMenuDefinition(ComposeWizardMenu(answers, outcome.layout), Writer::SetupWizard, outcome.file)) {
-        outcome.messages.push_back(Say(QLatin1String(UnableToWriteText)));
+    const std::string bytes =
+        ComposeMenuDefinition(ComposeWizardMenu(answers, outcome.layout), Writer::SetupWizard);
+
+    const QString copyPath = QDir(programDirectory).filePath(answers.background);
+    const bool copies =
+        !SameFolder(answers.backgroundDirectory, programDirectory) && !SameFolder(bitmap, copyPath);
+    QFile source(bitmap);
+    if (copies && !source.open(QIODevice::ReadOnly)) {
+        outcome.messages.push_back(Refusal(CopyFailedText(source.errorString())));
         return outcome;
     }
+    // A link in the program directory is replaced by the file, never written through.
+    AtomicFile copy(copyPath, AtomicFile::Links::Replace);
+    AtomicFile menu(outcome.file, AtomicFile::Links::Replace);
+    const Replaced replaced = ReplaceBoth(copies ? &copy : nullptr, source, menu, bytes);
+    if (!replaced.ok) {
+        outcome.messages.push_back(replaced.copyError.isEmpty()
+                                       ? Say(QLatin1String(UnableToWriteText))
+                                       : Refusal(CopyFailedText(replaced.copyError)));
+        return outcome;
+    }
+    outcome.copied = copies;
     outcome.result = FinishResult::Written;
     if (outcome.layout.gapReduced) {
         outcome.messages.push_back(Say(QLatin1String(GapReducedText)));

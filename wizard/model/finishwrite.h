@@ -25,10 +25,12 @@ struct FinishOutcome {
     std::vector<Message> messages; // the wizard's messages, in the order it shows them
 };
 
-// Finish: checks the bitmap, measures it, copies it into the program directory unless it lies
-// there already, lays out the menu and writes it atomically as `answers.fileName` in the program
-// directory. A bitmap that cannot be read or copied, or a file name holding a path character,
-// writes nothing at all.
+// Finish: checks the bitmap and the answers, measures the bitmap, lays out the menu and writes it
+// as `answers.fileName` in the program directory together with the bitmap's copy (unless the
+// bitmap lies there already): both are replaced, or neither. A link found there is replaced by the
+// file, never written through. A bitmap the Windows player cannot show or that cannot be read or
+// copied, answers the player would show otherwise (RefuseAnswers), or a file name holding a path
+// character write nothing at all.
 FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &programDirectory);
 
 // The texts, so the widgets and tests name them once.

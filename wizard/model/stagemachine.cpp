@@ -90,10 +90,9 @@ void StageMachine::load(int button)
 void StageMachine::enter()
 {
     if (m_stageAt == AddNewStage) {
-        if (m_buttNo == MaxButtons) {
-            m_boxDisabled = true;
-        }
-        if (m_boxDisabled) {
+        // Only the 20th button can have no other after it; a button before it may always lead on,
+        // so going back from the 20th never loses it.
+        if (m_buttNo >= MaxButtons) {
             m_addAnother = {false, false};
         } else {
             m_addAnother = {m_maxButt != m_buttNo, true};

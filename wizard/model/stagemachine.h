@@ -74,7 +74,6 @@ class StageMachine {
     int m_buttNo = 1;
     int m_maxButt = -1;
     bool m_dirty = false;
-    bool m_boxDisabled = false; // once the 20th button is reached, for the rest of the run
     std::array<MenuButton, AnswerCount> m_answers{};
     ButtonFields m_fields;
     AddAnotherBox m_addAnother;
