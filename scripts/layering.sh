@@ -30,7 +30,7 @@ bench               any             core platform view authoring medium player w
 tests/core          std-doctest     core tests/core tests/support
 tests/win32         windows-doctest core win32 tests/core
 tests/fuzz          std             core
-tests/support       any             core platform
+tests/support       any             *
 tests               any             *
 '
 # System headers: std is the C++ standard library alone (<vector>, <cstdint>: no folder, no
