@@ -31,7 +31,8 @@ const char *const Usage =
     "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
     "       lumotool make ANSWERS.json --into PROGRAMDIR\n"
     "       lumotool check MEDIUM [--json]\n"
-    "       lumotool pack MEDIUM (-o IMAGE.iso | --into FOLDER) [--label NAME] [--force] [--json]\n";
+    "       lumotool pack MEDIUM (-o IMAGE.iso | --into FOLDER [--delete]) [--label NAME] "
+    "[--force] [--json]\n";
 
 // The image is written whole or not at all: a full disk leaves the old file, or none, behind.
 QString WritePng(const QImage &image, const QString &path)

@@ -1,5 +1,6 @@
 #include "tools/makemenu.h"
 
+#include "platform/atomicfile.h"
 #include "tools/wizardanswers.h"
 #include "wizard/model/finishwrite.h"
 
@@ -84,6 +85,11 @@ int RunMake(const QStringList &arguments)
         return Fail(UsageError, QStringLiteral("%1 is not a folder").arg(parsed->into));
 
     const QString programDirectory = QFileInfo(parsed->into).absoluteFilePath();
+    // A menu file is a file: a device or a pipe under its name is never replaced (a link there is,
+    // by the menu, whatever it names).
+    if (const QString menu = QDir(programDirectory).filePath(answers.answers->fileName);
+        KindOfWriteTarget(menu, AtomicFile::Links::Replace) == WriteTarget::NotAFile)
+        return Fail(UsageError, QStringLiteral("%1 is a device, not a file: no menu was written").arg(menu));
     const wizard::FinishOutcome outcome = wizard::WriteWizardMenu(*answers.answers, programDirectory);
     std::fputs(
         QJsonDocument(OutcomeJson(outcome, answers.answers->gap)).toJson(QJsonDocument::Compact).constData(),

@@ -1,11 +1,15 @@
 #include "tools/mediumverbs.h"
 
+#include "authoring/autoruninf.h"
 #include "authoring/mediumcheck.h"
 #include "medium/folderlayout.h"
 #include "medium/isoimage.h"
+#include "medium/sourcewalk.h"
+#include "platform/atomicfile.h"
 #include "tools/progressbar.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +18,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -23,8 +28,9 @@ constexpr int Refused = 1;
 constexpr int UsageError = 2;
 
 const char *const CheckUsage = "usage: lumotool check MEDIUM [--json]\n";
-const char *const PackUsage = "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
-                              "       lumotool pack MEDIUM --into FOLDER [--label NAME] [--force] [--json]\n";
+const char *const PackUsage =
+    "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
+    "       lumotool pack MEDIUM --into FOLDER [--delete] [--label NAME] [--force] [--json]\n";
 
 void Print(std::FILE *stream, const QString &text)
 {
@@ -87,6 +93,7 @@ struct PackArguments {
     QString label;
     bool force = false;
     bool json = false;
+    bool removeLeftovers = false;
 };
 
 std::optional<PackArguments> ParsePack(const QStringList &arguments)
@@ -105,6 +112,8 @@ std::optional<PackArguments> ParsePack(const QStringList &arguments)
             parsed.force = true;
         } else if (a == QLatin1String("--json")) {
             parsed.json = true;
+        } else if (a == QLatin1String("--delete")) {
+            parsed.removeLeftovers = true;
         } else if (a.startsWith(u'-') || !parsed.medium.isEmpty()) {
             return std::nullopt;
         } else {
@@ -113,6 +122,8 @@ std::optional<PackArguments> ParsePack(const QStringList &arguments)
     }
     if (parsed.medium.isEmpty() || parsed.image.isEmpty() == parsed.folder.isEmpty())
         return std::nullopt;
+    if (parsed.removeLeftovers && parsed.folder.isEmpty())
+        return std::nullopt; // an image holds only the medium anyway
     return parsed;
 }
 
@@ -141,6 +152,41 @@ QStringList AddedPaths(const PackPlan &plan)
 QString Megabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+// A warning about something that the pack itself puts on the medium: no autorun.inf, or an
+// autorun.inf that starts the Windows player the pack adds.
+bool SuppliedByPack(const Problem &problem, const MediumPlace &place, const PackPlan &plan)
+{
+    if (problem.code != QLatin1String("autorun-missing"))
+        return false;
+    const QStringList added = AddedPaths(plan);
+    if (added.contains(QLatin1String("autorun.inf")))
+        return true;
+    QFile file;
+    const int descriptor = place.autorun.isEmpty() ? -1 : OpenRegularFile(place.autorun);
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    const QString program = AutorunProgram(ParseAutorunInf(file.read(64 * 1024)).open).replace(u'\\', u'/');
+    return std::any_of(added.begin(), added.end(),
+                       [&](const QString &path) { return path.compare(program, Qt::CaseInsensitive) == 0; });
+}
+
+MediumReport WithoutWhatPackSupplies(MediumReport report, const MediumPlace &place, const PackPlan &plan)
+{
+    report.problems.erase(std::remove_if(report.problems.begin(), report.problems.end(),
+                                         [&](const Problem &p) { return SuppliedByPack(p, place, plan); }),
+                          report.problems.end());
+    return report;
+}
+
+bool NamedAsError(const MediumReport &report, const QString &shown)
+{
+    return std::any_of(report.problems.begin(), report.problems.end(),
+                       [&](const Problem &p) { return p.severity == Severity::Error && p.file == shown; });
 }
 
 int WriteImage(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
@@ -174,9 +220,24 @@ int WriteImage(const PackArguments &arguments, const MediumPlace &place, const P
     return 0;
 }
 
+void PrintLeftovers(const QString &folder, const LayoutResult &result)
+{
+    if (!result.leftovers.isEmpty()) {
+        Print(stdout, QStringLiteral("%1 holds %2 file(s) or folder(s) the medium does not have, left alone "
+                                     "(--delete removes them):")
+                          .arg(folder)
+                          .arg(result.leftovers.size()));
+    } else if (!result.removed.isEmpty()) {
+        Print(stdout, QStringLiteral("removed from %1 what the medium does not have:").arg(folder));
+    }
+    for (const QString &path : result.leftovers.isEmpty() ? result.removed : result.leftovers)
+        Print(stdout, QStringLiteral("  ") + path);
+}
+
 int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
 {
-    const LayoutResult result = LayOutMedium(place.root, plan, arguments.folder);
+    const LayoutResult result =
+        LayOutMedium(place.root, plan, arguments.folder, LayoutOptions{arguments.removeLeftovers});
     if (!result.ok) {
         Print(stderr, QStringLiteral("lumotool: cannot lay the medium out in %1: %2")
                           .arg(arguments.folder, result.error));
@@ -188,13 +249,19 @@ int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const 
                    {"files", result.files},
                    {"label", plan.label},
                    {"copied", QJsonArray::fromStringList(result.copied)},
+                   {"replaced", QJsonArray::fromStringList(result.replaced)},
+                   {"leftovers", QJsonArray::fromStringList(result.leftovers)},
+                   {"removed", QJsonArray::fromStringList(result.removed)},
                    {"written", QJsonArray::fromStringList(AddedPaths(plan))}});
     } else {
-        Print(stdout, QStringLiteral("%1: %2 of %3 files copied or written (%4)")
+        Print(stdout, QStringLiteral("%1: %2 of %3 files copied or written, %4 of them replacing a different "
+                                     "file there (%5)")
                           .arg(arguments.folder)
                           .arg(result.copied.size())
                           .arg(result.files)
+                          .arg(result.replaced.size())
                           .arg(Megabytes(result.bytes)));
+        PrintLeftovers(arguments.folder, result);
     }
     return 0;
 }
@@ -238,14 +305,37 @@ int RunPack(const QStringList &arguments)
                           .arg(target, place->named));
         return UsageError;
     }
-    const MediumReport report = CheckMedium(*place);
+    if (parsed->removeLeftovers && IsInside(place->root, parsed->folder)) {
+        Print(stderr, QStringLiteral("lumotool: %1 holds the medium %2: --delete would remove it")
+                          .arg(parsed->folder, place->named));
+        return UsageError;
+    }
+    if (!parsed->image.isEmpty() && KindOfWriteTarget(parsed->image) == WriteTarget::NotAFile) {
+        Print(stderr, QStringLiteral("lumotool: %1 is a device, not a file: write the image with a burning "
+                                     "program, or use --into with the stick's folder")
+                          .arg(parsed->image));
+        return UsageError;
+    }
+    const PackPlan plan = PlanPack(*place, parsed->label);
+    const MediumReport report = WithoutWhatPackSupplies(CheckMedium(*place), *place, plan);
     PrintProblems(stderr, report);
+    // What cannot be read whole is never packed, forced or not: the pack would lose it. The check
+    // has named most of it already.
+    for (const SourceProblem &problem : plan.sources.problems) {
+        if (!NamedAsError(report, place->shown(place->root + u'/' + QFile::decodeName(problem.path))))
+            Print(stderr, QStringLiteral("lumotool: %1/%2").arg(place->named, problem.message));
+    }
+    if (!plan.sources.problems.isEmpty()) {
+        Print(stderr, QStringLiteral("lumotool: not packed: %1 file(s), folder(s) or link(s) of the medium "
+                                     "cannot be put on it as they are (--force does not change that)")
+                          .arg(plan.sources.problems.size()));
+        return Refused;
+    }
     if (report.hasErrors() && !parsed->force) {
         Print(stderr,
               QStringLiteral("lumotool: not packed: the medium has errors (--force packs it anyway)"));
         return Refused;
     }
-    const PackPlan plan = PlanPack(*place, parsed->label);
     if (!plan.error.isEmpty()) {
         Print(stderr, QStringLiteral("lumotool: ") + plan.error);
         if (!parsed->force)
