@@ -92,10 +92,9 @@ FinishAnswers ThreeButtons()
     answers.width = 100;
     answers.height = 25;
     answers.defaultText = QStringLiteral("Welcome\nHave fun");
-    answers.buttons = {{QStringLiteral("&Start"), QStringLiteral("\\install\\setup.exe"), 1,
-                        QStringLiteral("Runs setup\r\nnow")},
-                       {QStringLiteral("&Readme"), QStringLiteral("\\docs\\readme.txt"), 0, {}},
-                       {QStringLiteral("E&xit"), {}, 0, {}}};
+    answers.buttons = {{u"&Start", u"\\install\\setup.exe", 1, {}, u"Runs setup\r\nnow"},
+                       {u"&Readme", u"\\docs\\readme.txt", 0, {}, {}},
+                       {u"E&xit", {}, 0, {}, {}}};
     return answers;
 }
 
@@ -237,7 +236,7 @@ class TestFinish : public QObject {
         QFETCH(QByteArray, line);
         FinishAnswers answers = ThreeButtons();
         answers.defaultText = text;
-        answers.buttons[1].description = text;
+        answers.buttons[1].description = text.toStdU16String();
         const QList<QByteArray> lines =
             QByteArray::fromStdString(WizardMenuBytes(answers, FinishLayout{})).split('\n');
         QCOMPARE(lines.value(12), line + '\r');
@@ -316,7 +315,7 @@ class TestFinish : public QObject {
         FinishAnswers answers = ThreeButtons();
         answers.backgroundDirectory = path("program");
         answers.height = 45;
-        answers.buttons.resize(10, FinishButton{QStringLiteral("B"), {}, 0, {}});
+        answers.buttons.resize(10, MenuButton{u"B", {}, 0, {}, {}});
         const FinishOutcome outcome = WriteWizardMenu(answers, path("program"));
         QCOMPARE(outcome.result, FinishResult::Written);
         QCOMPARE(outcome.layout.gap, 1);
@@ -431,7 +430,7 @@ class TestFinish : public QObject {
             "Go back to \"Button 3 - Caption\" and type one.");
         row(
             "Cyrillic in a command",
-            [](FinishAnswers &a) { a.buttons[0].command = QString::fromUtf8("\\Файл.txt"); },
+            [](FinishAnswers &a) { a.buttons[0].command = QString::fromUtf8("\\Файл.txt").toStdU16String(); },
             "The command of button 1 holds characters that a menu file cannot store: Ф а й л\n"
             "They would be written as \"?\". Please replace them.");
         row(
