@@ -1,16 +1,13 @@
 #include "authoring/menucheck.h"
 
 #include "authoring/commandtarget.h"
-#include "authoring/windowsbitmap.h"
 #include "core/buttoncommand.h"
 #include "core/menuloader.h"
 #include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
-#include "platform/backgroundimage.h"
 #include "platform/folderfiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -60,6 +57,38 @@ bool Said(const CheckingReactions &reactions, const MessageText &message)
            reactions.messages.end();
 }
 
+// The program directory as the Linux player reads it, its files read and its backgrounds decoded
+// once for the whole check run.
+class CheckingFolder : public ProgramFolder {
+  public:
+    CheckingFolder(const ProgramLocation &location, MediumFiles &files)
+        : m_folder(location, files), m_files(files)
+    {
+    }
+
+    std::vector<std::u16string> list(const std::u16string &pattern) const override
+    {
+        return m_folder.list(pattern);
+    }
+    bool exists(const std::u16string &name) const override { return m_folder.exists(name); }
+    std::optional<std::string> read(const std::u16string &name) const override
+    {
+        if (!exists(name))
+            return std::nullopt;
+        return m_files.menuBytes(m_folder.pathOf(name), [&] { return m_folder.read(name); });
+    }
+    std::optional<Size> loadPicture(const std::u16string &name) override
+    {
+        if (!exists(name))
+            return std::nullopt;
+        return m_files.background(m_folder.pathOf(name)).decoded;
+    }
+
+  private:
+    FolderFiles m_folder;
+    MediumFiles &m_files;
+};
+
 bool HasTooManyButtons(const ProgramFolder &folder, const std::u16string &name)
 {
     const std::optional<std::string> bytes = folder.read(name);
@@ -79,8 +108,9 @@ QString ButtonName(const MenuButton &button, int index)
 
 class MenuChecker {
   public:
-    MenuChecker(const MediumPlace &place, const QString &name)
-        : m_place(place), m_location(place.location()), m_file(place.shown(place.programDir + u'/' + name))
+    MenuChecker(const MediumPlace &place, const QString &name, MediumFiles &files)
+        : m_place(place), m_location(place.location()), m_file(place.shown(place.programDir + u'/' + name)),
+          m_files(files)
     {
     }
 
@@ -103,13 +133,14 @@ class MenuChecker {
     const MediumPlace &m_place;
     ProgramLocation m_location;
     QString m_file;
+    MediumFiles &m_files;
     MenuFindings m_found;
 };
 
 MenuFindings MenuChecker::run(const QString &name, bool first)
 {
     // The menus read and the backgrounds decoded as the Linux player reads and decodes them.
-    FolderFiles folder(m_location);
+    CheckingFolder folder(m_location, m_files);
     CheckingReactions reactions;
     MenuLoader loader(m_location.dosDirectory().toStdU16String(), Twipp, ScreenTwips);
     const LoadOutcome outcome = loader.load(name.toStdU16String(), first, false, folder, reactions);
@@ -141,25 +172,25 @@ MenuFindings MenuChecker::run(const QString &name, bool first)
 void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &menu)
 {
     const QString bitmap = Qt16(file.bitmap);
-    const TargetLookup lookup = LookUpTarget(m_location, Qt16(menu.newLogo));
+    const TargetLookup lookup = LookUpTarget(m_location, Qt16(menu.newLogo), m_files);
     if (lookup.entry != EntryOnMedium::File) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
             QStringLiteral("the background %1 is not in the program directory%2")
                 .arg(Quoted(bitmap), WhyNotOnMedium(lookup.entry)));
         return;
     }
-    const WindowsBitmapVerdict verdict = JudgeWindowsBitmapFile(lookup.native);
-    if (ReadBackgroundImage(lookup.native).isNull()) {
+    const BackgroundVerdict verdict = m_files.background(lookup.native);
+    if (!verdict.decoded) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
             QStringLiteral("the background %1 cannot be decoded by %2")
-                .arg(Quoted(bitmap), verdict.readable ? QStringLiteral("the Linux player")
-                                                      : QStringLiteral("either player")));
+                .arg(Quoted(bitmap), verdict.windows.readable ? QStringLiteral("the Linux player")
+                                                              : QStringLiteral("either player")));
         return;
     }
-    if (!verdict.readable) {
+    if (!verdict.windows.readable) {
         add(Severity::Error, "bitmap-not-bmp", BitmapLine,
             QStringLiteral("the Windows player cannot show the background %1: %2 (save it as a BMP file)")
-                .arg(Quoted(bitmap), Qt16(verdict.reason)));
+                .arg(Quoted(bitmap), Qt16(verdict.windows.reason)));
     }
     if (lookup.caseDiffers) {
         add(Severity::Warning, "case-mismatch", BitmapLine,
@@ -193,7 +224,7 @@ void MenuChecker::checkSubMenu(const MenuButton &button, int index)
 {
     const QString name = Qt16(button.command);
     const QString found =
-        IsPlainMenuName(button.command) ? FindCaseInsensitive(m_place.programDir, name) : QString();
+        IsPlainMenuName(button.command) ? FindCaseInsensitive(m_place.programDir, name, m_files) : QString();
     if (!IsMediumFile(m_place.root, found)) {
         add(Severity::Error, "missing-menu", CommandLine(index),
             QStringLiteral("%1 names the sub-menu %2, which is not in the program directory (the player "
@@ -215,7 +246,7 @@ void MenuChecker::checkShellTarget(const MenuButton &button, int index)
     const QString command = Qt16(button.command);
     const ClassifiedCommand classified =
         ClassifyCommand(button.command, m_location.dosDirectory().toStdU16String());
-    const TargetVerdict verdict = JudgeCommandTarget(m_location, command, Qt16(classified.file));
+    const TargetVerdict verdict = JudgeCommandTarget(m_location, command, Qt16(classified.file), m_files);
     const QString who = ButtonName(button, index);
     switch (verdict.kind) {
     case TargetKind::Address:
@@ -242,7 +273,7 @@ void MenuChecker::checkShellTarget(const MenuButton &button, int index)
     // after the type instead.
     const std::u16string fallback = FallbackMenuName(classified.file);
     if (QFileInfo(verdict.lookup.native).isFile() && IsPlainMenuName(fallback)) {
-        const QString found = FindCaseInsensitive(m_place.programDir, Qt16(fallback));
+        const QString found = FindCaseInsensitive(m_place.programDir, Qt16(fallback), m_files);
         if (!found.isEmpty() && QFileInfo(found).isFile())
             m_found.fallbacks.append(QFileInfo(found).fileName());
     }
@@ -336,9 +367,9 @@ void MenuChecker::checkShortcuts(const MenuDefinition &file)
 
 } // namespace
 
-MenuFindings CheckMenu(const MediumPlace &place, const QString &name, bool first)
+MenuFindings CheckMenu(const MediumPlace &place, const QString &name, bool first, MediumFiles &files)
 {
-    return MenuChecker(place, name).run(name, first);
+    return MenuChecker(place, name, files).run(name, first);
 }
 
 } // namespace lumora

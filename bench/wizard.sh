@@ -110,21 +110,11 @@ if [[ $(wc -l <"$results/wizard") -ne $runs || $(wc -l <"$results/floor") -ne $r
     exit 1
 fi
 
-# One line "WHAT (median of N): lumoguide v, floor v, ratio r (target t): ok"; fails over target.
-judge() {
-    local what=$1 unit=$2 divisor=$3 column=$4 target=$5
-    awk -v what="$what" -v unit="$unit" -v d="$divisor" -v t="$target" -v n="$runs" \
-        -v w="$(median "$column" "$results/wizard")" -v f="$(median "$column" "$results/floor")" 'BEGIN {
-            ratio = w / f
-            printf "%-11s (median of %d): lumoguide %.1f %s, floor %.1f %s, ", what, n, w / d, unit, f / d, unit
-            printf "ratio %.3f (target %.3f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
-            exit ratio > t
-        }'
-}
-
 verdict=0
-judge "first frame" ms 1 1 $TIME_TARGET || verdict=1
-judge "peak memory" MB 1024 2 $MEMORY_TARGET || verdict=1
+report lumoguide "first frame" ms 1 "$(median 1 "$results/wizard")" floor "$(median 1 "$results/floor")" \
+    $TIME_TARGET || verdict=1
+report lumoguide "peak memory" MB 1024 "$(median 2 "$results/wizard")" floor "$(median 2 "$results/floor")" \
+    $MEMORY_TARGET || verdict=1
 phases lumoguide "$results/wizard"
 phases floor "$results/floor"
 exit $verdict

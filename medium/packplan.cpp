@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -26,9 +27,14 @@ bool HasFile(const QString &folder, const QString &name)
 
 QString FirstMenuCaption(const MediumPlace &place)
 {
-    QFile file(FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini")));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const int descriptor =
+        OpenRegularFile(FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini")));
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return {};
+    }
     MenuDefinition menu;
     ReadMenuDefinition(ReadMenuFileBytes(file), menu, LineBreak::Cr);
     return QString::fromStdU16String(menu.caption);
@@ -154,6 +160,7 @@ QString FindWindowsPlayer()
 PackPlan PlanPack(const MediumPlace &place, const QString &label)
 {
     PackPlan plan;
+    plan.sources = WalkMedium(place.root);
     plan.label = FitVolumeLabel(label.isEmpty() ? FirstMenuCaption(place) : label);
     if (place.autorun.isEmpty()) {
         plan.added.append(

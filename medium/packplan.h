@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/mediumplace.h"
+#include "medium/sourcewalk.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,6 +20,7 @@ struct AddedFile {
 
 struct PackPlan {
     QString label;
+    SourceWalk sources; // the medium's own files and folders; its problems stop the pack
     QList<AddedFile> added;
     QString error; // why the medium cannot be completed (no Windows player to put on it)
 };
@@ -36,7 +38,8 @@ QString FindWindowsPlayer();
 // What pack adds to the medium: autorun.inf (the Windows player of the program directory, the
 // label, an icon when there is one), lumorun.exe when the program directory lacks it, and the
 // freedesktop autostart file that starts an installed lumorun on the program directory.
-// `label`: as the author asked for it; empty takes the first menu's caption.
+// `label`: as the author asked for it; empty takes the first menu's caption. The medium is walked
+// here, once, so that an image and a folder are made of the same files and refuse the same ones.
 PackPlan PlanPack(const MediumPlace &place, const QString &label);
 
 } // namespace lumora

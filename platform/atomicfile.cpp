@@ -14,11 +14,21 @@
 
 namespace lumora {
 
-const char *const TemporaryMarker = ".lumora-save-";
-
 namespace {
 
 constexpr int SuffixLength = 6; // what mkostemp puts in place of "XXXXXX"
+const char *const TemporaryPrefix = ".lumora-";
+
+// FNV-1a over the name's bytes: the same name gives the same digits on every run and machine.
+quint32 NameDigest(const QByteArray &name)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
 
 QString Reason(int error)
 {
@@ -104,6 +114,19 @@ bool RemoveIfAbandoned(const QString &path)
     return removed;
 }
 
+// Why a file cannot be put in place of `path`, as an error number; 0 when it can.
+int RefusalFor(const QString &path, AtomicFile::Links links)
+{
+    switch (KindOfWriteTarget(path, links)) {
+    case WriteTarget::Folder:
+        return EISDIR;
+    case WriteTarget::NotAFile:
+        return ENOTSUP;
+    default:
+        return 0;
+    }
+}
+
 // The leftovers beside the file that is written, a link there not followed again.
 int RemoveLeftoversOf(const QString &finalPath)
 {
@@ -131,7 +154,7 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::fail(int reason)
 {
-    m_error = Reason(reason);
+    m_error = reason == ENOTSUP ? QStringLiteral("it is not a regular file") : Reason(reason);
     cancel();
     return false;
 }
@@ -140,17 +163,18 @@ bool AtomicFile::begin()
 {
     cancel();
     m_error.clear();
+    if (const int refusal = RefusalFor(m_path, m_links); refusal != 0)
+        return fail(refusal);
     const QFileInfo target(m_path);
     if (target.isSymLink() && m_links == Links::Replace) {
         // The link goes; what it names is neither read nor written.
-    } else if (target.isDir()) {
-        return fail(EISDIR);
     } else if (target.exists() && !target.isWritable()) {
         return fail(EACCES);
     }
     RemoveLeftoversOf(m_path);
 
-    QByteArray name = QFile::encodeName(m_path) + TemporaryMarker + QByteArray(SuffixLength, 'X');
+    QByteArray name = QFile::encodeName(target.absolutePath() + u'/' + TemporaryStem(target.fileName())) +
+                      QByteArray(SuffixLength, 'X');
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0)
         return fail(errno);
@@ -187,6 +211,9 @@ bool AtomicFile::commit()
 {
     if (!writeOut())
         return false;
+    // A device or a pipe put under the name meanwhile is not replaced either.
+    if (const int refusal = RefusalFor(m_path, m_links); refusal != 0)
+        return fail(refusal);
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(errno);
     ::close(m_descriptor);
@@ -219,9 +246,29 @@ WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes, At
     return WriteFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())), links);
 }
 
+WriteTarget KindOfWriteTarget(const QString &path, AtomicFile::Links links)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (links == AtomicFile::Links::Replace && ::lstat(native.constData(), &info) == 0 &&
+        S_ISLNK(info.st_mode))
+        return WriteTarget::File; // the link goes, whatever it names
+    if (::stat(native.constData(), &info) != 0)
+        return WriteTarget::Absent;
+    if (S_ISREG(info.st_mode))
+        return WriteTarget::File;
+    return S_ISDIR(info.st_mode) ? WriteTarget::Folder : WriteTarget::NotAFile;
+}
+
+QString TemporaryStem(const QString &fileName)
+{
+    return QLatin1String(TemporaryPrefix) +
+           QStringLiteral("%1").arg(NameDigest(QFile::encodeName(fileName)), 8, 16, QLatin1Char('0')) + u'-';
+}
+
 bool IsTemporaryOf(const QString &fileName, const QString &entry)
 {
-    const QString prefix = fileName + QLatin1String(TemporaryMarker);
+    const QString prefix = TemporaryStem(fileName);
     if (fileName.isEmpty() || entry.size() != prefix.size() + SuffixLength || !entry.startsWith(prefix))
         return false;
     for (const QChar c : entry.right(SuffixLength)) {

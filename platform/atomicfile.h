@@ -12,9 +12,14 @@ namespace lumora {
 // the disk and only then renamed over the old file. Until the rename the old file stays as it
 // was; a failure at any step removes the temporary file and leaves the old one.
 //
-// The temporary file is named "<name>.lumora-save-XXXXXX" (six letters or digits) and is locked
-// while it is written. A save cut short by a kill or a power cut leaves one such file behind;
-// begin() removes those of the same file name that no running save holds, and nothing else.
+// The temporary file is named ".lumora-HHHHHHHH-XXXXXX": eight hexadecimal digits that stand for
+// the file's name, then six letters or digits. Its length is fixed, so a file whose name is as long
+// as the file system allows can be replaced all the same. It is locked while it is written. A save
+// cut short by a kill or a power cut leaves one such file behind; begin() removes those that stand
+// for the same file name and that no running save holds, and nothing else.
+//
+// Only a regular file (or a link to one, or any link that is to be replaced) is replaced: a
+// device, a pipe, a socket or a folder under the name is refused and stays as it is.
 class AtomicFile {
   public:
     // A link at `path`: followed to the file it names (the editor's Save of a menu opened by its
@@ -70,8 +75,18 @@ WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *
 // The same into a begun file, which stays begun (not committed) on success.
 WriteResult WriteStream(AtomicFile &to, QIODevice &from, qint64 *bytes = nullptr);
 
-// The marker between a file's name and the six characters of its temporary files.
-extern const char *const TemporaryMarker; // ".lumora-save-"
+// What the name of a save's target holds, for a save that treats a link there as `links` says.
+enum class WriteTarget {
+    Absent,  // nothing: the save makes the file
+    File,    // a regular file, or a link to one, or a link to be replaced: the save replaces it
+    Folder,  // refused
+    NotAFile // a device, a pipe or a socket, or a link to one that is followed: refused
+};
+WriteTarget KindOfWriteTarget(const QString &path, AtomicFile::Links links = AtomicFile::Links::Follow);
+
+// The start of the names of the temporary files of saves of `fileName`, before their six
+// characters: ".lumora-" and eight hexadecimal digits and "-".
+QString TemporaryStem(const QString &fileName);
 
 // True when `entry` is the name of a temporary file of a save of `fileName`.
 bool IsTemporaryOf(const QString &fileName, const QString &entry);

@@ -46,7 +46,7 @@ QString FolderFiles::pathOf(const std::u16string &name) const
         return PlainFilePath(m_directory, ToQString(name));
     if (name.empty())
         return {};
-    return m_location->nativePath(m_location->dosPathOf(ToQString(name)));
+    return m_location->nativePath(m_location->dosPathOf(ToQString(name)), *m_names);
 }
 
 std::vector<std::u16string> FolderFiles::list(const std::u16string &pattern) const

@@ -25,8 +25,9 @@ class FolderFiles : public ProgramFolder {
     explicit FolderFiles(const QString &directory) : m_directory(directory) {}
     // The player's program directory on its medium: a name may reach into a folder of the medium
     // as a DOS path below the directory does ("pictures\back.bmp"), each part in any letter case.
-    explicit FolderFiles(const ProgramLocation &location)
-        : m_directory(location.nativeDirectory()), m_location(location)
+    // `names`: where the lookup reads the folders' names (it must outlive this).
+    explicit FolderFiles(const ProgramLocation &location, const FolderNames &names = DiskFolderNames())
+        : m_directory(location.nativeDirectory()), m_location(location), m_names(&names)
     {
     }
 
@@ -47,6 +48,7 @@ class FolderFiles : public ProgramFolder {
 
     QString m_directory;
     std::optional<ProgramLocation> m_location;
+    const FolderNames *m_names = &DiskFolderNames();
     QImage m_picture;
     struct PictureStamp {
         QString path;

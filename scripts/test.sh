@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every suite: the unit tests, the same under ASan+UBSan, a minute of
-# fuzzing of the menu reader, the end-to-end tests in a private X server, the Debian package and
-# the installation, and the Windows build's tests under Wine. The last line sums them up as
-# "N passed, N failed"; the exit status is non-zero when anything failed.
+# fuzzing of the menu reader, the end-to-end tests in a private X server, lumotool against hostile
+# media, the Debian package and the installation, and the Windows build's tests under Wine. The
+# last line sums them up as "N passed, N failed"; the exit status is non-zero when anything failed.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -122,6 +122,19 @@ end_to_end() {
     fi
 }
 
+# lumotool's pack and make against hostile media and targets (tests/medium/, each test_*.sh):
+# devices, pipes, faults injected by strace, another user's rights. Needs build/.
+medium_tests() {
+    local log="$scratch/medium.log" summary
+    bash tests/medium/run.sh build 2>&1 | tee "$log" || true
+    summary=$(tail -n 1 "$log")
+    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "hostile media"
+    else
+        tally 0 1 "hostile media (no summary)"
+    fi
+}
+
 # The Debian package built into build/, then installed, checked and removed again; the same
 # checks on `cmake --install` into a temporary prefix.
 package_tests() {
@@ -157,6 +170,7 @@ unit_tests
 sanitized_tests
 fuzzing
 end_to_end
+medium_tests
 package_tests
 windows_tests
 

@@ -10,7 +10,4 @@ namespace lumora {
 // pack: mediumverbs.h.
 int RunLumotool(const QStringList &arguments);
 
-// The usage lines lumotool prints on a usage error and for --help.
-const char *LumotoolUsage();
-
 } // namespace lumora

@@ -1,5 +1,6 @@
 #include "platform/programinformation.h"
 #include "tools/lumotool.h"
+#include "tools/usage.h"
 
 #include <QApplication>
 

@@ -6,7 +6,6 @@
 #include "view/coreconvert.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace lumora {
 
@@ -50,36 +49,6 @@ Inspection InspectMenu(const InspectionOptions &options)
     result.message = window.first;
     result.background = folder.picture();
     return result;
-}
-
-std::optional<ToolArguments> ParseToolArguments(const QStringList &arguments)
-{
-    ToolArguments parsed;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (a == QLatin1String("--twipp") && hasValue) {
-            bool ok = false;
-            parsed.inspection.twipp = arguments[++i].toInt(&ok);
-            if (!ok || parsed.inspection.twipp < 1 || parsed.inspection.twipp > 1440)
-                return std::nullopt;
-        } else if (a == QLatin1String("--screen") && hasValue) {
-            const auto match =
-                QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(arguments[++i]);
-            if (!match.hasMatch())
-                return std::nullopt;
-            parsed.inspection.screenPixels = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-        } else if (a == QLatin1String("-o") && hasValue) {
-            parsed.output = arguments[++i];
-        } else if (a.startsWith(QLatin1Char('-')) || !parsed.inspection.menuPath.isEmpty()) {
-            return std::nullopt;
-        } else {
-            parsed.inspection.menuPath = a;
-        }
-    }
-    if (parsed.inspection.menuPath.isEmpty())
-        return std::nullopt;
-    return parsed;
 }
 
 } // namespace lumora

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 namespace lumora {
@@ -26,12 +26,5 @@ struct Inspection {
 };
 
 Inspection InspectMenu(const InspectionOptions &options);
-
-// Parses "MENU [--twipp N] [--screen WxH] [-o FILE]"; nullopt on a usage error.
-struct ToolArguments {
-    InspectionOptions inspection;
-    QString output;
-};
-std::optional<ToolArguments> ParseToolArguments(const QStringList &arguments);
 
 } // namespace lumora

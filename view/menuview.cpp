@@ -206,12 +206,17 @@ bool MenuView::filterButtonEvent(int index, QEvent *event)
         emit buttonPressed(index);
         break;
     case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isHeldEnter(key))
+            return true;
         // Tab moves the focus: it is the keyboard's way onto a button, not a press on one.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             emit buttonPressed(index);
         break;
     }
+    case QEvent::KeyRelease:
+        isHeldEnter(static_cast<QKeyEvent *>(event));
+        break;
     case QEvent::FocusIn:
         emit buttonFocused(index, static_cast<QFocusEvent *>(event)->reason());
         break;
@@ -219,6 +224,22 @@ bool MenuView::filterButtonEvent(int index, QEvent *event)
         break;
     }
     return false;
+}
+
+// Enter held down clicks once. The keyboard repeats a held key as a release and a press of the same
+// moment; Qt marks the press as a repeat only when both have arrived by the time it reads the
+// release, which a busy window (one that has just loaded a menu or played a sound) often misses.
+// The moment tells what the mark may not.
+bool MenuView::isHeldEnter(const QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (event->type() == QEvent::KeyRelease) {
+        if (!event->isAutoRepeat())
+            m_enterReleasedAt = event->timestamp();
+        return false;
+    }
+    return event->isAutoRepeat() || (m_enterReleasedAt != 0 && event->timestamp() == m_enterReleasedAt);
 }
 
 void MenuView::mouseMoveEvent(QMouseEvent *event)

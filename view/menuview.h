@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -71,6 +72,7 @@ class MenuView : public QWidget {
     int toPixels(int twips) const;
     bool filterButtonEvent(int index, QEvent *event);
     bool filterTextAreaEvent(QEvent *event);
+    bool isHeldEnter(const QKeyEvent *event);
     bool inHiddenTextArea(QPoint pos) const;
     void paintMinExitOverhang(QPainter &painter);
 
@@ -81,6 +83,7 @@ class MenuView : public QWidget {
     QString m_text;
     bool m_textAreaPlaced = false;
     MinExitWidget *m_minExit = nullptr;
+    quint64 m_enterReleasedAt = 0; // the window system's time of the last release of Enter
 };
 
 } // namespace lumora

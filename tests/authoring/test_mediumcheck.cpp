@@ -53,6 +53,17 @@ MenuDefinition &Sub(FixtureMedium &m)
     return m.menus[QStringLiteral("lumo_02.ini")];
 }
 
+// Counts how often each folder's names are read.
+class CountingNames : public FolderNames {
+  public:
+    QStringList of(const QString &folder) const override
+    {
+        ++counts[folder];
+        return FolderNames::of(folder);
+    }
+    mutable QMap<QString, int> counts;
+};
+
 } // namespace
 
 class MediumCheckTest : public QObject {
@@ -404,6 +415,39 @@ class MediumCheckTest : public QObject {
                                         : QStringList{"warning autorun-missing autorun.inf:2"};
         QCOMPARE(Described(report, demo), allowed);
         QCOMPARE(report.menus, QStringList({"lumorun.ini", "lumo_02.ini", "SH.INI"}));
+    }
+
+    // Menus share their folders and their background: however many buttons look a name up in
+    // another letter case, each folder is read once for the whole check.
+    void eachFolderIsListedOncePerCheck()
+    {
+        FixtureMedium medium = CleanFixtureMedium();
+        Sub(medium).buttons.push_back(Button(u"&On", u"LUMO_03.INI"));
+        for (int i = 3; i <= 6; ++i) {
+            MenuDefinition &menu = medium.menus[QStringLiteral("lumo_0%1.ini").arg(i)];
+            menu = Sub(medium);
+            menu.bitmap = u"BACK.BMP";
+            const QString next = i < 6 ? QStringLiteral("LUMO_0%1.INI").arg(i + 1) : QString();
+            menu.buttons = {Button(u"&Back", u"lumorun.ini"), Button(u"&Read me", u"\\DOCS\\README.TXT"),
+                            Button(u"&Setup", u"%SETUP.TXT"), Button(u"S&tart", u"Start.wav"),
+                            MenuButton{u"&On", next.toStdU16String(), 0, u"", u""}};
+        }
+        QTemporaryDir dir;
+        QVERIFY(WriteFixtureMedium(medium, dir.path()));
+        const std::optional<MediumPlace> place = LocateMedium(dir.path());
+        QVERIFY(place);
+        CountingNames names;
+        const MediumReport counted = CheckMedium(*place, names);
+        QCOMPARE(names.counts.keys(), QStringList({place->root, place->root + "/docs", place->programDir}));
+        for (auto it = names.counts.begin(); it != names.counts.end(); ++it)
+            QVERIFY2(it.value() == 1,
+                     qPrintable(QStringLiteral("%1 read %2 times").arg(it.key()).arg(it.value())));
+        // Nothing is found otherwise than when each lookup lists its folder.
+        QCOMPARE(counted.menus.size(), 6);
+        QCOMPARE(Described(counted, dir.path()), Described(CheckMedium(*place), dir.path()));
+        const QStringList described = Described(counted, dir.path());
+        QVERIFY(described.contains("warning case-mismatch menu/lumo_06.ini:3"));
+        QVERIFY(described.contains("warning case-mismatch menu/lumo_06.ini:32"));
     }
 
     void theSavedMenuAloneIsChecked()

@@ -24,7 +24,8 @@ e2e_bitmap "$PROGRAM_DIR/back.bmp" 200x100 "40,90,160"
 printf '%s\r\n' "Lumora Programmer Menu Definition File. Version: 4.0.0" "Killed Save" back.bmp 0 5 100 25 8 8 \
     0 150 4 "" 9 False False False 0 0 0 10 40 190 90 0 "Only" "" 0 "" "" "" >"$MENU"
 cp "$MENU" "$WORK/old.ini"
-echo "keep" >"$PROGRAM_DIR/lumo_02.ini.lumora-save-Ab12Cd" # another menu's: never touched
+OTHER=".lumora-00000000-Ab12Cd" # of another file's name: never touched
+echo "keep" >"$PROGRAM_DIR/$OTHER"
 mkdir -p "$XDG_CONFIG_HOME/lumopad"
 echo "used" >"$XDG_CONFIG_HOME/lumopad/INIProg.ini"
 
@@ -35,7 +36,7 @@ window_shown() {
     [[ -n "$(visible_window "$1")" ]]
 }
 strays() {
-    find "$PROGRAM_DIR" -maxdepth 1 -name 'lumorun.ini.lumora-save-??????' | wc -l
+    find "$PROGRAM_DIR" -maxdepth 1 -name '.lumora-????????-??????' ! -name "$OTHER" | wc -l
 }
 
 # The editor does not write anything out to the disk but its saves: the first fsync is Save's.
@@ -59,7 +60,7 @@ EDITOR_PID=$!
 trap 'kill "$TRACED" "$EDITOR_PID" 2>/dev/null || true' EXIT
 check "the editor starts again" wait_until 100 window_shown "$TITLE"
 expect_eq "its start removed the stray" "$(strays)" 0
-check "and left another menu's file alone" grep -qx keep "$PROGRAM_DIR/lumo_02.ini.lumora-save-Ab12Cd"
+check "and left another menu's file alone" grep -qx keep "$PROGRAM_DIR/$OTHER"
 check "and the menu as it was" cmp -s "$MENU" "$WORK/old.ini"
 kill "$EDITOR_PID" 2>/dev/null || true
 wait "$EDITOR_PID" 2>/dev/null || true

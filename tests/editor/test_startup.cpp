@@ -6,6 +6,7 @@
 #include "editor/document/editorsave.h"
 #include "editor/previewwindow.h"
 #include "editor/settingswindow.h"
+#include "platform/atomicfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,13 +216,13 @@ void StartupTest::startRemovesWhatACutSaveOfItsMenuLeft()
     f.markUsed();
     f.write(QStringLiteral("lumo_02.ini"), MenuLines().bytes());
     const QStringList kept = {QStringLiteral("lumo_02.ini"), QStringLiteral("lumo_02.ini.Ab12Cd"),
-                              QStringLiteral("lumorun.ini.lumora-save-Ab12Cd")};
+                              TemporaryStem(QStringLiteral("lumorun.ini")) + QStringLiteral("Ab12Cd")};
     for (const QString &name : kept.mid(1))
         f.write(name, "kept");
-    f.write(QStringLiteral("lumo_02.ini.lumora-save-Xy34Zw"), MenuLines().bytes());
+    f.write(TemporaryStem(QStringLiteral("lumo_02.ini")) + QStringLiteral("Xy34Zw"), MenuLines().bytes());
     auto editor = f.start(QStringLiteral("lumo_02.ini"));
     QVERIFY(editor);
-    QStringList files = QDir(f.programDir()).entryList(QDir::Files);
+    QStringList files = QDir(f.programDir()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QStringList expected = kept;
     expected.sort();

@@ -233,7 +233,7 @@ void TestFileActions::saveWithDefaultWritesLumorun()
     QVERIFY(!m_document->dirty());
     QVERIFY(FileBytes(path("lumorun.ini"))
                 .startsWith("Lumora Programmer Menu Definition File. Version: 4.0.0\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"lumorun.ini"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lumorun.ini"});
 }
 
 void TestFileActions::saveReplacesTheFileOfAnyLetterCase()
@@ -244,7 +244,7 @@ void TestFileActions::saveReplacesTheFileOfAnyLetterCase()
     EditorFileActions actions(*m_document, m_services, nullptr);
     actions.save();
     QVERIFY(SavedWithoutBackground(m_messages.texts()));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"LUMORUN.INI"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"LUMORUN.INI"});
     QVERIFY(FileBytes(path("LUMORUN.INI")).startsWith("Lumora Programmer"));
 }
 
@@ -349,7 +349,7 @@ void TestFileActions::saveUnderANameOutsideTheCodePageOpensAgain()
     actions.save();
     QVERIFY(SavedWithoutBackground(m_messages.texts()));
     // The name goes through the code page as a button's command naming it does.
-    const QStringList written = QDir(m_dir->path()).entryList(QDir::Files);
+    const QStringList written = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(written, QStringList{"lumo_?.ini"});
     QCOMPARE(m_document->fileName(), u"lumo_?.ini");
 

@@ -193,12 +193,12 @@ void TestEditorSave::saveWritesTheNamedFileAndClearsDirty()
     QCOMPARE(outcome.message, std::u16string(MenuSavedMessage));
     QVERIFY(!doc.dirty());
     // The file of that name in another letter case is the one replaced.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"LUMORUN.INI"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"LUMORUN.INI"});
     QCOMPARE(FileBytes(dir.filePath("LUMORUN.INI")), Bytes(doc));
 
     doc.setUseDefault(false);
     QVERIFY(SaveEditorMenu(doc, dir.path()).saved);
-    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QCOMPARE(files, (QStringList{"LUMORUN.INI", "lumo_05.ini"}));
 }

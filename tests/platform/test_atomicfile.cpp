@@ -109,6 +109,9 @@ class TestAtomicFile : public QObject {
     void aFullDiskKeepsTheOldFile();
     void temporaryNames_data();
     void temporaryNames();
+    void aNameAsLongAsTheFileSystemAllowsIsReplaced();
+    void aTargetThatIsNoFileIsRefused_data();
+    void aTargetThatIsNoFileIsRefused();
     void aKillAtEachStepLeavesOldOrNewAndTheNextSaveClearsTheStray_data();
     void aKillAtEachStepLeavesOldOrNewAndTheNextSaveClearsTheStray();
     void aKillAtAnUnknownMomentLeavesAWholeFile();
@@ -212,17 +215,20 @@ void TestAtomicFile::aFullDiskKeepsTheOldFile()
 
 void TestAtomicFile::temporaryNames_data()
 {
+    const QString ours = TemporaryStem(QStringLiteral("lumorun.ini"));
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("ours");
-    QTest::newRow("ours") << "lumorun.ini.lumora-save-Ab12Cd" << true;
-    QTest::newRow("another file's") << "lumo_02.ini.lumora-save-Ab12Cd" << false;
-    QTest::newRow("the name in another case") << "LUMORUN.INI.lumora-save-Ab12Cd" << false;
-    QTest::newRow("five characters") << "lumorun.ini.lumora-save-Ab12C" << false;
-    QTest::newRow("seven characters") << "lumorun.ini.lumora-save-Ab12Cde" << false;
-    QTest::newRow("not a letter or digit") << "lumorun.ini.lumora-save-Ab12C-" << false;
-    QTest::newRow("more after it") << "lumorun.ini.lumora-save-Ab12Cd.ini" << false;
+    QTest::newRow("ours") << ours + "Ab12Cd" << true;
+    QTest::newRow("another file's") << TemporaryStem(QStringLiteral("lumo_02.ini")) + "Ab12Cd" << false;
+    QTest::newRow("the name in another case")
+        << TemporaryStem(QStringLiteral("LUMORUN.INI")) + "Ab12Cd" << false;
+    QTest::newRow("five characters") << ours + "Ab12C" << false;
+    QTest::newRow("seven characters") << ours + "Ab12Cde" << false;
+    QTest::newRow("not a letter or digit") << ours + "Ab12C-" << false;
+    QTest::newRow("more after it") << ours + "Ab12Cd.ini" << false;
     QTest::newRow("the file itself") << "lumorun.ini" << false;
     QTest::newRow("Qt's own temporary name") << "lumorun.ini.Ab12Cd" << false;
+    QTest::newRow("the older form") << "lumorun.ini.lumora-save-Ab12Cd" << false;
 }
 
 void TestAtomicFile::temporaryNames()
@@ -230,6 +236,49 @@ void TestAtomicFile::temporaryNames()
     QFETCH(QString, entry);
     QFETCH(bool, ours);
     QCOMPARE(IsTemporaryOf(QStringLiteral("lumorun.ini"), entry), ours);
+}
+
+// The temporary name is as long for every file: a name of 255 bytes leaves room for it.
+void TestAtomicFile::aNameAsLongAsTheFileSystemAllowsIsReplaced()
+{
+    QTemporaryDir dir;
+    QCOMPARE(TemporaryStem(QStringLiteral("a")).size(), TemporaryStem(QString(255, u'b')).size());
+    const QString path = dir.filePath(QString(251, u'n') + QStringLiteral(".ini"));
+    const WriteResult made = WriteFileAtomically(path, QByteArray("first"));
+    QVERIFY2(made.ok, qPrintable(made.error));
+    QVERIFY(WriteFileAtomically(path, QByteArray("second")).ok);
+    QCOMPARE(FileBytes(path), QByteArray("second"));
+    QCOMPARE(Entries(dir.path()), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestAtomicFile::aTargetThatIsNoFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a link to a pipe") << "link";
+    QTest::newRow("a folder") << "folder";
+}
+
+// Nothing is renamed over a pipe, a device or a folder: the name keeps what it was.
+void TestAtomicFile::aTargetThatIsNoFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
+    const QString path = dir.filePath(QStringLiteral("lumorun.ini"));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(pipe, path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lumorun.ini")));
+    const QString target = kind == QLatin1String("pipe") ? pipe : path;
+    const QStringList before = Entries(dir.path());
+    QCOMPARE(KindOfWriteTarget(target),
+             kind == QLatin1String("folder") ? WriteTarget::Folder : WriteTarget::NotAFile);
+    const WriteResult result = WriteFileAtomically(target, QByteArray("menu"));
+    QVERIFY(!result.ok);
+    QCOMPARE(Entries(dir.path()), before);
+    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
 }
 
 void TestAtomicFile::aKillAtEachStepLeavesOldOrNewAndTheNextSaveClearsTheStray_data()
@@ -251,12 +300,12 @@ void TestAtomicFile::aKillAtEachStepLeavesOldOrNewAndTheNextSaveClearsTheStray()
     WriteFile(path, "old menu");
     // Names that look alike but are not leftovers of this file: none may be touched.
     // A folder of the temporaries' pattern is not a leftover either.
-    const QStringList others = {QStringLiteral("lumo_02.ini.lumora-save-Ab12Cd"),
-                                QStringLiteral("lumorun.ini.lumora-save-12345"),
-                                QStringLiteral("lumorun.ini.bak")};
+    const QString ours = TemporaryStem(QStringLiteral("lumorun.ini"));
+    const QStringList others = {TemporaryStem(QStringLiteral("lumo_02.ini")) + QStringLiteral("Ab12Cd"),
+                                ours + QStringLiteral("12345"), QStringLiteral("lumorun.ini.bak")};
     for (const QString &other : others)
         WriteFile(dir.filePath(other), "keep");
-    const QString folder = QStringLiteral("lumorun.ini.lumora-save-fold3r");
+    const QString folder = ours + QStringLiteral("fold3r");
     QVERIFY(QDir(dir.path()).mkdir(folder));
 
     QProcess child;

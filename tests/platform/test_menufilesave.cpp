@@ -88,7 +88,8 @@ void TestMenuFileSave::saveReplacesTheFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), Fixture(QStringLiteral("wizard.ini")));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lumorun.ini")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("lumorun.ini")});
 }
 
 void TestMenuFileSave::saveFailureKeepsTheOldFile_data()
@@ -128,7 +129,8 @@ void TestMenuFileSave::saveFailureKeepsTheOldFile()
     QFile file(existing);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lumorun.ini")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("lumorun.ini")});
 }
 
 QTEST_GUILESS_MAIN(TestMenuFileSave)

@@ -224,7 +224,7 @@ void TestEditorCommands::resaveWritesWhatSaveWould()
     QByteArray expected = FileBytes(Fixture("everything.ini"));
     expected.replace("\r\n8.466667\r\n", "\r\n8\r\n");
     QCOMPARE(FileBytes(out), expected);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.ini"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.ini"});
 
     // Resaved again, it stays as it is.
     const QString again = dir.filePath("again.ini");
@@ -332,13 +332,13 @@ void TestEditorCommands::resaveKilledAtEachStep()
     QByteArray expected = FileBytes(Fixture("everything.ini"));
     expected.replace("\r\n8.466667\r\n", "\r\n8\r\n");
     QCOMPARE(FileBytes(out), replaced ? expected : QByteArray("old menu"));
-    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files.size(), replaced ? 1 : 2);
     QVERIFY(files.contains("lumorun.ini"));
 
     QCOMPARE(Lumotool({"resave", "--as", "editor", Fixture("everything.ini"), "-o", out}).exitCode, 0);
     QCOMPARE(FileBytes(out), expected);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"lumorun.ini"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lumorun.ini"});
 }
 
 // A menu as an author would set it up in the editor (written here in the editor's own words),

@@ -231,7 +231,8 @@ class TestMake : public QObject {
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(QString::fromUtf8(run.err).contains(named), run.err.constData());
         QVERIFY(run.out.isEmpty());
-        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void badArgumentsAreUsageErrors()
@@ -306,7 +307,8 @@ class TestMake : public QObject {
         const QJsonObject printed = QJsonDocument::fromJson(run.out).object();
         QVERIFY(printed["messages"][0].toString().contains(message));
         QCOMPARE(printed["copied"], QJsonValue(false));
-        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         QVERIFY(!QFile::exists(path("lumorun.ini")));
     }
 
@@ -334,7 +336,7 @@ class TestMake : public QObject {
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(process.readAllStandardError().contains("could not be copied"));
         QCOMPARE(ReadAll(path("program/back.bmp")), QByteArray("the older bitmap"));
-        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(path("program")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"back.bmp"});
     }
 

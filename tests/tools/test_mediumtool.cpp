@@ -1,6 +1,7 @@
 // lumotool check and pack as authors use them: the real executable, its output and exit codes,
 // and images read back by programs we did not write (xorriso, isoinfo).
 #include "medium/packplan.h"
+#include "platform/atomicfile.h"
 #include "tests/authoring/support_fixturemedium.h"
 
 #include <QDir>
@@ -364,7 +365,7 @@ class MediumToolTest : public QObject {
         // At most the killed write's temporary file is left, and the next pack of that image
         // removes it.
         const QStringList left = QDir(out).entryList(QDir::Files | QDir::Hidden);
-        QVERIFY2(left.size() <= 1 && (left.isEmpty() || left[0].startsWith("big.iso.lumora-save-")),
+        QVERIFY2(left.size() <= 1 && (left.isEmpty() || left[0].startsWith(TemporaryStem("big.iso"))),
                  qPrintable(left.join(", ")));
         QVERIFY(QFile::remove(root + "/docs/big.bin"));
         QCOMPARE(Tool({"pack", root, "-o", out + "/big.iso"}).exitCode, 0);

@@ -97,6 +97,7 @@ void TestFrame::startUp()
 {
     WizardFixture f({"back.bmp"});
     QVERIFY(!f.window().machine().dirty());
+    QCOMPARE(f.window().focusWidget(), f.window().findChild<QWidget *>("Command1_1"));
     // Start-up builds the stage it shows and no other; a stage is built when first shown, with
     // its start values.
     const QStringList laterControls{"Text1", "Option1_0", "Text2",  "Text3",    "Text4",

@@ -54,7 +54,7 @@ class TestWizardFinish : public QObject {
         QCOMPARE(f.messages.texts(), QStringList{"Background Image Not Found."});
         QCOMPARE(f.window().machine().stageAt(), 1);
         QCOMPARE(f.window().machine().buttNo(), 0);
-        QVERIFY(QDir(f.programDirectory()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(f.programDirectory()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         f.nextTimes(3);
         QCOMPARE(f.window().panel(4)->title(), QStringLiteral("Button 0 - Caption"));
         f.nextTimes(5);

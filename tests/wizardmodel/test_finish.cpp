@@ -403,10 +403,10 @@ class TestFinish : public QObject {
         const FinishOutcome outcome = WriteWizardMenu(answers, path("program"));
         QCOMPARE(int(outcome.result), result);
         QCOMPARE(Texts(outcome.messages), QStringList{message});
-        QCOMPARE(QDir(path("program")).entryList(QDir::Files | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(path("program")).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("lumorun.ini")});
         QCOMPARE(ReadAll(path("program/lumorun.ini")), QByteArray("older menu"));
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // What the player would show otherwise than Finish says: refused before anything is written.
