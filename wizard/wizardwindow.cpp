@@ -98,7 +98,9 @@ void WizardWindow::buildFrame()
     m_place.place(banner, 0, 0, BannerWidth, BannerHeight);
 
     for (int i = 0; i < StageCount; ++i) {
-        auto *panel = new QGroupBox(PanelCaption(i, 1), this);
+        // Captioned when the stages are shown: a caption measured here would load the fonts
+        // before the window is on its way to the screen.
+        auto *panel = new QGroupBox(this);
         panel->setObjectName(QStringLiteral("StageF%1").arg(i));
         m_place.place(panel, PanelLeft, PanelTop, PanelWidth, PanelHeight);
         panel->hide();
@@ -117,9 +119,6 @@ void WizardWindow::buildFrame()
     connect(m_buttonStages, &ButtonStages::addAnotherChanged, this,
             [this](bool ticked) { m_machine.setAddAnother(ticked); });
     buildLaterStages();
-    // The welcome stage, always shown first, is built now: its controls come before the frame's
-    // buttons in the focus order, as every later stage's do once the order wraps around.
-    panel(0);
 
     EtchedLine(this, m_place, QStringLiteral("Line1"), LineLeft, LineTop, LineRight - LineLeft);
     m_back = new QPushButton(QStringLiteral("< &Back"), this);
@@ -216,7 +215,7 @@ void WizardWindow::start()
     m_machine.start();
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
-    // The welcome stage's root line comes first in the focus chain; Enter at start means Next.
+    // Enter at start means Next, whichever control comes first in the focus chain.
     m_next->setFocus();
 }
 
