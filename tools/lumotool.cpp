@@ -53,7 +53,8 @@ int Render(const Inspection &inspection, const QString &output)
                                  (inspection.message ? inspection.message->text : QString()));
     }
     const Inspection &i = inspection;
-    if (const QString error = WritePng(RenderMenu(i.loader.menu(), i.background, i.loader.twipp()), output);
+    if (const QString error =
+            WritePng(RenderMenu(i.loader.menu(), i.background, i.sharpBackground, i.loader.twipp()), output);
         !error.isEmpty())
         return Fail(Refused, QStringLiteral("cannot write %1: %2").arg(output, error));
     return Done;
@@ -108,6 +109,7 @@ std::optional<ToolArguments> ParseMenuArguments(Verb verb, const QStringList &wo
     VerbCommandLine line({ValueOption(QStringLiteral("as"), QStringLiteral("editor")),
                           ValueOption(QStringLiteral("twipp"), QStringLiteral("N")),
                           ValueOption(QStringLiteral("screen"), QStringLiteral("WxH")),
+                          ValueOption(QStringLiteral("scale"), QStringLiteral("S")),
                           ValueOption(QStringLiteral("o"), QStringLiteral("FILE"))});
     if (!line.parse(words) || line.operands().size() != 1 || line.operands().first().isEmpty())
         return std::nullopt;
@@ -128,6 +130,10 @@ std::optional<ToolArguments> ParseMenuArguments(Verb verb, const QStringList &wo
             return std::nullopt;
         parsed.inspection.screenPixels = QSize(match.captured(1).toInt(), match.captured(2).toInt());
     }
+    // The scale was taken before the application started (main.cpp): only checked here.
+    const QStringList scales = line.values(QStringLiteral("scale"));
+    if (!scales.isEmpty() && (verb != Verb::Render || ParseScale(scales.last()) <= 0))
+        return std::nullopt;
     const bool writes = verb == Verb::Render || verb == Verb::Resave;
     const bool known = parsed.asEditor ? verb == Verb::Dump || verb == Verb::Resave : verb != Verb::Resave;
     if (!known || writes == parsed.output.isEmpty())
@@ -149,6 +155,22 @@ int RunMenuVerb(Verb verb, const QStringList &words)
 }
 
 } // namespace
+
+double ParseScale(const QString &value)
+{
+    bool ok = false;
+    const double scale = value.toDouble(&ok);
+    return ok && scale >= 1 && scale <= 4 ? scale : 0;
+}
+
+std::optional<double> ScaleArgument(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--scale"));
+    if (at < 0)
+        return 1.0;
+    const double scale = ParseScale(arguments.value(at + 1));
+    return scale > 0 ? std::optional<double>(scale) : std::nullopt;
+}
 
 int RunLumotool(const QStringList &arguments)
 {

@@ -1,11 +1,14 @@
 #include "tools/menuinspection.h"
 
 #include "core/buttoncommand.h"
+#include "core/sharppicture.h"
 #include "platform/folderfiles.h"
 #include "player/directoryrefusal.h"
+#include "tools/lumotool.h"
 #include "view/coreconvert.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace lumora {
 
@@ -41,6 +44,7 @@ Inspection InspectMenu(const InspectionOptions &options)
         return result;
     }
     FolderFiles folder(location);
+    folder.wantSharpPictures(UsesSharpPicture(qGuiApp->devicePixelRatio()));
     FirstMessage window;
     // Start-up loads the menu twice: once to size the window, once to show it.
     const std::u16string name = ToCore(info.fileName());
@@ -48,6 +52,7 @@ Inspection InspectMenu(const InspectionOptions &options)
                    result.loader.load(name, false, false, folder, window) == LoadOutcome::Loaded;
     result.message = window.first;
     result.background = folder.picture();
+    result.sharpBackground = folder.sharpPicture();
     return result;
 }
 

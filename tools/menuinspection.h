@@ -23,6 +23,7 @@ struct Inspection {
     QImage background;              // of the menu loaded
     bool shown = false;             // the player would show the menu
     std::optional<Message> message; // the first message the player would show
+    QImage sharpBackground;         // the background's twin of twice the size, at a scale that shows it
 };
 
 Inspection InspectMenu(const InspectionOptions &options);

@@ -23,7 +23,7 @@ const std::vector<VerbUsage> Verbs{
     {Verb::Dump,
      "dump",
      {"dump MENU [--twipp N] [--screen WxH]", "dump --as editor MENU [--twipp N] [--screen WxH]"}},
-    {Verb::Render, "render", {"render MENU -o FILE.png [--twipp N] [--screen WxH]"}},
+    {Verb::Render, "render", {"render MENU -o FILE.png [--scale S] [--twipp N] [--screen WxH]"}},
     {Verb::Steps, "steps", {"steps MENU [--twipp N] [--screen WxH]"}},
     {Verb::Resave, "resave", {"resave --as editor MENU -o OUT [--twipp N]"}},
     {Verb::Make, "make", {"make ANSWERS.json --into PROGRAMDIR"}, false},
