@@ -6,6 +6,7 @@
 #include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
+#include "core/sharppicture.h"
 #include "platform/folderfiles.h"
 
 #include <QFileInfo>
@@ -124,6 +125,7 @@ class MenuChecker {
             m_found.problems.append(problem);
     }
     void checkBackground(const MenuDefinition &file, const PlayerMenu &menu);
+    void checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, Size background);
     void checkCommands(const MenuDefinition &file);
     void checkSubMenu(const MenuButton &button, int index);
     void checkShellTarget(const MenuButton &button, int index);
@@ -197,6 +199,28 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
             QStringLiteral("the background %1 is found only as %2")
                 .arg(Quoted(bitmap), Quoted(lookup.shownAs)));
     }
+    checkSharpTwin(bitmap, menu, *verdict.decoded);
+}
+
+// A sharp twin "back@2x.bmp" beside the background is drawn on screens scaled to 150 % or more,
+// but only when it is exactly twice the background's width and height.
+void MenuChecker::checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, Size background)
+{
+    const QString twin = Qt16(SharpPictureName(bitmap.toStdU16String()));
+    const TargetLookup lookup = LookUpTarget(m_location, Qt16(SharpPictureName(menu.newLogo)), m_files);
+    if (lookup.entry != EntryOnMedium::File)
+        return;
+    const std::optional<Size> size = m_files.background(lookup.native).decoded;
+    if (size && IsSharpPictureSize(background, *size))
+        return;
+    const QString found = size ? QStringLiteral("%1 x %2").arg(size->width).arg(size->height)
+                               : QStringLiteral("no picture the players decode");
+    add(Severity::Warning, "hidpi-size", BitmapLine,
+        QStringLiteral("the sharp background %1 is %2, not twice the %3 x %4 of %5: no player shows it")
+            .arg(Quoted(twin), found)
+            .arg(background.width)
+            .arg(background.height)
+            .arg(Quoted(bitmap)));
 }
 
 void MenuChecker::checkCommands(const MenuDefinition &file)
@@ -313,7 +337,7 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
         return;
     const Rect background{0, 0, menu.background.width * Twipp, menu.background.height * Twipp};
     const QString size = QStringLiteral("%1 x %2").arg(menu.background.width).arg(menu.background.height);
-    for (int i = 0; i < int(menu.buttons.size()); ++i) {
+    for (int i = 0; i < int(menu.definition.buttons.size()); ++i) {
         const Point target = menu.targets[size_t(i)];
         const Rect button{target.x, target.y, menu.buttonWide, menu.buttonHigh};
         if (!Within(button, background)) {
@@ -328,7 +352,8 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
             QStringLiteral("the text area at %1 lies %2 the %3 background")
                 .arg(Pixels(menu.textArea), Outside(menu.textArea, background), size));
     }
-    const Rect control{menu.mnx1 * Twipp, menu.mny1 * Twipp, MinExitWidth * Twipp, MinExitHeight * Twipp};
+    const Rect control{menu.definition.mnx1 * Twipp, menu.definition.mny1 * Twipp, MinExitWidth * Twipp,
+                       MinExitHeight * Twipp};
     if (!Within(control, background)) {
         add(Severity::Warning, "off-bitmap", MinExitLine,
             QStringLiteral("the minimise/exit control at %1 lies %2 the %3 background")

@@ -6,14 +6,14 @@
 
 namespace lumora {
 
-QImage RenderMenu(const PlayerMenu &menu, const QImage &background, int twipp)
+QImage RenderMenu(const PlayerMenu &menu, const QImage &background, const QImage &sharp, int twipp)
 {
     MenuView view;
     view.setTwipp(twipp);
-    PresentWindow(menu, background, view);
+    PresentWindow(menu, background, sharp, view);
     PresentButtonsAndText(menu, view);
     SetButtonsOnTargets(menu, view);
-    view.setTextAreaText(ToQt(menu.defText));
+    view.setTextAreaText(ToQt(menu.definition.defText));
     return view.grab().toImage();
 }
 

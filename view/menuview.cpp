@@ -1,5 +1,6 @@
 #include "view/menuview.h"
 
+#include "core/sharppicture.h"
 #include "view/menuaccessibility.h"
 #include "view/menubuttonwidget.h"
 #include "view/minexitwidget.h"
@@ -74,11 +75,17 @@ int MenuView::toPixels(int twips) const
     return qRound(double(twips) / std::max(1, m_twipp));
 }
 
-void MenuView::setBackground(const QImage &image)
+void MenuView::setBackground(const QImage &image, const QImage &sharp)
 {
     m_background = image;
+    m_sharpBackground = sharp;
     setFixedSize(image.size());
     update();
+}
+
+bool MenuView::showsSharpBackground() const
+{
+    return !m_sharpBackground.isNull() && UsesSharpPicture(devicePixelRatioF());
 }
 
 void MenuView::setButtonSizeTwips(int index, QSize size)
@@ -154,8 +161,12 @@ void MenuView::moveMinExitPixels(QPoint topLeft)
 void MenuView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // On a scaled screen the picture is stretched smoothly, or its sharp twin drawn in its place.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_background.isNull()) {
         painter.fillRect(rect(), Qt::black);
+    } else if (showsSharpBackground()) {
+        painter.drawImage(QRect(QPoint(0, 0), m_background.size()), m_sharpBackground);
     } else {
         painter.drawImage(0, 0, m_background);
     }

@@ -29,8 +29,11 @@ class MenuView : public QWidget {
     void setTwipp(int twipp) { m_twipp = twipp; }
     int twipp() const { return m_twipp; }
 
-    void setBackground(const QImage &image);
+    // The picture and, if any, its twin of twice the size, drawn instead at a scale of 1.5 or more.
+    void setBackground(const QImage &image, const QImage &sharp = QImage());
     QImage background() const { return m_background; }
+    QImage sharpBackground() const { return m_sharpBackground; }
+    bool showsSharpBackground() const;
 
     // The button of that index, made when it is first asked for; null outside the pool.
     QPushButton *button(int index);
@@ -78,6 +81,7 @@ class MenuView : public QWidget {
 
     int m_twipp = 15;
     QImage m_background;
+    QImage m_sharpBackground;
     std::array<QPushButton *, MaxButtons> m_buttons{};
     QLabel *m_textArea = nullptr;
     QString m_text;

@@ -158,6 +158,23 @@ class MediumCheckTest : public QObject {
             },
             {"warning off-bitmap menu/lumo_02.ini:11", "warning off-bitmap menu/lumo_02.ini:21",
              "warning off-bitmap menu/lumorun.ini:36"});
+        // The background is 200 x 150; its sharp twin must be 400 x 300 exactly.
+        const auto twin = [](const char *name, QByteArray bytes) {
+            return [name, bytes](FixtureMedium &m) { m.files[QLatin1String("menu/") + name] = bytes; };
+        };
+        row("hidpi-size: a twin of exactly twice the size is no problem",
+            twin("back@2x.bmp", BmpBytes(400, 300)), {});
+        row("hidpi-size: also in other letters", twin("BACK@2X.BMP", BmpBytes(400, 300)), {});
+        row("hidpi-size: a pixel too narrow", twin("back@2x.bmp", BmpBytes(399, 300)),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: one and a half times", twin("back@2x.bmp", BmpBytes(300, 225)),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: the same size", twin("back@2x.bmp", BmpBytes(200, 150)),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: no picture at all", twin("back@2x.bmp", "not a picture"),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: a twin of another background says nothing", twin("other@2x.bmp", BmpBytes(10, 10)),
+            {});
         row("too-many-buttons: a 21st record",
             [](FixtureMedium &m) {
                 Sub(m).buttonHigh = 5;
