@@ -128,7 +128,7 @@ Replaced ReplaceBoth(AtomicFile *copy, QIODevice &source, AtomicFile &menu, std:
     if (copy) {
         if (!copy->begin())
             return {false, copy->errorString()};
-        if (const WriteResult written = WriteStream(*copy, source); !written.ok)
+        if (const Outcome written = WriteStream(*copy, source); !written.ok)
             return {false, written.error};
     }
     if (!menu.begin() || !menu.write(bytes))
