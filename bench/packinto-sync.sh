@@ -92,36 +92,38 @@ timed() {
     awk -v wall=$(((end - start) / 1000000)) '{ printf "%d %d\n", wall, ($1 + $2) * 1000 }' "$scratch/cpu"
 }
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+# The median of the first or second column of a file of "WALL_MS CPU_MS" lines.
+median() {
+    awk -v c="$1" '{ print $c }' "$2" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+}
 
 verdict=0
 # One medium: ROUNDS of the three sides in turn, then the medians and the two ratios.
 bench_medium() {
     local what=$1 maker=$2 medium="$scratch/medium" into="$scratch/into"
-    local sides=(pack rsync cp_sync) round i side wall cpu
-    declare -A walls=() cpus=()
+    local sides=(pack rsync cp_sync) round i side wall cpu line
     echo "== $what: making the medium"
-    rm -rf "$medium"
+    rm -rf "$medium" "$scratch"/*.times
     "$maker" "$medium"
     sync
     echo "   $(du -sh "$medium" | cut -f1), $(find "$medium" -type f | wc -l) files, $(find "$medium" -type d | wc -l) folders"
     for ((round = 0; round < rounds; round++)); do
-        local line="round $((round + 1)) (load $(cut -d" " -f1-3 /proc/loadavg)):"
+        line="round $((round + 1)) (load $(cut -d" " -f1-3 /proc/loadavg)):"
         for ((i = 0; i < ${#sides[@]}; i++)); do
             side=${sides[(round + i) % ${#sides[@]}]}
-            timed "$side" "$medium" "$into" >"$scratch/times"
-            read -r wall cpu <"$scratch/times"
-            walls[$side]+="$wall " cpus[$side]+="$cpu "
+            timed "$side" "$medium" "$into" >>"$scratch/$side.times"
+            read -r wall cpu < <(tail -1 "$scratch/$side.times")
             line+=" $side $wall ms ($cpu ms CPU);"
         done
         echo "   $line"
     done
     rm -rf "$into"
-    local pack rsync cp_sync pack_cpu
-    # shellcheck disable=SC2086
-    pack=$(median ${walls[pack]}) rsync=$(median ${walls[rsync]}) cp_sync=$(median ${walls[cp_sync]})
-    pack_cpu=$(median ${cpus[pack]})
-    echo "   median of $rounds: pack --into $pack ms ($pack_cpu ms CPU), rsync -a --fsync $rsync ms, cp -a + sync $cp_sync ms"
+    local pack rsync cp_sync
+    pack=$(median 1 "$scratch/pack.times") rsync=$(median 1 "$scratch/rsync.times")
+    cp_sync=$(median 1 "$scratch/cp_sync.times")
+    echo "   median of $rounds: pack --into $pack ms ($(median 2 "$scratch/pack.times") ms CPU)," \
+        "rsync -a --fsync $rsync ms ($(median 2 "$scratch/rsync.times") ms CPU)," \
+        "cp -a + sync $cp_sync ms ($(median 2 "$scratch/cp_sync.times") ms CPU)"
     awk -v p="$pack" -v r="$rsync" -v c="$cp_sync" -v rt="$RSYNC_TARGET" -v ct="$CP_SYNC_TARGET" -v w="$what" 'BEGIN {
         a = p / r; b = p / c
         printf "   %s: pack/rsync %.3f (target %.3f): %s; pack/(cp+sync) %.3f (target %.3f): %s\n",
