@@ -53,10 +53,10 @@ QStringList SpelledComponents(const ProgramLocation &location, const QString &do
 
 } // namespace
 
-TargetLookup LookUpTarget(const ProgramLocation &location, const QString &dosPath)
+TargetLookup LookUpTarget(const ProgramLocation &location, const QString &dosPath, const FolderNames &names)
 {
     TargetLookup lookup;
-    lookup.native = location.nativePath(dosPath);
+    lookup.native = location.nativePath(dosPath, names);
     lookup.found = !lookup.native.isEmpty() && QFileInfo::exists(lookup.native);
     if (!lookup.found)
         return lookup;
@@ -66,7 +66,8 @@ TargetLookup LookUpTarget(const ProgramLocation &location, const QString &dosPat
     return lookup;
 }
 
-TargetVerdict JudgeCommandTarget(const ProgramLocation &location, const QString &command, const QString &file)
+TargetVerdict JudgeCommandTarget(const ProgramLocation &location, const QString &command, const QString &file,
+                                 const FolderNames &names)
 {
     TargetVerdict verdict;
     if (IsNetworkPath(command)) {
@@ -88,7 +89,7 @@ TargetVerdict JudgeCommandTarget(const ProgramLocation &location, const QString 
                              : QStringLiteral("a path on drive %1:").arg(drive);
         return verdict;
     }
-    verdict.lookup = LookUpTarget(location, file);
+    verdict.lookup = LookUpTarget(location, file, names);
     const EntryOnMedium entry = verdict.lookup.entry;
     if (entry == EntryOnMedium::File || entry == EntryOnMedium::Folder)
         return verdict;

@@ -17,7 +17,9 @@ struct TargetLookup {
     QString shownAs; // the path below the medium root as it is spelled on the disk
     bool caseDiffers = false;
 };
-TargetLookup LookUpTarget(const ProgramLocation &location, const QString &dosPath);
+// `names`: where the lookup reads the folders' names.
+TargetLookup LookUpTarget(const ProgramLocation &location, const QString &dosPath,
+                          const FolderNames &names = DiskFolderNames());
 
 enum class TargetKind {
     Address,   // a web address or another scheme: not a file of the medium
@@ -33,7 +35,7 @@ struct TargetVerdict {
 };
 
 // `command` as written in the menu, `file` as the player hands it to the shell.
-TargetVerdict JudgeCommandTarget(const ProgramLocation &location, const QString &command,
-                                 const QString &file);
+TargetVerdict JudgeCommandTarget(const ProgramLocation &location, const QString &command, const QString &file,
+                                 const FolderNames &names = DiskFolderNames());
 
 } // namespace lumora

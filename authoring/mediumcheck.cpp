@@ -2,6 +2,7 @@
 
 #include "authoring/autoruninf.h"
 #include "authoring/mediumentry.h"
+#include "authoring/mediumfiles.h"
 #include "authoring/mediumtree.h"
 #include "authoring/menucheck.h"
 #include "authoring/soundcheck.h"
@@ -37,14 +38,15 @@ struct MenuGraph {
     QSet<QString> shown;
 };
 
-void Walk(const MediumPlace &place, const QString &first, MediumReport &report, MenuGraph &graph)
+void Walk(const MediumPlace &place, const QString &first, MediumFiles &files, MediumReport &report,
+          MenuGraph &graph)
 {
     QStringList queue{first};
     QSet<QString> seen{first.toLower()};
     while (!queue.isEmpty()) {
         const QString name = queue.takeFirst();
         const QString key = name.toLower();
-        const MenuFindings found = CheckMenu(place, name, IsFirstMenu(name));
+        const MenuFindings found = CheckMenu(place, name, IsFirstMenu(name), files);
         graph.order.append(name);
         report.menus.append(name);
         report.problems.append(found.problems);
@@ -93,9 +95,9 @@ void CheckWaysOut(const MediumPlace &place, const MenuGraph &graph, MediumReport
 }
 
 // What lies at the root under the name autorun.inf, when it is not a file of the medium.
-QString AutorunInTheWay(const MediumPlace &place)
+QString AutorunInTheWay(const MediumPlace &place, const FolderNames &names)
 {
-    const QString found = FindCaseInsensitive(place.root, QStringLiteral("autorun.inf"));
+    const QString found = FindCaseInsensitive(place.root, QStringLiteral("autorun.inf"), names);
     if (found.isEmpty())
         return {};
     switch (JudgeEntry(place.root, found)) {
@@ -113,13 +115,13 @@ QString AutorunInTheWay(const MediumPlace &place)
     return {};
 }
 
-void CheckAutorun(const MediumPlace &place, MediumReport &report)
+void CheckAutorun(const MediumPlace &place, const FolderNames &names, MediumReport &report)
 {
     if (place.autorun.isEmpty()) {
-        if (const QString what = AutorunInTheWay(place); !what.isEmpty()) {
+        if (const QString what = AutorunInTheWay(place, names); !what.isEmpty()) {
             report.problems.append(Problem{
                 Severity::Error, QStringLiteral("autorun-not-file"),
-                place.shown(FindCaseInsensitive(place.root, QStringLiteral("autorun.inf"))), 0,
+                place.shown(FindCaseInsensitive(place.root, QStringLiteral("autorun.inf"), names)), 0,
                 QStringLiteral("autorun.inf is %1, not a file: Windows does not start the menu, and pack "
                                "cannot write one in its place (remove or rename it)")
                     .arg(what)});
@@ -144,13 +146,14 @@ void CheckAutorun(const MediumPlace &place, MediumReport &report)
     report.problems.append(Warning("autorun-missing", place.shown(place.autorun), inf.openLine, message));
 }
 
-void CheckUnreachable(const MediumPlace &place, MediumReport &report)
+void CheckUnreachable(const MediumPlace &place, const FolderNames &names, MediumReport &report)
 {
     QSet<QString> reached;
     for (const QString &name : report.menus)
         reached.insert(name.toLower());
-    const QStringList files = QDir(place.programDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &name : files) {
+    for (const QString &name : names.of(place.programDir)) {
+        if (!QFileInfo(place.programDir + u'/' + name).isFile())
+            continue;
         const bool subMenuName = name.startsWith(QLatin1String("lumo"), Qt::CaseInsensitive) &&
                                  name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
         if (subMenuName && !reached.contains(name.toLower())) {
@@ -162,11 +165,12 @@ void CheckUnreachable(const MediumPlace &place, MediumReport &report)
 
 } // namespace
 
-MediumReport CheckMedium(const MediumPlace &place)
+MediumReport CheckMedium(const MediumPlace &place, const FolderNames &disk)
 {
+    MediumFiles files(disk);
     MediumReport report;
     report.medium = place.named;
-    const QString first = FindCaseInsensitive(place.programDir, FirstMenu);
+    const QString first = FindCaseInsensitive(place.programDir, FirstMenu, files);
     MenuGraph graph;
     if (first.isEmpty() || !QFileInfo(first).isFile()) {
         report.problems.append(
@@ -175,19 +179,20 @@ MediumReport CheckMedium(const MediumPlace &place)
                     QStringLiteral("the first menu is missing: the player ends with \"%1\"")
                         .arg(QString::fromStdU16String(MissingMenuMessage().text))});
     } else {
-        Walk(place, QFileInfo(first).fileName(), report, graph);
+        Walk(place, QFileInfo(first).fileName(), files, report, graph);
         CheckWaysOut(place, graph, report);
     }
-    report.problems.append(CheckSounds(place));
-    CheckAutorun(place, report);
-    report.problems.append(CheckMediumTree(place));
-    CheckUnreachable(place, report);
+    report.problems.append(CheckSounds(place, files));
+    CheckAutorun(place, files, report);
+    report.problems.append(CheckMediumTree(place, files));
+    CheckUnreachable(place, files, report);
     return report;
 }
 
 QList<Problem> CheckSavedMenu(const QString &programDir, const QString &menuName)
 {
-    return CheckMenu(MediumOfProgramDirectory(programDir), menuName, IsFirstMenu(menuName)).problems;
+    MediumFiles files;
+    return CheckMenu(MediumOfProgramDirectory(programDir), menuName, IsFirstMenu(menuName), files).problems;
 }
 
 } // namespace lumora

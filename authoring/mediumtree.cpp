@@ -24,8 +24,8 @@ struct Stretch {
 
 class TreeChecker {
   public:
-    explicit TreeChecker(const MediumPlace &place)
-        : m_place(place), m_canonicalRoot(QFileInfo(place.root).canonicalFilePath())
+    TreeChecker(const MediumPlace &place, const FolderNames &names)
+        : m_place(place), m_names(names), m_canonicalRoot(QFileInfo(place.root).canonicalFilePath())
     {
     }
 
@@ -47,14 +47,17 @@ class TreeChecker {
     bool leadsBack(QList<Stretch> &path, const QString &folder, int &budget) const;
 
     const MediumPlace &m_place;
+    const FolderNames &m_names;
     QString m_canonicalRoot;
     QList<Problem> m_problems;
 };
 
 void TreeChecker::walk(const QString &folder)
 {
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QDir dir(folder);
+    QFileInfoList entries;
+    for (const QString &name : m_names.of(folder))
+        entries.append(QFileInfo(dir.filePath(name)));
     checkCaseTwins(entries);
     for (const QFileInfo &entry : entries) {
         checkName(entry);
@@ -178,9 +181,9 @@ bool TreeChecker::leadsBack(QList<Stretch> &path, const QString &folder, int &bu
 
 } // namespace
 
-QList<Problem> CheckMediumTree(const MediumPlace &place)
+QList<Problem> CheckMediumTree(const MediumPlace &place, const FolderNames &names)
 {
-    return TreeChecker(place).run();
+    return TreeChecker(place, names).run();
 }
 
 } // namespace lumora

@@ -11,6 +11,7 @@ constexpr int JolietNameLength = 64;
 // The problems of the medium's files and folders themselves, whatever the menus name: what
 // cannot be read, links that cannot be packed as what they name, and names that Windows cannot
 // hold or cannot use.
-QList<Problem> CheckMediumTree(const MediumPlace &place);
+// `names`: where the walk reads the folders' names.
+QList<Problem> CheckMediumTree(const MediumPlace &place, const FolderNames &names = DiskFolderNames());
 
 } // namespace lumora

@@ -1,16 +1,14 @@
 #include "authoring/menucheck.h"
 
 #include "authoring/commandtarget.h"
-#include "authoring/windowsbitmap.h"
 #include "core/buttoncommand.h"
 #include "core/menuloader.h"
 #include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
-#include "platform/backgroundimage.h"
+#include "core/sharppicture.h"
 #include "platform/folderfiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -60,6 +58,38 @@ bool Said(const CheckingReactions &reactions, const MessageText &message)
            reactions.messages.end();
 }
 
+// The program directory as the Linux player reads it, its files read and its backgrounds decoded
+// once for the whole check run.
+class CheckingFolder : public ProgramFolder {
+  public:
+    CheckingFolder(const ProgramLocation &location, MediumFiles &files)
+        : m_folder(location, files), m_files(files)
+    {
+    }
+
+    std::vector<std::u16string> list(const std::u16string &pattern) const override
+    {
+        return m_folder.list(pattern);
+    }
+    bool exists(const std::u16string &name) const override { return m_folder.exists(name); }
+    std::optional<std::string> read(const std::u16string &name) const override
+    {
+        if (!exists(name))
+            return std::nullopt;
+        return m_files.menuBytes(m_folder.pathOf(name), [&] { return m_folder.read(name); });
+    }
+    std::optional<Size> loadPicture(const std::u16string &name) override
+    {
+        if (!exists(name))
+            return std::nullopt;
+        return m_files.background(m_folder.pathOf(name)).decoded;
+    }
+
+  private:
+    FolderFiles m_folder;
+    MediumFiles &m_files;
+};
+
 bool HasTooManyButtons(const ProgramFolder &folder, const std::u16string &name)
 {
     const std::optional<std::string> bytes = folder.read(name);
@@ -79,8 +109,9 @@ QString ButtonName(const MenuButton &button, int index)
 
 class MenuChecker {
   public:
-    MenuChecker(const MediumPlace &place, const QString &name)
-        : m_place(place), m_location(place.location()), m_file(place.shown(place.programDir + u'/' + name))
+    MenuChecker(const MediumPlace &place, const QString &name, MediumFiles &files)
+        : m_place(place), m_location(place.location()), m_file(place.shown(place.programDir + u'/' + name)),
+          m_files(files)
     {
     }
 
@@ -94,6 +125,7 @@ class MenuChecker {
             m_found.problems.append(problem);
     }
     void checkBackground(const MenuDefinition &file, const PlayerMenu &menu);
+    void checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, Size background);
     void checkCommands(const MenuDefinition &file);
     void checkSubMenu(const MenuButton &button, int index);
     void checkShellTarget(const MenuButton &button, int index);
@@ -103,13 +135,14 @@ class MenuChecker {
     const MediumPlace &m_place;
     ProgramLocation m_location;
     QString m_file;
+    MediumFiles &m_files;
     MenuFindings m_found;
 };
 
 MenuFindings MenuChecker::run(const QString &name, bool first)
 {
     // The menus read and the backgrounds decoded as the Linux player reads and decodes them.
-    FolderFiles folder(m_location);
+    CheckingFolder folder(m_location, m_files);
     CheckingReactions reactions;
     MenuLoader loader(m_location.dosDirectory().toStdU16String(), Twipp, ScreenTwips);
     const LoadOutcome outcome = loader.load(name.toStdU16String(), first, false, folder, reactions);
@@ -141,31 +174,53 @@ MenuFindings MenuChecker::run(const QString &name, bool first)
 void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &menu)
 {
     const QString bitmap = Qt16(file.bitmap);
-    const TargetLookup lookup = LookUpTarget(m_location, Qt16(menu.newLogo));
+    const TargetLookup lookup = LookUpTarget(m_location, Qt16(menu.newLogo), m_files);
     if (lookup.entry != EntryOnMedium::File) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
             QStringLiteral("the background %1 is not in the program directory%2")
                 .arg(Quoted(bitmap), WhyNotOnMedium(lookup.entry)));
         return;
     }
-    const WindowsBitmapVerdict verdict = JudgeWindowsBitmapFile(lookup.native);
-    if (ReadBackgroundImage(lookup.native).isNull()) {
+    const BackgroundVerdict verdict = m_files.background(lookup.native);
+    if (!verdict.decoded) {
         add(Severity::Error, "missing-bitmap", BitmapLine,
             QStringLiteral("the background %1 cannot be decoded by %2")
-                .arg(Quoted(bitmap), verdict.readable ? QStringLiteral("the Linux player")
-                                                      : QStringLiteral("either player")));
+                .arg(Quoted(bitmap), verdict.windows.readable ? QStringLiteral("the Linux player")
+                                                              : QStringLiteral("either player")));
         return;
     }
-    if (!verdict.readable) {
+    if (!verdict.windows.readable) {
         add(Severity::Error, "bitmap-not-bmp", BitmapLine,
             QStringLiteral("the Windows player cannot show the background %1: %2 (save it as a BMP file)")
-                .arg(Quoted(bitmap), Qt16(verdict.reason)));
+                .arg(Quoted(bitmap), Qt16(verdict.windows.reason)));
     }
     if (lookup.caseDiffers) {
         add(Severity::Warning, "case-mismatch", BitmapLine,
             QStringLiteral("the background %1 is found only as %2")
                 .arg(Quoted(bitmap), Quoted(lookup.shownAs)));
     }
+    checkSharpTwin(bitmap, menu, *verdict.decoded);
+}
+
+// A sharp twin "back@2x.bmp" beside the background is drawn on screens scaled to 150 % or more,
+// but only when it is exactly twice the background's width and height.
+void MenuChecker::checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, Size background)
+{
+    const QString twin = Qt16(SharpPictureName(bitmap.toStdU16String()));
+    const TargetLookup lookup = LookUpTarget(m_location, Qt16(SharpPictureName(menu.newLogo)), m_files);
+    if (lookup.entry != EntryOnMedium::File)
+        return;
+    const std::optional<Size> size = m_files.background(lookup.native).decoded;
+    if (size && IsSharpPictureSize(background, *size))
+        return;
+    const QString found = size ? QStringLiteral("%1 x %2").arg(size->width).arg(size->height)
+                               : QStringLiteral("no picture the players decode");
+    add(Severity::Warning, "hidpi-size", BitmapLine,
+        QStringLiteral("the sharp background %1 is %2, not twice the %3 x %4 of %5: no player shows it")
+            .arg(Quoted(twin), found)
+            .arg(background.width)
+            .arg(background.height)
+            .arg(Quoted(bitmap)));
 }
 
 void MenuChecker::checkCommands(const MenuDefinition &file)
@@ -193,7 +248,7 @@ void MenuChecker::checkSubMenu(const MenuButton &button, int index)
 {
     const QString name = Qt16(button.command);
     const QString found =
-        IsPlainMenuName(button.command) ? FindCaseInsensitive(m_place.programDir, name) : QString();
+        IsPlainMenuName(button.command) ? FindCaseInsensitive(m_place.programDir, name, m_files) : QString();
     if (!IsMediumFile(m_place.root, found)) {
         add(Severity::Error, "missing-menu", CommandLine(index),
             QStringLiteral("%1 names the sub-menu %2, which is not in the program directory (the player "
@@ -215,7 +270,7 @@ void MenuChecker::checkShellTarget(const MenuButton &button, int index)
     const QString command = Qt16(button.command);
     const ClassifiedCommand classified =
         ClassifyCommand(button.command, m_location.dosDirectory().toStdU16String());
-    const TargetVerdict verdict = JudgeCommandTarget(m_location, command, Qt16(classified.file));
+    const TargetVerdict verdict = JudgeCommandTarget(m_location, command, Qt16(classified.file), m_files);
     const QString who = ButtonName(button, index);
     switch (verdict.kind) {
     case TargetKind::Address:
@@ -242,7 +297,7 @@ void MenuChecker::checkShellTarget(const MenuButton &button, int index)
     // after the type instead.
     const std::u16string fallback = FallbackMenuName(classified.file);
     if (QFileInfo(verdict.lookup.native).isFile() && IsPlainMenuName(fallback)) {
-        const QString found = FindCaseInsensitive(m_place.programDir, Qt16(fallback));
+        const QString found = FindCaseInsensitive(m_place.programDir, Qt16(fallback), m_files);
         if (!found.isEmpty() && QFileInfo(found).isFile())
             m_found.fallbacks.append(QFileInfo(found).fileName());
     }
@@ -336,9 +391,9 @@ void MenuChecker::checkShortcuts(const MenuDefinition &file)
 
 } // namespace
 
-MenuFindings CheckMenu(const MediumPlace &place, const QString &name, bool first)
+MenuFindings CheckMenu(const MediumPlace &place, const QString &name, bool first, MediumFiles &files)
 {
-    return MenuChecker(place, name).run(name, first);
+    return MenuChecker(place, name, files).run(name, first);
 }
 
 } // namespace lumora

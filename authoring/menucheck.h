@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/mediumfiles.h"
 #include "authoring/mediumplace.h"
 #include "authoring/mediumproblem.h"
 
@@ -17,6 +18,7 @@ struct MenuFindings {
 // Loads the menu `name` of the program directory as the player does (with its reader and loader)
 // and resolves every button command as the player would on the medium's drive.
 // `first`: the menu that start-up loads, for which a missing background ends the player.
-MenuFindings CheckMenu(const MediumPlace &place, const QString &name, bool first);
+// `files`: the medium as the check run reads it, shared by the menus of one run.
+MenuFindings CheckMenu(const MediumPlace &place, const QString &name, bool first, MediumFiles &files);
 
 } // namespace lumora

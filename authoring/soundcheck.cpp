@@ -68,11 +68,11 @@ QString WindowsVerdict(const QString &path)
 
 } // namespace
 
-QList<Problem> CheckSounds(const MediumPlace &place)
+QList<Problem> CheckSounds(const MediumPlace &place, const FolderNames &names)
 {
     QList<Problem> problems;
     for (const char *name : SoundNames) {
-        const QString path = FindCaseInsensitive(place.programDir, QLatin1String(name));
+        const QString path = FindCaseInsensitive(place.programDir, QLatin1String(name), names);
         if (path.isEmpty() || !QFileInfo(path).isFile())
             continue;
         for (const QString &verdict : {LinuxVerdict(path), WindowsVerdict(path)}) {

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lumora::bench {
@@ -131,23 +132,30 @@ struct Changes {
     std::vector<double> restMs; // after the paint, what the change left (the other window's repaint)
 };
 
-// One side of a comparison: the change number i, and the widget whose next paint shows it.
+// One side of a comparison: the change number i, the widget whose next paint shows it, and the
+// widget of another window that repaints for the same change (the settings window's scroll bar
+// that made it), whose paint is part of the change too.
 struct Subject {
     QWidget *painted;
     std::function<void(int)> change;
+    QWidget *alsoPainted = nullptr;
 };
 
-// Runs the change of `subject` and waits for its paint, timed; then lets every event it left
-// behind (another window's repaint, a queued event) run, untimed, so that nothing of one change
-// is paid inside the next one or inside the other side's.
-inline void TimeOneChange(const Subject &subject, PaintWatch &watch, int i, Changes *into)
+// Runs the change of `subject` and waits for its paints, timed; then lets every event it left
+// behind (a queued event) run, untimed, so that nothing of one change is paid inside the next one
+// or inside the other side's.
+inline void TimeOneChange(const Subject &subject, PaintWatch &watch, PaintWatch *alsoWatch, int i,
+                          Changes *into)
 {
     QElapsedTimer clock;
     clock.start();
     const double cpuStart = ProcessCpuMs();
     const int seen = watch.paints();
+    const int alsoSeen = alsoWatch ? alsoWatch->paints() : 0;
     subject.change(i);
     watch.waitForPaintAfter(seen);
+    if (alsoWatch)
+        alsoWatch->waitForPaintAfter(alsoSeen);
     const double wallMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = ProcessCpuMs() - cpuStart;
     clock.restart();
@@ -172,14 +180,21 @@ inline Comparison TimeInTurns(const Subject &bare, const Subject &editor, int co
 {
     PaintWatch bareWatch(bare.painted);
     PaintWatch editorWatch(editor.painted);
+    std::optional<PaintWatch> bareAlso, editorAlso;
+    if (bare.alsoPainted)
+        bareAlso.emplace(bare.alsoPainted);
+    if (editor.alsoPainted)
+        editorAlso.emplace(editor.alsoPainted);
     Comparison comparison;
     for (int i = 0; i < count + warmUp; ++i) {
         const bool measured = i >= warmUp;
         const auto bareTurn = [&] {
-            TimeOneChange(bare, bareWatch, i, measured ? &comparison.bare : nullptr);
+            TimeOneChange(bare, bareWatch, bareAlso ? &*bareAlso : nullptr, i,
+                          measured ? &comparison.bare : nullptr);
         };
         const auto editorTurn = [&] {
-            TimeOneChange(editor, editorWatch, i, measured ? &comparison.editor : nullptr);
+            TimeOneChange(editor, editorWatch, editorAlso ? &*editorAlso : nullptr, i,
+                          measured ? &comparison.editor : nullptr);
         };
         if (i % 2 == 0) {
             bareTurn();

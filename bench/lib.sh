@@ -23,7 +23,7 @@ measure() {
     sleep "${PAUSE:-0.3}"
 }
 
-# Runs each of the three start functions `runs` times, in an order that turns by one each round, so
+# Runs each of the start functions `runs` times, in an order that turns by one each round, so
 # no program always starts right after the same other one (the end of the one before, its process
 # and its window going away, still costs the machine something).
 rotated_runs() {
@@ -53,13 +53,14 @@ phases() {
 }
 
 # One line "WHAT (median of N): PROGRAM v, FLOOR v, ratio r (target t): ok"; fails over target.
+# The ratio is shown to three decimals and judged as shown, so what is read is what is judged.
 report() {
     local program=$1 what=$2 unit=$3 divisor=$4 player_value=$5 floor=$6 bare_value=$7 target=$8
     awk -v program="$program" -v what="$what" -v unit="$unit" -v d="$divisor" -v p="$player_value" \
         -v b="$bare_value" -v t="$target" -v n="$runs" -v floor="$floor" 'BEGIN {
-            ratio = p / b
+            ratio = sprintf("%.3f", p / b) + 0
             printf "%-11s (median of %d): %s %.1f %s, %s %.1f %s, ", what, n, program, p / d, unit, floor, b / d, unit
-            printf "ratio %.2f (target %.2f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
+            printf "ratio %.3f (target %.3f): %s\n", ratio, t, ratio <= t ? "ok" : "over target"
             exit ratio > t
         }'
 }

@@ -5,20 +5,26 @@
 # memory (the Wine process's peak resident set, which holds the program's working set), their
 # ratios against the targets, and the executable's size. As for the Linux player, the time is
 # judged against the bare window, the memory against the bare window that also plays the start
-# sound through PlaySoundW (the sound system's libraries are the same for both).
-#   startup-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS]
-# NATIVE_BUILD holds the demo medium (with lumorun.exe on it) and the probe bench_firstframe.
+# sound through PlaySoundW (the sound system's libraries are the same for both). With --busy,
+# stress-ng keeps four cores busy and Wine, the X server and the probe run on those cores.
+#   startup-win32.sh BUILDDIR [RUNS] [--busy]
+# BUILDDIR is a build with mingw-w64: it holds the demo medium with lumorun.exe on it, the floor
+# built beside the player (win32-player/bench/win32/bare_window.exe) and the probe
+# bench_firstframe. Everything the run writes (a copy of the medium, the Wine prefix) lies below
+# a scratch folder of its own, removed at the end.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_win32=$(cd "${1:?usage: startup-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS]}" && pwd)
-native=$(cd "${2:?usage: startup-win32.sh BUILD_WIN32 NATIVE_BUILD [RUNS]}" && pwd)
-runs=${3:-10}
-medium="$native/demo-medium"
-bitmap="$medium/lumorun/back.bmp"
-player="$build_win32/win32/lumorun.exe"
-bare="$build_win32/bench/win32/bare_window.exe"
+native=$(cd "${1:?usage: startup-win32.sh BUILDDIR [RUNS] [--busy]}" && pwd)
+runs=${2:-10}
+busy=${3:-}
+cores=${BENCH_CORES:-0-3}
+player="$native/demo-medium/lumorun/lumorun.exe"
+bare="$native/win32-player/bench/win32/bare_window.exe"
 probe="$native/bench/bench_firstframe"
+for built in "$player" "$bare" "$probe"; do
+    [[ -f $built ]] || { echo "startup-win32: $built is not built (is mingw-w64 installed?)" >&2; exit 2; }
+done
 
 TIME_TARGET=1.15
 MEMORY_TARGET=1.15
@@ -30,19 +36,25 @@ source "$repo/tests/e2e/env.sh"
 source "$repo/bench/lib.sh"
 trap 'wineserver -k 2>/dev/null || true; e2e_teardown' EXIT
 e2e_make_home
+if [[ $busy == --busy ]]; then
+    taskset -cp "$cores" $$ >/dev/null
+    stress-ng --cpu 4 --quiet >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+fi
+echo "load $(cut -d" " -f1-4 /proc/loadavg)"
 e2e_start_x
 e2e_start_sound
 
-export WINEPREFIX="$build_win32/bench-prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
+# A copy of the demo medium as drive D:, the floor beside the player: both start from the same
+# drive and folder, so Wine maps both executables and the bitmap the same way.
+medium="$E2E_SCRATCH/medium"
+cp -a "$native/demo-medium" "$medium"
+cp "$bare" "$medium/lumorun/bare_window.exe"
+bitmap="$medium/lumorun/back.bmp"
+export WINEPREFIX="$E2E_SCRATCH/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
 wineserver -w
 wineserver -p # one server for all runs, as a running Windows has one
-# The demo medium as drive D:, this build's player on it, and the floor beside it: both start from
-# the same drive and folder, so Wine maps both executables and the bitmap the same way.
-cp "$player" "$medium/lumorun/lumorun.exe"
-cp "$bare" "$medium/lumorun/bare_window.exe"
-trap 'rm -f "$medium/lumorun/bare_window.exe"; wineserver -k 2>/dev/null || true; e2e_teardown' EXIT
 ln -sfn "$medium" "$WINEPREFIX/dosdevices/d:"
 # A first start fills Wine's caches for both programs alike.
 timeout 10 wine 'D:\lumorun\bare_window.exe' 'D:\lumorun\back.bmp' >/dev/null 2>&1 || true
@@ -81,4 +93,5 @@ size_kb=$(($(stat -c %s "$player") / 1024))
 echo "executable : lumorun.exe $size_kb KB stripped (target $SIZE_TARGET_KB KB):" \
     "$([[ $size_kb -le $SIZE_TARGET_KB ]] && echo ok || echo over target);" \
     "bare window $(($(stat -c %s "$bare") / 1024)) KB"
+echo "load $(cut -d" " -f1-4 /proc/loadavg)"
 exit $verdict

@@ -16,6 +16,13 @@ PlayerSession::PlayerSession(PlayerPort &port, ProgramFolder &folder, std::u16st
 
 bool PlayerSession::start(const std::u16string &commandLine)
 {
+    bool started = false;
+    inTurn([&] { started = startUp(commandLine); });
+    return started && !m_ended;
+}
+
+bool PlayerSession::startUp(const std::u16string &commandLine)
+{
     m_menuSnd = false;
     m_port.setCaption(u"Lumora");
     m_loadupOn = true;
@@ -45,6 +52,24 @@ bool PlayerSession::start(const std::u16string &commandLine)
     return !m_ended;
 }
 
+// Runs the command now, or after the one that runs, with whatever came meanwhile after it.
+void PlayerSession::inTurn(std::function<void()> command)
+{
+    if (m_running) {
+        m_waiting.push_back(std::move(command));
+        return;
+    }
+    m_running = true;
+    command();
+    while (!m_waiting.empty() && !m_ended) {
+        const std::function<void()> next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        next();
+    }
+    m_waiting.clear();
+    m_running = false;
+}
+
 bool PlayerSession::loadMenu()
 {
     stopAnimation();
@@ -52,13 +77,14 @@ bool PlayerSession::loadMenu()
     m_port.stopTimer(PlayerTimer::Revert);
     m_text.reset(m_loader.menu().defText, std::u16string());
     m_port.setText(std::u16string());
-    m_port.hideAllButtons();
+    hideAllButtons();
+    ++m_loads;
     switch (m_loader.load(m_newIni, m_loadupOn, m_menuSnd, m_folder, *this)) {
     case LoadOutcome::EndProgram:
         endProgram();
         return false;
     case LoadOutcome::UnloadAndEnd:
-        unload();
+        unloadNow();
         return false;
     case LoadOutcome::Loaded:
         break;
@@ -82,6 +108,17 @@ bool PlayerSession::loadMenu()
 
 void PlayerSession::runButtonCommand(int index)
 {
+    if (m_ended || !isShown(index))
+        return;
+    const unsigned menu = m_loads;
+    inTurn([this, index, menu] {
+        if (menu == m_loads && isShown(index))
+            runCommand(index);
+    });
+}
+
+void PlayerSession::runCommand(int index)
+{
     const auto &buttons = m_loader.menu().buttons;
     if (m_ended || index < 0 || size_t(index) >= buttons.size())
         return;
@@ -89,7 +126,7 @@ void PlayerSession::runButtonCommand(int index)
     const ClassifiedCommand command = ClassifyCommand(button.command, m_directory);
     switch (command.kind) {
     case CommandKind::Exit:
-        unload();
+        unloadNow();
         return;
     case CommandKind::SubMenu:
         m_newIni = button.command;
@@ -139,6 +176,12 @@ void PlayerSession::loadFallbackMenu(const std::u16string &file)
 }
 
 void PlayerSession::unload()
+{
+    if (!m_ended)
+        inTurn([this] { unloadNow(); });
+}
+
+void PlayerSession::unloadNow()
 {
     if (m_ended)
         return;
@@ -195,8 +238,17 @@ void PlayerSession::finishAnimation()
 
 void PlayerSession::moveButtons(const std::vector<ButtonMove> &moves)
 {
-    for (const ButtonMove &move : moves)
+    for (const ButtonMove &move : moves) {
         m_port.moveButton(move.button, Point{move.left, move.top});
+        if (move.button >= 0 && move.button < MaxButtons)
+            m_shown.set(size_t(move.button));
+    }
+}
+
+void PlayerSession::hideAllButtons()
+{
+    m_port.hideAllButtons();
+    m_shown.reset();
 }
 
 void PlayerSession::stopAnimation()
@@ -268,7 +320,16 @@ void PlayerSession::minExitPressed(Point pixel)
 
 void PlayerSession::minExitReleased(Point pixel)
 {
+    if (m_ended)
+        return;
+    // The raised look comes back at once; what the release does waits its turn.
     m_port.setMinExitLines(MinExitLines());
+    const bool minimiseHalfPressed = m_minimiseHalfPressed;
+    inTurn([this, pixel, minimiseHalfPressed] { releaseControl(pixel, minimiseHalfPressed); });
+}
+
+void PlayerSession::releaseControl(Point pixel, bool minimiseHalfPressed)
+{
     m_port.processPendingEvents();
     const int x = pixel.x * m_twipp;
     const int y = pixel.y * m_twipp;
@@ -276,12 +337,12 @@ void PlayerSession::minExitReleased(Point pixel)
     if (m_ended || !ReleasedOnControl(x, y, width, MinExitHeight * m_twipp))
         return;
     if (HalfAt(x, width) == ControlHalf::Exit) {
-        if (!m_minimiseHalfPressed)
-            unload();
+        if (!minimiseHalfPressed)
+            unloadNow();
         return;
     }
     playMenuSound(u"click.wav", true);
-    if (m_minimiseHalfPressed && !m_ended)
+    if (minimiseHalfPressed && !m_ended)
         m_port.minimise();
 }
 

@@ -5,6 +5,9 @@
 #include "core/playerport.h"
 #include "core/textarearules.h"
 
+#include <bitset>
+#include <deque>
+#include <functional>
 #include <string>
 
 namespace lumora {
@@ -13,6 +16,12 @@ namespace lumora {
 // what a click on a button does, the text area's reactions, the minimise/exit control and the
 // entry animation's pace. It runs on the window's thread and reaches the system only through its
 // port and its program folder; the player feeds it the window's events.
+//
+// The window handles its pending events at set points of a command (while a menu loads, around the
+// shell call, after the control's release), so the user's next click can reach the session while a
+// command still runs. Commands take turns: a click, a release on the control or a close request
+// that comes then waits until the command has run to its end, and a click on a button of a menu
+// that has been replaced meanwhile is dropped with its button.
 class PlayerSession : private LoadReactions {
   public:
     // `folder`: the program directory "D:\menu" (`dosProgramDirectory`, without a trailing
@@ -27,7 +36,9 @@ class PlayerSession : private LoadReactions {
     void unload();     // the exit sound, then the end
 
     // The window's events. Pixels are relative to the minimise/exit control.
-    void runButtonCommand(int index); // a click on a button
+    // A click on a button; one the window does not show (hidden while a menu loads, yet holding the
+    // keyboard's focus) is no click of the user's and does nothing.
+    void runButtonCommand(int index);
     void pointerOverButton(int index);
     void buttonPressed(); // a mouse or key press on a button
     void buttonFocused(int index);
@@ -44,8 +55,14 @@ class PlayerSession : private LoadReactions {
     bool hasEnded() const { return m_ended; }
     bool isTopmost() const { return m_topmost; }
     bool isAnimating() const { return m_animation.isRunning(); }
+    bool isShown(int index) const { return index >= 0 && index < MaxButtons && m_shown[size_t(index)]; }
 
   private:
+    bool startUp(const std::u16string &commandLine);
+    void inTurn(std::function<void()> command);
+    void runCommand(int index);
+    void releaseControl(Point pixel, bool minimiseHalfPressed);
+    void unloadNow();
     bool loadMenu();
     void runShellCommand(const MenuButton &button, const std::u16string &file,
                          const std::u16string &directory);
@@ -54,6 +71,7 @@ class PlayerSession : private LoadReactions {
     void startEntryAnimation();
     void advanceAnimation();
     void moveButtons(const std::vector<ButtonMove> &moves);
+    void hideAllButtons();
     void stopAnimation();
     void react(const TextAreaReaction &reaction);
     std::u16string description(int index) const;
@@ -78,6 +96,10 @@ class PlayerSession : private LoadReactions {
     bool m_ended = false;
     bool m_topmost = false;
     bool m_minimiseHalfPressed = false;
+    std::bitset<MaxButtons> m_shown; // the buttons the window shows
+    unsigned m_loads = 0;            // menus loaded so far: a waiting click belongs to one of them
+    bool m_running = false;          // a command runs
+    std::deque<std::function<void()>> m_waiting; // what came while it ran, in the order it came
 };
 
 } // namespace lumora

@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "core/sharppicture.h"
 #include "editor/canvasgestures.h"
 #include "editor/document/editordocument.h"
 #include "editor/document/editorlayout.h"
@@ -20,10 +21,13 @@
 #include "platform/shell.h"
 #include "platform/windowstacking.h"
 #include "view/coreconvert.h"
+#include "view/menuview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QLineEdit>
 
 namespace lumora {
@@ -64,6 +68,8 @@ Editor::Editor(const EditorEnvironment &environment, QObject *parent)
       m_document(std::make_unique<EditorDocument>(environment.twipp))
 {
     m_document->setFolder(&m_folder);
+    // The preview draws a background's sharp twin where the player would: at 1.5 or more.
+    m_folder.wantSharpPictures(UsesSharpPicture(qGuiApp->devicePixelRatio()));
     connect(m_document.get(), &EditorDocument::changed, this, &Editor::documentChanged);
     m_document->setScreen(Size{environment.screenPixels.width() * environment.twipp,
                                environment.screenPixels.height() * environment.twipp});
@@ -232,6 +238,7 @@ void Editor::presentPreview()
     PreviewState state;
     state.caption = QString::fromStdU16String(d.caption());
     state.picture = m_folder.picture();
+    state.sharpPicture = m_folder.sharpPicture();
     state.windowPlaceTwips = previewPlaceTwips();
     state.windowSizeTwips = QSize(d.windowSize().width, d.windowSize().height);
     state.shownButtons = d.shownButtons();
@@ -255,6 +262,28 @@ void Editor::presentPreview()
     m_preview->present(state);
     if (m_preview->text().isEmpty() && !d.defaultText().empty())
         showDefaultText();
+    showSharpPictureNote();
+}
+
+// Looked at again only when the bitmap's name or its picture has changed: a layout runs on every
+// step of a drag.
+void Editor::showSharpPictureNote()
+{
+    const std::u16string bitmap = m_document->bitmap();
+    const QImage &picture = m_folder.picture();
+    const QString about = QString::fromStdU16String(bitmap) + u'|' + QString::number(picture.cacheKey());
+    if (about == m_sharpNoteFor)
+        return;
+    m_sharpNoteFor = about;
+    const std::u16string twin = SharpPictureName(bitmap);
+    std::optional<Size> twinSize;
+    if (m_folder.exists(twin)) {
+        const QSize size = QImageReader(m_folder.pathOf(twin)).size();
+        twinSize = Size{size.width(), size.height()};
+    }
+    m_settings->showSharpPictureNote(
+        NoteOnSharpPicture(QString::fromStdU16String(twin), QString::fromStdU16String(bitmap), twinSize,
+                           Size{picture.width(), picture.height()}, m_preview->view()->devicePixelRatioF()));
 }
 
 // The preview stands where the player will show the menu, unless the settings window would

@@ -101,6 +101,7 @@ class Editor : public QObject {
     // The settings window's controls and the preview from the document.
     void present();
     void presentPreview();
+    void showSharpPictureNote();
     void documentChanged(const DocumentChange &change);
     bool screenHighEnough();
     void showWhereTheMenuIs();
@@ -113,6 +114,7 @@ class Editor : public QObject {
 
     EditorEnvironment m_environment;
     FolderFiles m_folder;
+    QString m_sharpNoteFor; // the bitmap and picture the settings window's note is about
     std::unique_ptr<EditorDocument> m_document;
     std::unique_ptr<EditorDialogsPort> m_ownDialogs;
     EditorDialogsPort *m_dialogs = nullptr;

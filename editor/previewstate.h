@@ -17,7 +17,8 @@ namespace lumora {
 // and sizes in twips, as the menu window takes them. The editor fills it from its document.
 struct PreviewState {
     QString caption;
-    QImage picture; // null: keep the picture shown
+    QImage picture;      // null: keep the picture shown
+    QImage sharpPicture; // its twin of twice the size, drawn at a scale of 1.5 or more
     QPoint windowPlaceTwips;
     QSize windowSizeTwips; // the window's size while it has no picture
     int shownButtons = 0;  // buttons 0..shownButtons-1 are visible

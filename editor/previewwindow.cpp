@@ -109,8 +109,9 @@ void PreviewWindow::present(const PreviewState &state)
     const std::vector<QRect> placesBefore = places();
     if (v->windowTitle() != state.caption)
         v->setWindowTitle(state.caption);
-    if (!state.picture.isNull() && state.picture != v->background())
-        v->setBackground(state.picture);
+    if (!state.picture.isNull() &&
+        (state.picture != v->background() || state.sharpPicture != v->sharpBackground()))
+        v->setBackground(state.picture, state.sharpPicture);
     if (v->background().isNull()) {
         const QSize size(toPixels(state.windowSizeTwips.width()), toPixels(state.windowSizeTwips.height()));
         if (size.isValid() && (v->minimumSize() != size || v->maximumSize() != size))

@@ -57,6 +57,7 @@ constexpr int Margin = 8;
 constexpr int Inner = 193; // width of a full-width control
 constexpr int BarPitch = 38;
 constexpr int BitmapTop = 4 * BarPitch + 6;
+const char *const BitmapLabel = "Bitmap to be used*";
 
 QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &accessible, const QRect &place)
 {
@@ -128,7 +129,7 @@ void SettingsWindow::buildBars()
 
 void SettingsWindow::buildFileBoxes()
 {
-    addLabel(QStringLiteral("Bitmap to be used*"), QRect(Margin, BitmapTop, 120, 15));
+    m_bitmapLabel = addLabel(QLatin1String(BitmapLabel), QRect(Margin, BitmapTop, Inner - 52, 15));
     auto *moreInfo = new LinkLabel(QStringLiteral("More Info"), this);
     moreInfo->setObjectName(QStringLiteral("Label8"));
     moreInfo->setGeometry(Margin + Inner - 52, BitmapTop, 52, 15);
@@ -145,6 +146,15 @@ void SettingsWindow::buildFileBoxes()
     addLabel(QStringLiteral("Menu Caption (Shown in TaskBar)"), QRect(Margin, captionTop, Inner, 15));
     m_caption = MakeBox(this, "Text6", QStringLiteral("Menu Caption (Shown in TaskBar)"),
                         QRect(Margin, captionTop + 16, Inner, 21));
+}
+
+void SettingsWindow::showSharpPictureNote(const SharpPictureNote &note)
+{
+    const QString label = QLatin1String(BitmapLabel) + (note.shown ? QStringLiteral(" (@2x)") : QString());
+    if (m_bitmapLabel->text() != label)
+        m_bitmapLabel->setText(label);
+    m_bitmap->setToolTip(note.text);
+    m_bitmap->setAccessibleDescription(note.text);
 }
 
 void SettingsWindow::buildOrientationFrame()

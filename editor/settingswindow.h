@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/sharppicturenote.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -52,10 +54,14 @@ class SettingsWindow : public QWidget {
     WhereMonitor *where() const { return m_where; }                                // Option1
     QCheckBox *defaultBox() const { return m_default; }                            // Check2
     NudgePad *nudgePad() const { return m_nudge; }
-    QPushButton *openButton() const { return m_open; }                    // Command7
-    QPushButton *saveButton() const { return m_save; }                    // Command2
-    QPushButton *exitButton() const { return m_exit; }                    // Command1
-    QLabel *moreInfo() const { return m_moreInfo; }                       // Label8
+    QPushButton *openButton() const { return m_open; } // Command7
+    QPushButton *saveButton() const { return m_save; } // Command2
+    QPushButton *exitButton() const { return m_exit; } // Command1
+    QLabel *moreInfo() const { return m_moreInfo; }    // Label8
+    QLabel *bitmapLabel() const { return m_bitmapLabel; }
+    // Which of the background and its sharp twin the preview draws: "(@2x)" after the bitmap's
+    // label while the twin is drawn, the whole note on the bitmap box.
+    void showSharpPictureNote(const SharpPictureNote &note);
     QGroupBox *informationPanel() const { return m_information; }         // Frame4
     QPlainTextEdit *informationText() const { return m_informationText; } // Text4
     QPushButton *doneReadingButton() const { return m_doneReading; }      // Command4
@@ -108,6 +114,7 @@ class SettingsWindow : public QWidget {
     QPushButton *m_save = nullptr;
     QPushButton *m_exit = nullptr;
     QLabel *m_moreInfo = nullptr;
+    QLabel *m_bitmapLabel = nullptr;
     QGroupBox *m_information = nullptr;
     QPlainTextEdit *m_informationText = nullptr;
     QPushButton *m_doneReading = nullptr;

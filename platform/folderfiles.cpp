@@ -1,6 +1,7 @@
 #include "platform/folderfiles.h"
 
 #include "core/menufilegatherer.h"
+#include "core/sharppicture.h"
 #include "platform/backgroundimage.h"
 #include "platform/directorylisting.h"
 
@@ -46,7 +47,7 @@ QString FolderFiles::pathOf(const std::u16string &name) const
         return PlainFilePath(m_directory, ToQString(name));
     if (name.empty())
         return {};
-    return m_location->nativePath(m_location->dosPathOf(ToQString(name)));
+    return m_location->nativePath(m_location->dosPathOf(ToQString(name)), *m_names);
 }
 
 std::vector<std::u16string> FolderFiles::list(const std::u16string &pattern) const
@@ -98,7 +99,27 @@ std::optional<Size> FolderFiles::loadPicture(const std::u16string &name)
         return std::nullopt;
     }
     m_picture = image;
+    m_pictureName = name;
+    loadSharpPicture();
     return Size{image.width(), image.height()};
+}
+
+void FolderFiles::wantSharpPictures(bool want)
+{
+    m_wantsSharpPictures = want;
+    if (!m_pictureName.empty())
+        loadSharpPicture();
+}
+
+void FolderFiles::loadSharpPicture()
+{
+    m_sharpPicture = QImage();
+    const std::u16string name = SharpPictureName(m_pictureName);
+    if (!m_wantsSharpPictures || !exists(name))
+        return;
+    const QImage sharp = ReadBackgroundImage(pathOf(name));
+    if (IsSharpPictureSize(Size{m_picture.width(), m_picture.height()}, Size{sharp.width(), sharp.height()}))
+        m_sharpPicture = sharp;
 }
 
 // The player's start-up reads the same menu twice, and sub-menus often share a background: a

@@ -25,8 +25,9 @@ class FolderFiles : public ProgramFolder {
     explicit FolderFiles(const QString &directory) : m_directory(directory) {}
     // The player's program directory on its medium: a name may reach into a folder of the medium
     // as a DOS path below the directory does ("pictures\back.bmp"), each part in any letter case.
-    explicit FolderFiles(const ProgramLocation &location)
-        : m_directory(location.nativeDirectory()), m_location(location)
+    // `names`: where the lookup reads the folders' names (it must outlive this).
+    explicit FolderFiles(const ProgramLocation &location, const FolderNames &names = DiskFolderNames())
+        : m_directory(location.nativeDirectory()), m_location(location), m_names(&names)
     {
     }
 
@@ -41,13 +42,22 @@ class FolderFiles : public ProgramFolder {
 
     // The picture the last successful loadPicture decoded.
     const QImage &picture() const { return m_picture; }
+    // Its sharper twin of twice the size ("back@2x.bmp"), decoded beside it only while the screen
+    // wants one (a scale of 1.5 or more); null when there is none of exactly twice the size.
+    const QImage &sharpPicture() const { return m_sharpPicture; }
+    void wantSharpPictures(bool want);
 
   private:
     QImage decode(const QString &nativePath);
+    void loadSharpPicture();
 
     QString m_directory;
     std::optional<ProgramLocation> m_location;
+    const FolderNames *m_names = &DiskFolderNames();
     QImage m_picture;
+    std::u16string m_pictureName;
+    QImage m_sharpPicture;
+    bool m_wantsSharpPictures = false;
     struct PictureStamp {
         QString path;
         qint64 size = -1;

@@ -38,13 +38,12 @@ QString JoinNative(const QString &base, const QString &name)
 }
 
 // The entry of `directory` called `name`, the exact spelling first, then any letter case.
-QString FindEntry(const QString &directory, const QString &name)
+QString FindEntry(const QString &directory, const QString &name, const FolderNames &names)
 {
     if (QFileInfo::exists(JoinNative(directory, name))) {
         return name;
     }
-    const QStringList entries = QDir(directory).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries = names.of(directory);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) {
             return entry;
@@ -59,11 +58,11 @@ struct Lookup {
 };
 
 // Walks `components` below `base`; after the first missing one the rest keep their spelling.
-Lookup WalkCaseInsensitive(const QString &base, const QStringList &components)
+Lookup WalkCaseInsensitive(const QString &base, const QStringList &components, const FolderNames &names)
 {
     Lookup result{base, true};
     for (const QString &component : components) {
-        const QString entry = result.complete ? FindEntry(result.path, component) : QString();
+        const QString entry = result.complete ? FindEntry(result.path, component, names) : QString();
         if (entry.isEmpty()) {
             result.complete = false;
         }
@@ -118,6 +117,18 @@ QChar DriveFromEnvironment(QChar fallback)
 }
 
 } // namespace
+
+QStringList FolderNames::of(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+const FolderNames &DiskFolderNames()
+{
+    static const FolderNames disk;
+    return disk;
+}
 
 bool HoldsStartupInfo(const QString &directory)
 {
@@ -185,7 +196,7 @@ bool ProgramLocation::hasDosForm() const
     return !QDir(m_root).relativeFilePath(m_directory).contains(QLatin1Char('\\'));
 }
 
-QString ProgramLocation::nativePath(const QString &dosPath) const
+QString ProgramLocation::nativePath(const QString &dosPath, const FolderNames &names) const
 {
     QString rest = dosPath;
     QString base = m_root;
@@ -208,7 +219,7 @@ QString ProgramLocation::nativePath(const QString &dosPath) const
         }
     }
     components += SplitDosComponents(rest);
-    return WalkCaseInsensitive(base, ResolveDots(components)).path;
+    return WalkCaseInsensitive(base, ResolveDots(components), names).path;
 }
 
 bool ProgramLocation::fileExists(const QString &dosPath) const
@@ -217,9 +228,10 @@ bool ProgramLocation::fileExists(const QString &dosPath) const
     return !native.isEmpty() && QFileInfo(native).isFile();
 }
 
-QString FindCaseInsensitive(const QString &base, const QString &relative)
+QString FindCaseInsensitive(const QString &base, const QString &relative, const FolderNames &names)
 {
-    const Lookup lookup = WalkCaseInsensitive(base, relative.split(QLatin1Char('/'), Qt::SkipEmptyParts));
+    const Lookup lookup =
+        WalkCaseInsensitive(base, relative.split(QLatin1Char('/'), Qt::SkipEmptyParts), names);
     return lookup.complete ? lookup.path : QString();
 }
 

@@ -2,8 +2,21 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace lumora {
+
+// The names a folder holds (every entry, hidden ones too, sorted by name), as a lookup without
+// regard to letter case reads them. This one lists the folder on each call; a check of a whole
+// medium keeps each listing for its run.
+class FolderNames {
+  public:
+    virtual ~FolderNames() = default;
+    virtual QStringList of(const QString &folder) const;
+};
+
+// The folder names read from the disk on each call.
+const FolderNames &DiskFolderNames();
 
 // Where the running program lies, in native form and in the DOS form that menus speak.
 // The medium is a drive (D: unless LUMORA_DRIVE says otherwise, C: when the medium root is /);
@@ -32,7 +45,7 @@ class ProgramLocation {
     bool hasDosForm() const;
     // The native path of a DOS path, each component looked up without regard to letter case.
     // Components that do not exist keep their spelling; another drive gives an empty string.
-    QString nativePath(const QString &dosPath) const;
+    QString nativePath(const QString &dosPath, const FolderNames &names = DiskFolderNames()) const;
     // The file test: a regular file exists at that DOS path (case-insensitive lookup).
     bool fileExists(const QString &dosPath) const;
 
@@ -48,6 +61,7 @@ bool HoldsStartupInfo(const QString &directory);
 // Finds `relative` (components separated by "/") below `base`, ignoring letter case where the
 // exact spelling does not exist. Returns the native path, or an empty string when a component
 // is missing.
-QString FindCaseInsensitive(const QString &base, const QString &relative);
+QString FindCaseInsensitive(const QString &base, const QString &relative,
+                            const FolderNames &names = DiskFolderNames());
 
 } // namespace lumora

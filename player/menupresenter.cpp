@@ -9,11 +9,11 @@
 
 namespace lumora {
 
-void PresentWindow(const PlayerMenu &menu, const QImage &background, MenuView &view)
+void PresentWindow(const PlayerMenu &menu, const QImage &background, const QImage &sharp, MenuView &view)
 {
     view.setWindowTitle(ToQt(menu.caption));
-    if (!background.isNull() && background != view.background())
-        view.setBackground(background);
+    if (!background.isNull() && (background != view.background() || sharp != view.sharpBackground()))
+        view.setBackground(background, sharp);
     view.moveMinExitPixels(QPoint(menu.mnx1, menu.mny1));
     view.minExit()->setLines(MinExitLines());
 }

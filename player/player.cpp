@@ -1,5 +1,6 @@
 #include "player/player.h"
 
+#include "core/sharppicture.h"
 #include "platform/displayplatform.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QWindow>
 
@@ -33,6 +35,8 @@ Player::Player(const PlayerServices &services, QObject *parent)
                 ToCore(services.screenTwips))
 {
     m_view->setTwipp(services.twipp);
+    // A screen that shows the menu at 1.5 times its size or more draws a background's sharp twin.
+    m_folder.wantSharpPictures(UsesSharpPicture(qGuiApp->devicePixelRatio()));
     m_view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_view->installEventFilter(this);
     m_revertTimer.setParent(this);
@@ -202,12 +206,12 @@ void Player::setCaption(const std::u16string &caption)
 
 void Player::showBackground()
 {
-    m_view->setBackground(m_folder.picture());
+    m_view->setBackground(m_folder.picture(), m_folder.sharpPicture());
 }
 
 void Player::presentWindow(const PlayerMenu &menu)
 {
-    PresentWindow(menu, m_folder.picture(), *m_view);
+    PresentWindow(menu, m_folder.picture(), m_folder.sharpPicture(), *m_view);
 }
 
 void Player::presentButtonsAndText(const PlayerMenu &menu)

@@ -9,30 +9,24 @@
 #include "tools/mediumverbs.h"
 #include "tools/menujson.h"
 #include "tools/menurender.h"
+#include "tools/tooloutput.h"
+#include "tools/usage.h"
+#include "tools/verbcommandline.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QJsonDocument>
-#include <QTextStream>
-#include <cstdio>
+#include <QRegularExpression>
 
 namespace lumora {
 
 namespace {
 
-constexpr int Refused = 1;
-constexpr int UsageError = 2;
-
-const char *const Usage =
-    "usage: lumotool dump MENU [--twipp N] [--screen WxH]\n"
-    "       lumotool dump --as editor MENU [--twipp N] [--screen WxH]\n"
-    "       lumotool render MENU -o FILE.png [--twipp N] [--screen WxH]\n"
-    "       lumotool steps MENU [--twipp N] [--screen WxH]\n"
-    "       lumotool resave --as editor MENU -o OUT [--twipp N]\n"
-    "       lumotool make ANSWERS.json --into PROGRAMDIR\n"
-    "       lumotool check MEDIUM [--json]\n"
-    "       lumotool pack MEDIUM (-o IMAGE.iso | --into FOLDER [--delete]) [--label NAME] "
-    "[--force] [--json]\n";
+// What dump, render, steps and resave are given.
+struct ToolArguments {
+    InspectionOptions inspection;
+    QString output;
+    bool asEditor = false;
+};
 
 // The image is written whole or not at all: a full disk leaves the old file, or none, behind.
 QString WritePng(const QImage &image, const QString &path)
@@ -46,32 +40,24 @@ QString WritePng(const QImage &image, const QString &path)
     return written.ok ? QString() : written.error;
 }
 
-void Print(const QJsonObject &object)
-{
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputc('\n', stdout);
-}
-
 int Dump(const Inspection &inspection)
 {
-    Print({{"file", MenuFileJson(inspection.loader.file())}, {"player", PlayerJson(inspection)}});
-    return inspection.shown ? 0 : Refused;
+    PrintJson({{"file", MenuFileJson(inspection.loader.file())}, {"player", PlayerJson(inspection)}});
+    return inspection.shown ? Done : Refused;
 }
 
 int Render(const Inspection &inspection, const QString &output)
 {
     if (!inspection.shown) {
-        std::fprintf(stderr, "lumotool: the player would not show this menu: %s\n",
-                     qPrintable(inspection.message ? inspection.message->text : QString()));
-        return Refused;
+        return Fail(Refused, QStringLiteral("the player would not show this menu: ") +
+                                 (inspection.message ? inspection.message->text : QString()));
     }
     const Inspection &i = inspection;
-    if (const QString error = WritePng(RenderMenu(i.loader.menu(), i.background, i.loader.twipp()), output);
-        !error.isEmpty()) {
-        std::fprintf(stderr, "lumotool: cannot write %s: %s\n", qPrintable(output), qPrintable(error));
-        return Refused;
-    }
-    return 0;
+    if (const QString error =
+            WritePng(RenderMenu(i.loader.menu(), i.background, i.sharpBackground, i.loader.twipp()), output);
+        !error.isEmpty())
+        return Fail(Refused, QStringLiteral("cannot write %1: %2").arg(output, error));
+    return Done;
 }
 
 int Steps(const Inspection &inspection)
@@ -80,13 +66,13 @@ int Steps(const Inspection &inspection)
         return Refused;
     const AnimationInput input = EntryAnimationOf(inspection.loader.menu(), inspection.loader.twipp());
     for (const ButtonMove &move : EntryAnimationSteps(input))
-        Print(MoveJson(move));
-    return 0;
+        PrintJson(MoveJson(move));
+    return Done;
 }
 
-void PrintError(const std::u16string &message)
+int Fail(const std::u16string &message)
 {
-    std::fprintf(stderr, "lumotool: %s\n", qPrintable(QString::fromStdU16String(message)));
+    return Fail(Refused, QString::fromStdU16String(message));
 }
 
 int DumpAsEditor(const ToolArguments &arguments)
@@ -94,8 +80,8 @@ int DumpAsEditor(const ToolArguments &arguments)
     const InspectionOptions &options = arguments.inspection;
     const EditorInspection inspection =
         InspectAsEditor(options.menuPath, options.twipp, options.screenPixels);
-    Print(EditorJson(inspection));
-    return inspection.started && inspection.found ? 0 : Refused;
+    PrintJson(EditorJson(inspection));
+    return inspection.started && inspection.found ? Done : Refused;
 }
 
 // What the editor's Save would write right after starting with MENU, written to OUT.
@@ -104,84 +90,104 @@ int ResaveAsEditor(const ToolArguments &arguments)
     const InspectionOptions &options = arguments.inspection;
     const EditorInspection inspection =
         InspectAsEditor(options.menuPath, options.twipp, options.screenPixels);
-    if (!inspection.started || !inspection.found) {
-        PrintError(inspection.message.value_or(MenuNotFoundMessage));
-        return Refused;
-    }
+    if (!inspection.started || !inspection.found)
+        return Fail(inspection.message.value_or(MenuNotFoundMessage));
     const ComposedMenu composed = ComposeEditorMenu(*inspection.document);
-    if (composed.error) {
-        PrintError(ComposeErrorMessage(*composed.error));
-        return Refused;
-    }
+    if (composed.error)
+        return Fail(ComposeErrorMessage(*composed.error));
     const WriteResult written = WriteFileAtomically(arguments.output, composed.bytes);
-    if (!written.ok) {
-        PrintError(std::u16string(UnableToWriteMessage) + u" (" + written.error.toStdU16String() + u")");
-        return Refused;
-    }
-    return 0;
+    if (!written.ok)
+        return Fail(std::u16string(UnableToWriteMessage) + u" (" + written.error.toStdU16String() + u")");
+    return Done;
 }
 
-// "--as editor" picks the editor's reading for dump and resave; nothing else follows "--as".
-std::optional<bool> TakeEditorOption(QStringList &arguments)
+// The words after dump, render, steps or resave: one MENU and the options of the usage. As the
+// usage has it, only render and resave write an output, and "--as editor" (once) is for dump and
+// resave alone; resave is never without it.
+std::optional<ToolArguments> ParseMenuArguments(Verb verb, const QStringList &words)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--as"));
-    if (at < 0)
-        return false;
-    if (at + 1 >= arguments.size() || arguments[at + 1] != QLatin1String("editor"))
+    VerbCommandLine line({ValueOption(QStringLiteral("as"), QStringLiteral("editor")),
+                          ValueOption(QStringLiteral("twipp"), QStringLiteral("N")),
+                          ValueOption(QStringLiteral("screen"), QStringLiteral("WxH")),
+                          ValueOption(QStringLiteral("scale"), QStringLiteral("S")),
+                          ValueOption(QStringLiteral("o"), QStringLiteral("FILE"))});
+    if (!line.parse(words) || line.operands().size() != 1 || line.operands().first().isEmpty())
         return std::nullopt;
-    arguments.remove(at, 2);
-    if (arguments.contains(QStringLiteral("--as")))
+    const QStringList as = line.values(QStringLiteral("as"));
+    if (as.size() > 1 || (as.size() == 1 && as.first() != QLatin1String("editor")))
         return std::nullopt;
-    return true;
+    ToolArguments parsed{{line.operands().first()}, line.value(QStringLiteral("o")), !as.isEmpty()};
+    for (const QString &twipp : line.values(QStringLiteral("twipp"))) {
+        bool ok = false;
+        parsed.inspection.twipp = twipp.toInt(&ok);
+        if (!ok || parsed.inspection.twipp < 1 || parsed.inspection.twipp > 1440)
+            return std::nullopt;
+    }
+    static const QRegularExpression size(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    for (const QString &screen : line.values(QStringLiteral("screen"))) {
+        const QRegularExpressionMatch match = size.match(screen);
+        if (!match.hasMatch())
+            return std::nullopt;
+        parsed.inspection.screenPixels = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    // The scale was taken before the application started (main.cpp): only checked here.
+    const QStringList scales = line.values(QStringLiteral("scale"));
+    if (!scales.isEmpty() && (verb != Verb::Render || ParseScale(scales.last()) <= 0))
+        return std::nullopt;
+    const bool writes = verb == Verb::Render || verb == Verb::Resave;
+    const bool known = parsed.asEditor ? verb == Verb::Dump || verb == Verb::Resave : verb != Verb::Resave;
+    if (!known || writes == parsed.output.isEmpty())
+        return std::nullopt;
+    return parsed;
 }
 
-int RunAsEditor(const QString &command, const QStringList &rest)
+int RunMenuVerb(Verb verb, const QStringList &words)
 {
-    const std::optional<ToolArguments> parsed = ParseToolArguments(rest);
-    const bool resave = command == QLatin1String("resave");
-    if (!parsed || (resave && parsed->output.isEmpty()) || (!resave && !parsed->output.isEmpty()) ||
-        (!resave && command != QLatin1String("dump"))) {
-        std::fputs(Usage, stderr);
-        return UsageError;
-    }
-    return resave ? ResaveAsEditor(*parsed) : DumpAsEditor(*parsed);
+    const std::optional<ToolArguments> parsed = ParseMenuArguments(verb, words);
+    if (!parsed)
+        return RefuseUsage(verb);
+    if (parsed->asEditor)
+        return verb == Verb::Resave ? ResaveAsEditor(*parsed) : DumpAsEditor(*parsed);
+    const Inspection inspection = InspectMenu(parsed->inspection);
+    if (verb == Verb::Dump)
+        return Dump(inspection);
+    return verb == Verb::Render ? Render(inspection, parsed->output) : Steps(inspection);
 }
 
 } // namespace
 
-const char *LumotoolUsage()
+double ParseScale(const QString &value)
 {
-    return Usage;
+    bool ok = false;
+    const double scale = value.toDouble(&ok);
+    return ok && scale >= 1 && scale <= 4 ? scale : 0;
+}
+
+std::optional<double> ScaleArgument(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--scale"));
+    if (at < 0)
+        return 1.0;
+    const double scale = ParseScale(arguments.value(at + 1));
+    return scale > 0 ? std::optional<double>(scale) : std::nullopt;
 }
 
 int RunLumotool(const QStringList &arguments)
 {
-    const QString command = arguments.value(0);
-    if (command == QLatin1String("make"))
-        return RunMake(arguments.mid(1));
-    if (command == QLatin1String("check"))
-        return RunCheck(arguments.mid(1));
-    if (command == QLatin1String("pack"))
-        return RunPack(arguments.mid(1));
-    QStringList rest = arguments.mid(1);
-    const std::optional<bool> asEditor = TakeEditorOption(rest);
-    if (!asEditor) {
-        std::fputs(Usage, stderr);
-        return UsageError;
+    const std::optional<Verb> verb = VerbNamed(arguments.value(0));
+    const QStringList words = arguments.mid(1);
+    if (!verb)
+        return RefuseUsage();
+    switch (*verb) {
+    case Verb::Make:
+        return RunMake(words);
+    case Verb::Check:
+        return RunCheck(words);
+    case Verb::Pack:
+        return RunPack(words);
+    default:
+        return RunMenuVerb(*verb, words);
     }
-    if (*asEditor)
-        return RunAsEditor(command, rest);
-    const std::optional<ToolArguments> parsed = ParseToolArguments(arguments.mid(1));
-    const bool render = command == QLatin1String("render");
-    if (!parsed || (render && parsed->output.isEmpty()) || (!render && !parsed->output.isEmpty()) ||
-        (command != QLatin1String("dump") && !render && command != QLatin1String("steps"))) {
-        std::fputs(Usage, stderr);
-        return UsageError;
-    }
-    const Inspection inspection = InspectMenu(parsed->inspection);
-    if (command == QLatin1String("dump"))
-        return Dump(inspection);
-    return render ? Render(inspection, parsed->output) : Steps(inspection);
 }
 
 } // namespace lumora

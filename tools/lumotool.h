@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace lumora {
 
 // lumotool dump|render|steps MENU ...: 0 the player would show the menu, 1 it would refuse it,
@@ -10,7 +12,9 @@ namespace lumora {
 // pack: mediumverbs.h.
 int RunLumotool(const QStringList &arguments);
 
-// The usage lines lumotool prints on a usage error and for --help.
-const char *LumotoolUsage();
+// The scale "--scale S" asks to draw at (1 when not given): a number from 1 to 4, or nothing when
+// the value is not one. Read before the application starts, since Qt takes its scale then.
+std::optional<double> ScaleArgument(const QStringList &arguments);
+double ParseScale(const QString &value); // 0 when it is no scale lumotool draws at
 
 } // namespace lumora

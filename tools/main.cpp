@@ -1,5 +1,6 @@
 #include "platform/programinformation.h"
 #include "tools/lumotool.h"
+#include "tools/usage.h"
 
 #include <QApplication>
 
@@ -10,6 +11,14 @@ int main(int argc, char *argv[])
         return *answered;
     // lumotool never opens a window: it draws offscreen whatever display there is.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // It draws at the scale it is asked for, 1 unless told, whatever the desktop's is: as a player
+    // on a screen of that scale shows the menu.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<double> scale = lumora::ScaleArgument(arguments))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     return lumora::RunLumotool(QApplication::arguments().mid(1));
 }

@@ -1,6 +1,9 @@
 #include "tools/makemenu.h"
 
 #include "platform/atomicfile.h"
+#include "tools/tooloutput.h"
+#include "tools/usage.h"
+#include "tools/verbcommandline.h"
 #include "tools/wizardanswers.h"
 #include "wizard/model/finishwrite.h"
 
@@ -8,45 +11,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-
-#include <cstdio>
 
 namespace lumora {
 
 namespace {
 
-constexpr int Refused = 1;
-constexpr int UsageError = 2;
 // An answers file is a few kilobytes; anything far beyond is not one.
 constexpr qint64 MaxAnswersSize = 16 * 1024 * 1024;
-
-const char *const MakeUsage = "usage: lumotool make ANSWERS.json --into PROGRAMDIR\n";
-
-int Fail(int code, const QString &text)
-{
-    std::fprintf(stderr, "lumotool: %s\n", qPrintable(text));
-    return code;
-}
 
 struct MakeArguments {
     QString answers;
     QString into;
 };
 
-std::optional<MakeArguments> ParseMakeArguments(const QStringList &arguments)
+// One ANSWERS, which may begin with a dash, and --into once.
+std::optional<MakeArguments> ParseMakeArguments(const QStringList &words)
 {
-    MakeArguments parsed;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--into") && i + 1 < arguments.size() && parsed.into.isEmpty()) {
-            parsed.into = arguments[++i];
-        } else if (!arguments[i].startsWith(QLatin1String("--")) && parsed.answers.isEmpty()) {
-            parsed.answers = arguments[i];
-        } else {
-            return std::nullopt;
-        }
-    }
+    VerbCommandLine line({ValueOption(QStringLiteral("into"), QStringLiteral("PROGRAMDIR"))},
+                         QStringLiteral("--"));
+    if (!line.parse(words) || line.operands().size() != 1 || line.values(QStringLiteral("into")).size() != 1)
+        return std::nullopt;
+    const MakeArguments parsed{line.operands().first(), line.value(QStringLiteral("into"))};
     if (parsed.answers.isEmpty() || parsed.into.isEmpty())
         return std::nullopt;
     return parsed;
@@ -69,10 +55,8 @@ QJsonObject OutcomeJson(const wizard::FinishOutcome &outcome, int gap)
 int RunMake(const QStringList &arguments)
 {
     const std::optional<MakeArguments> parsed = ParseMakeArguments(arguments);
-    if (!parsed) {
-        std::fputs(MakeUsage, stderr);
-        return UsageError;
-    }
+    if (!parsed)
+        return RefuseUsage(Verb::Make);
     QFile file(parsed->answers);
     if (!QFileInfo(parsed->answers).isFile() || !file.open(QIODevice::ReadOnly))
         return Fail(UsageError, QStringLiteral("cannot read %1").arg(parsed->answers));
@@ -91,13 +75,10 @@ int RunMake(const QStringList &arguments)
         KindOfWriteTarget(menu, AtomicFile::Links::Replace) == WriteTarget::NotAFile)
         return Fail(UsageError, QStringLiteral("%1 is a device, not a file: no menu was written").arg(menu));
     const wizard::FinishOutcome outcome = wizard::WriteWizardMenu(*answers.answers, programDirectory);
-    std::fputs(
-        QJsonDocument(OutcomeJson(outcome, answers.answers->gap)).toJson(QJsonDocument::Compact).constData(),
-        stdout);
-    std::fputc('\n', stdout);
+    PrintJson(OutcomeJson(outcome, answers.answers->gap));
     if (outcome.result != wizard::FinishResult::Written)
         return Fail(Refused, outcome.messages.empty() ? QString() : outcome.messages.front().text);
-    return 0;
+    return Done;
 }
 
 } // namespace lumora

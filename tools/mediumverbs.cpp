@@ -7,12 +7,14 @@
 #include "medium/sourcewalk.h"
 #include "platform/atomicfile.h"
 #include "tools/progressbar.h"
+#include "tools/tooloutput.h"
+#include "tools/usage.h"
+#include "tools/verbcommandline.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 
@@ -23,26 +25,6 @@
 namespace lumora {
 
 namespace {
-
-constexpr int Refused = 1;
-constexpr int UsageError = 2;
-
-const char *const CheckUsage = "usage: lumotool check MEDIUM [--json]\n";
-const char *const PackUsage =
-    "usage: lumotool pack MEDIUM -o IMAGE.iso [--label NAME] [--force] [--json]\n"
-    "       lumotool pack MEDIUM --into FOLDER [--delete] [--label NAME] [--force] [--json]\n";
-
-void Print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
-}
-
-void PrintJson(const QJsonObject &object)
-{
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputc('\n', stdout);
-}
 
 QJsonObject ReportJson(const MediumReport &report)
 {
@@ -62,7 +44,7 @@ QJsonObject ReportJson(const MediumReport &report)
 void PrintProblems(std::FILE *stream, const MediumReport &report)
 {
     for (const Problem &p : report.problems)
-        Print(stream, ProblemLine(p));
+        PrintLine(stream, ProblemLine(p));
 }
 
 QString Summary(const MediumReport &report)
@@ -82,7 +64,7 @@ std::optional<MediumPlace> Locate(const QString &medium)
     QString whyNot;
     std::optional<MediumPlace> place = LocateMedium(medium, &whyNot);
     if (!place)
-        Print(stderr, QStringLiteral("lumotool: ") + whyNot);
+        PrintError(whyNot);
     return place;
 }
 
@@ -96,30 +78,23 @@ struct PackArguments {
     bool removeLeftovers = false;
 };
 
-std::optional<PackArguments> ParsePack(const QStringList &arguments)
+std::optional<PackArguments> ParsePack(const QStringList &words)
 {
-    PackArguments parsed;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (a == QLatin1String("-o") && hasValue && parsed.image.isEmpty()) {
-            parsed.image = arguments[++i];
-        } else if (a == QLatin1String("--into") && hasValue && parsed.folder.isEmpty()) {
-            parsed.folder = arguments[++i];
-        } else if (a == QLatin1String("--label") && hasValue) {
-            parsed.label = arguments[++i];
-        } else if (a == QLatin1String("--force")) {
-            parsed.force = true;
-        } else if (a == QLatin1String("--json")) {
-            parsed.json = true;
-        } else if (a == QLatin1String("--delete")) {
-            parsed.removeLeftovers = true;
-        } else if (a.startsWith(u'-') || !parsed.medium.isEmpty()) {
-            return std::nullopt;
-        } else {
-            parsed.medium = a;
-        }
-    }
+    VerbCommandLine line({ValueOption(QStringLiteral("o"), QStringLiteral("IMAGE.iso")),
+                          ValueOption(QStringLiteral("into"), QStringLiteral("FOLDER")),
+                          ValueOption(QStringLiteral("label"), QStringLiteral("NAME")),
+                          FlagOption(QStringLiteral("force")), FlagOption(QStringLiteral("json")),
+                          FlagOption(QStringLiteral("delete"))});
+    if (!line.parse(words) || line.operands().size() != 1 || line.values(QStringLiteral("o")).size() > 1 ||
+        line.values(QStringLiteral("into")).size() > 1)
+        return std::nullopt;
+    const PackArguments parsed{line.operands().first(),
+                               line.value(QStringLiteral("o")),
+                               line.value(QStringLiteral("into")),
+                               line.value(QStringLiteral("label")),
+                               line.isSet(QStringLiteral("force")),
+                               line.isSet(QStringLiteral("json")),
+                               line.isSet(QStringLiteral("delete"))};
     if (parsed.medium.isEmpty() || parsed.image.isEmpty() == parsed.folder.isEmpty())
         return std::nullopt;
     if (parsed.removeLeftovers && parsed.folder.isEmpty())
@@ -191,18 +166,14 @@ bool NamedAsError(const MediumReport &report, const QString &shown)
 
 int WriteImage(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
 {
-    if (QFileInfo(arguments.image).isDir()) {
-        Print(stderr, QStringLiteral("lumotool: %1 is a folder").arg(arguments.image));
-        return UsageError;
-    }
+    if (QFileInfo(arguments.image).isDir())
+        return Fail(UsageError, QStringLiteral("%1 is a folder").arg(arguments.image));
     ProgressBar bar(stderr);
     const ImageResult result = WriteIsoImage(place.root, plan, arguments.image,
                                              [&bar](qint64 done, qint64 total) { bar.show(done, total); });
     bar.finish();
-    if (!result.ok) {
-        Print(stderr, QStringLiteral("lumotool: cannot write %1: %2").arg(arguments.image, result.error));
-        return Refused;
-    }
+    if (!result.ok)
+        return Fail(Refused, QStringLiteral("cannot write %1: %2").arg(arguments.image, result.error));
     if (arguments.json) {
         PrintJson({{"image", arguments.image},
                    {"bytes", double(result.bytes)},
@@ -211,38 +182,39 @@ int WriteImage(const PackArguments &arguments, const MediumPlace &place, const P
                    {"written", QJsonArray::fromStringList(AddedPaths(plan))}});
     } else {
         const QStringList added = AddedPaths(plan);
-        Print(stdout, QStringLiteral("%1: %2, %3 files, label %4%5")
-                          .arg(arguments.image, Megabytes(result.bytes))
-                          .arg(result.files)
-                          .arg(plan.label,
-                               added.isEmpty() ? QString() : QStringLiteral("; added ") + added.join(", ")));
+        PrintLine(stdout,
+                  QStringLiteral("%1: %2, %3 files, label %4%5")
+                      .arg(arguments.image, Megabytes(result.bytes))
+                      .arg(result.files)
+                      .arg(plan.label,
+                           added.isEmpty() ? QString() : QStringLiteral("; added ") + added.join(", ")));
     }
-    return 0;
+    return Done;
 }
 
 void PrintLeftovers(const QString &folder, const LayoutResult &result)
 {
     if (!result.leftovers.isEmpty()) {
-        Print(stdout, QStringLiteral("%1 holds %2 file(s) or folder(s) the medium does not have, left alone "
-                                     "(--delete removes them):")
-                          .arg(folder)
-                          .arg(result.leftovers.size()));
+        PrintLine(stdout,
+                  QStringLiteral("%1 holds %2 file(s) or folder(s) the medium does not have, left alone "
+                                 "(--delete removes them):")
+                      .arg(folder)
+                      .arg(result.leftovers.size()));
     } else if (!result.removed.isEmpty()) {
-        Print(stdout, QStringLiteral("removed from %1 what the medium does not have:").arg(folder));
+        PrintLine(stdout, QStringLiteral("removed from %1 what the medium does not have:").arg(folder));
     }
     for (const QString &path : result.leftovers.isEmpty() ? result.removed : result.leftovers)
-        Print(stdout, QStringLiteral("  ") + path);
+        PrintLine(stdout, QStringLiteral("  ") + path);
 }
 
 int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
 {
     const LayoutResult result =
         LayOutMedium(place.root, plan, arguments.folder, LayoutOptions{arguments.removeLeftovers});
-    if (!result.ok) {
-        Print(stderr, QStringLiteral("lumotool: cannot lay the medium out in %1: %2")
-                          .arg(arguments.folder, result.error));
-        return Refused;
-    }
+    if (!result.ok)
+        return Fail(
+            Refused,
+            QStringLiteral("cannot lay the medium out in %1: %2").arg(arguments.folder, result.error));
     if (arguments.json) {
         PrintJson({{"folder", arguments.folder},
                    {"bytes", double(result.bytes)},
@@ -254,68 +226,59 @@ int WriteFolder(const PackArguments &arguments, const MediumPlace &place, const 
                    {"removed", QJsonArray::fromStringList(result.removed)},
                    {"written", QJsonArray::fromStringList(AddedPaths(plan))}});
     } else {
-        Print(stdout, QStringLiteral("%1: %2 of %3 files copied or written, %4 of them replacing a different "
-                                     "file there (%5)")
-                          .arg(arguments.folder)
-                          .arg(result.copied.size())
-                          .arg(result.files)
-                          .arg(result.replaced.size())
-                          .arg(Megabytes(result.bytes)));
+        PrintLine(stdout,
+                  QStringLiteral("%1: %2 of %3 files copied or written, %4 of them replacing a different "
+                                 "file there (%5)")
+                      .arg(arguments.folder)
+                      .arg(result.copied.size())
+                      .arg(result.files)
+                      .arg(result.replaced.size())
+                      .arg(Megabytes(result.bytes)));
         PrintLeftovers(arguments.folder, result);
     }
-    return 0;
+    return Done;
 }
 
 } // namespace
 
-int RunCheck(const QStringList &arguments)
+int RunCheck(const QStringList &words)
 {
-    QStringList rest = arguments;
-    const bool json = rest.removeAll(QStringLiteral("--json")) > 0;
-    if (rest.size() != 1 || rest.first().startsWith(u'-')) {
-        std::fputs(CheckUsage, stderr);
-        return UsageError;
-    }
-    const std::optional<MediumPlace> place = Locate(rest.first());
+    VerbCommandLine line({FlagOption(QStringLiteral("json"))});
+    if (!line.parse(words) || line.operands().size() != 1)
+        return RefuseUsage(Verb::Check);
+    const std::optional<MediumPlace> place = Locate(line.operands().first());
     if (!place)
         return UsageError;
     const MediumReport report = CheckMedium(*place);
-    if (json) {
+    if (line.isSet(QStringLiteral("json"))) {
         PrintJson(ReportJson(report));
     } else {
         PrintProblems(stdout, report);
-        Print(stdout, Summary(report));
+        PrintLine(stdout, Summary(report));
     }
-    return report.hasErrors() ? Refused : 0;
+    return report.hasErrors() ? Refused : Done;
 }
 
 int RunPack(const QStringList &arguments)
 {
     const std::optional<PackArguments> parsed = ParsePack(arguments);
-    if (!parsed) {
-        std::fputs(PackUsage, stderr);
-        return UsageError;
-    }
+    if (!parsed)
+        return RefuseUsage(Verb::Pack);
     const std::optional<MediumPlace> place = Locate(parsed->medium);
     if (!place)
         return UsageError;
     const QString target = parsed->image.isEmpty() ? parsed->folder : parsed->image;
-    if (IsInside(target, place->root)) {
-        Print(stderr, QStringLiteral("lumotool: %1 lies inside the medium %2: it would pack itself")
-                          .arg(target, place->named));
-        return UsageError;
-    }
-    if (parsed->removeLeftovers && IsInside(place->root, parsed->folder)) {
-        Print(stderr, QStringLiteral("lumotool: %1 holds the medium %2: --delete would remove it")
-                          .arg(parsed->folder, place->named));
-        return UsageError;
-    }
-    if (!parsed->image.isEmpty() && KindOfWriteTarget(parsed->image) == WriteTarget::NotAFile) {
-        Print(stderr, QStringLiteral("lumotool: %1 is a device, not a file: write the image with a burning "
-                                     "program, or use --into with the stick's folder")
-                          .arg(parsed->image));
-        return UsageError;
-    }
+    if (IsInside(target, place->root))
+        return Fail(
+            UsageError,
+            QStringLiteral("%1 lies inside the medium %2: it would pack itself").arg(target, place->named));
+    if (parsed->removeLeftovers && IsInside(place->root, parsed->folder))
+        return Fail(UsageError, QStringLiteral("%1 holds the medium %2: --delete would remove it")
+                                    .arg(parsed->folder, place->named));
+    if (!parsed->image.isEmpty() && KindOfWriteTarget(parsed->image) == WriteTarget::NotAFile)
+        return Fail(UsageError, QStringLiteral("%1 is a device, not a file: write the image with a burning "
+                                               "program, or use --into with the stick's folder")
+                                    .arg(parsed->image));
     const PackPlan plan = PlanPack(*place, parsed->label);
     const MediumReport report = WithoutWhatPackSupplies(CheckMedium(*place), *place, plan);
     PrintProblems(stderr, report);
@@ -323,21 +286,16 @@ int RunPack(const QStringList &arguments)
     // has named most of it already.
     for (const SourceProblem &problem : plan.sources.problems) {
         if (!NamedAsError(report, place->shown(place->root + u'/' + QFile::decodeName(problem.path))))
-            Print(stderr, QStringLiteral("lumotool: %1/%2").arg(place->named, problem.message));
+            PrintError(QStringLiteral("%1/%2").arg(place->named, problem.message));
     }
-    if (!plan.sources.problems.isEmpty()) {
-        Print(stderr, QStringLiteral("lumotool: not packed: %1 file(s), folder(s) or link(s) of the medium "
-                                     "cannot be put on it as they are (--force does not change that)")
-                          .arg(plan.sources.problems.size()));
-        return Refused;
-    }
-    if (report.hasErrors() && !parsed->force) {
-        Print(stderr,
-              QStringLiteral("lumotool: not packed: the medium has errors (--force packs it anyway)"));
-        return Refused;
-    }
+    if (!plan.sources.problems.isEmpty())
+        return Fail(Refused, QStringLiteral("not packed: %1 file(s), folder(s) or link(s) of the medium "
+                                            "cannot be put on it as they are (--force does not change that)")
+                                 .arg(plan.sources.problems.size()));
+    if (report.hasErrors() && !parsed->force)
+        return Fail(Refused, QStringLiteral("not packed: the medium has errors (--force packs it anyway)"));
     if (!plan.error.isEmpty()) {
-        Print(stderr, QStringLiteral("lumotool: ") + plan.error);
+        PrintError(plan.error);
         if (!parsed->force)
             return Refused;
     }

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 namespace lumora {
@@ -23,15 +23,9 @@ struct Inspection {
     QImage background;              // of the menu loaded
     bool shown = false;             // the player would show the menu
     std::optional<Message> message; // the first message the player would show
+    QImage sharpBackground;         // the background's twin of twice the size, at a scale that shows it
 };
 
 Inspection InspectMenu(const InspectionOptions &options);
-
-// Parses "MENU [--twipp N] [--screen WxH] [-o FILE]"; nullopt on a usage error.
-struct ToolArguments {
-    InspectionOptions inspection;
-    QString output;
-};
-std::optional<ToolArguments> ParseToolArguments(const QStringList &arguments);
 
 } // namespace lumora

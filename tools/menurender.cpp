@@ -6,11 +6,11 @@
 
 namespace lumora {
 
-QImage RenderMenu(const PlayerMenu &menu, const QImage &background, int twipp)
+QImage RenderMenu(const PlayerMenu &menu, const QImage &background, const QImage &sharp, int twipp)
 {
     MenuView view;
     view.setTwipp(twipp);
-    PresentWindow(menu, background, view);
+    PresentWindow(menu, background, sharp, view);
     PresentButtonsAndText(menu, view);
     SetButtonsOnTargets(menu, view);
     view.setTextAreaText(ToQt(menu.defText));

@@ -1,5 +1,6 @@
 #include "view/menuview.h"
 
+#include "core/sharppicture.h"
 #include "view/menuaccessibility.h"
 #include "view/menubuttonwidget.h"
 #include "view/minexitwidget.h"
@@ -74,11 +75,17 @@ int MenuView::toPixels(int twips) const
     return qRound(double(twips) / std::max(1, m_twipp));
 }
 
-void MenuView::setBackground(const QImage &image)
+void MenuView::setBackground(const QImage &image, const QImage &sharp)
 {
     m_background = image;
+    m_sharpBackground = sharp;
     setFixedSize(image.size());
     update();
+}
+
+bool MenuView::showsSharpBackground() const
+{
+    return !m_sharpBackground.isNull() && UsesSharpPicture(devicePixelRatioF());
 }
 
 void MenuView::setButtonSizeTwips(int index, QSize size)
@@ -154,8 +161,12 @@ void MenuView::moveMinExitPixels(QPoint topLeft)
 void MenuView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // On a scaled screen the picture is stretched smoothly, or its sharp twin drawn in its place.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_background.isNull()) {
         painter.fillRect(rect(), Qt::black);
+    } else if (showsSharpBackground()) {
+        painter.drawImage(QRect(QPoint(0, 0), m_background.size()), m_sharpBackground);
     } else {
         painter.drawImage(0, 0, m_background);
     }
@@ -206,12 +217,17 @@ bool MenuView::filterButtonEvent(int index, QEvent *event)
         emit buttonPressed(index);
         break;
     case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isHeldEnter(key))
+            return true;
         // Tab moves the focus: it is the keyboard's way onto a button, not a press on one.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             emit buttonPressed(index);
         break;
     }
+    case QEvent::KeyRelease:
+        isHeldEnter(static_cast<QKeyEvent *>(event));
+        break;
     case QEvent::FocusIn:
         emit buttonFocused(index, static_cast<QFocusEvent *>(event)->reason());
         break;
@@ -219,6 +235,22 @@ bool MenuView::filterButtonEvent(int index, QEvent *event)
         break;
     }
     return false;
+}
+
+// Enter held down clicks once. The keyboard repeats a held key as a release and a press of the same
+// moment; Qt marks the press as a repeat only when both have arrived by the time it reads the
+// release, which a busy window (one that has just loaded a menu or played a sound) often misses.
+// The moment tells what the mark may not.
+bool MenuView::isHeldEnter(const QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (event->type() == QEvent::KeyRelease) {
+        if (!event->isAutoRepeat())
+            m_enterReleasedAt = event->timestamp();
+        return false;
+    }
+    return event->isAutoRepeat() || (m_enterReleasedAt != 0 && event->timestamp() == m_enterReleasedAt);
 }
 
 void MenuView::mouseMoveEvent(QMouseEvent *event)

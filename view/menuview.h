@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -28,8 +29,11 @@ class MenuView : public QWidget {
     void setTwipp(int twipp) { m_twipp = twipp; }
     int twipp() const { return m_twipp; }
 
-    void setBackground(const QImage &image);
+    // The picture and, if any, its twin of twice the size, drawn instead at a scale of 1.5 or more.
+    void setBackground(const QImage &image, const QImage &sharp = QImage());
     QImage background() const { return m_background; }
+    QImage sharpBackground() const { return m_sharpBackground; }
+    bool showsSharpBackground() const;
 
     // The button of that index, made when it is first asked for; null outside the pool.
     QPushButton *button(int index);
@@ -71,16 +75,19 @@ class MenuView : public QWidget {
     int toPixels(int twips) const;
     bool filterButtonEvent(int index, QEvent *event);
     bool filterTextAreaEvent(QEvent *event);
+    bool isHeldEnter(const QKeyEvent *event);
     bool inHiddenTextArea(QPoint pos) const;
     void paintMinExitOverhang(QPainter &painter);
 
     int m_twipp = 15;
     QImage m_background;
+    QImage m_sharpBackground;
     std::array<QPushButton *, MaxButtons> m_buttons{};
     QLabel *m_textArea = nullptr;
     QString m_text;
     bool m_textAreaPlaced = false;
     MinExitWidget *m_minExit = nullptr;
+    quint64 m_enterReleasedAt = 0; // the window system's time of the last release of Enter
 };
 
 } // namespace lumora

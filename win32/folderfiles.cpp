@@ -1,5 +1,7 @@
 #include "win32/folderfiles.h"
 
+#include "core/sharppicture.h"
+
 #include "core/menufilegatherer.h"
 #include "win32/widetext.h"
 
@@ -119,7 +121,23 @@ std::optional<Size> FolderFiles::loadPicture(const std::u16string &name)
 {
     if (!exists(name) || !m_picture.load(pathOf(name)))
         return std::nullopt;
+    m_pictureName = name;
+    loadSharpPicture();
     return m_picture.size();
+}
+
+void FolderFiles::wantSharpPictures(bool want)
+{
+    m_wantsSharpPictures = want;
+    if (!m_pictureName.empty())
+        loadSharpPicture();
+}
+
+void FolderFiles::loadSharpPicture()
+{
+    const std::u16string name = SharpPictureName(m_pictureName);
+    m_hasSharpPicture = m_wantsSharpPictures && exists(name) && m_sharpPicture.load(pathOf(name)) &&
+                        IsSharpPictureSize(m_picture.size(), m_sharpPicture.size());
 }
 
 } // namespace lumora::win32

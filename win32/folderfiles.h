@@ -29,10 +29,20 @@ class FolderFiles : public ProgramFolder {
 
     // The picture the last successful loadPicture loaded.
     const BackgroundBitmap &picture() const { return m_picture; }
+    // Its sharper twin of twice the size ("back@2x.bmp"), loaded beside it only while the screen
+    // wants one; null when there is none of exactly twice the size.
+    const BackgroundBitmap *sharpPicture() const { return m_hasSharpPicture ? &m_sharpPicture : nullptr; }
+    void wantSharpPictures(bool want);
 
   private:
+    void loadSharpPicture();
+
     std::u16string m_directory;
     BackgroundBitmap m_picture;
+    std::u16string m_pictureName;
+    BackgroundBitmap m_sharpPicture;
+    bool m_wantsSharpPictures = false;
+    bool m_hasSharpPicture = false;
 };
 
 } // namespace lumora::win32

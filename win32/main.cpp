@@ -1,9 +1,10 @@
 // lumorun.exe: the menu player for Windows.
 
-#include "core/layout.h"
+#include "core/displayscale.h"
 #include "win32/commandlinetail.h"
 #include "win32/folderfiles.h"
 #include "win32/player.h"
+#include "win32/screendpi.h"
 #include "win32/singleinstance.h"
 #include "win32/widetext.h"
 
@@ -48,9 +49,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     using namespace lumora;
     using namespace lumora::win32;
-    // Places are worked out in pixels of the real screen, not of a scaled one. The manifest says
-    // so already; the call covers a start that ignores it.
-    SetProcessDPIAware();
+    // The menu is scaled by the player itself, to the monitor's dpi: the system must not stretch
+    // it as a picture. The manifest says so already; the call covers a start that ignores it.
+    DeclarePerMonitorDpiAwareness();
     SetUnhandledExceptionFilter(EndAfterCrash);
     LetCallbackExceptionsThrough();
     const std::u16string directory = FolderFiles::ExecutableDirectory();
@@ -58,13 +59,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     if (!single.isFirst())
         return 0;
 
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    const int twipp = TwipsPerPixel(dpi);
-    const Size screenTwips{GetSystemMetrics(SM_CXSCREEN) * twipp, GetSystemMetrics(SM_CYSCREEN) * twipp};
+    // The menu's twips keep their design meaning, 15 to the pixel; the screen is measured in them.
+    const DisplayScale scale(WindowDpi(nullptr));
+    const Size screenTwips{scale.deviceToTwips(GetSystemMetrics(SM_CXSCREEN)),
+                           scale.deviceToTwips(GetSystemMetrics(SM_CYSCREEN))};
 
-    Player player(PlayerSetup{instance, directory, twipp, dpi, screenTwips});
+    Player player(PlayerSetup{instance, directory, scale.dpi(), screenTwips});
     if (!player.start(CommandLineTail(FromWide(GetCommandLineW()))))
         return 0;
     MSG message;

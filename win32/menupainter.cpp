@@ -1,5 +1,7 @@
 #include "win32/menupainter.h"
 
+#include "core/wordwrap.h"
+
 namespace lumora::win32 {
 
 namespace {
@@ -20,57 +22,88 @@ COLORREF SystemColour(ControlColour colour)
     return RGB(0, 0, 0);
 }
 
-void FillPixels(HDC dc, int left, int top, int width, int height, COLORREF colour)
+void FillPixels(HDC dc, const Rect &r, COLORREF colour)
 {
-    const RECT r{left, top, left + width, top + height};
+    const RECT box{r.left, r.top, r.left + r.width, r.top + r.height};
     SetDCBrushColor(dc, colour);
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH))); // no brush to make for each pixel
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(DC_BRUSH))); // no brush to make for each pixel
 }
 
 void PaintMinExit(HDC dc, const MenuFace &face)
 {
     const Point at = face.minExit;
-    FillPixels(dc, at.x, at.y, MinExitWidth, MinExitHeight, GetSysColor(COLOR_3DFACE));
+    const DisplayScale &s = face.scale;
+    FillPixels(dc, s.toDevice(Rect{at.x, at.y, MinExitWidth, MinExitHeight}), GetSysColor(COLOR_3DFACE));
     for (const ControlLine &line : face.lines) {
         const COLORREF colour = SystemColour(line.colour);
         for (const Point &p : ControlLinePixels(line))
-            FillPixels(dc, at.x + p.x, at.y + p.y, 1, 1, colour);
+            FillPixels(dc, s.toDevice(Rect{at.x + p.x, at.y + p.y, 1, 1}), colour);
     }
+}
+
+// One line of text, each character at its design place scaled: the line keeps the width it had
+// at the design size, while the glyphs are drawn sharp at the screen's size.
+void PaintLine(HDC dc, const MenuFace &face, const std::u16string &line, Point designAt, const RECT &clip)
+{
+    if (line.empty())
+        return;
+    const std::wstring wide(line.begin(), line.end());
+    const int count = int(wide.size());
+    std::vector<int> reach(size_t(count), 0); // design pixels from the line's start to each glyph's end
+    SIZE extent;
+    SelectObject(dc, face.designFont);
+    GetTextExtentExPointW(dc, wide.c_str(), count, 0, nullptr, reach.data(), &extent);
+    std::vector<int> advances(size_t(count), 0);
+    const DisplayScale &s = face.scale;
+    int previous = s.toDevice(designAt.x);
+    for (int i = 0; i < count; ++i) {
+        const int next = s.toDevice(designAt.x + reach[size_t(i)]);
+        advances[size_t(i)] = next - previous;
+        previous = next;
+    }
+    SelectObject(dc, face.font);
+    ExtTextOutW(dc, s.toDevice(designAt.x), s.toDevice(designAt.y), ETO_CLIPPED, &clip, wide.c_str(),
+                UINT(count), advances.data());
 }
 
 void PaintText(HDC dc, const MenuFace &face)
 {
-    if (face.text.empty() || face.textArea.width <= 0 || face.textArea.height <= 0)
+    const Rect &area = face.textArea;
+    if (face.text.empty() || area.width <= 0 || area.height <= 0 || !face.font || !face.designFont)
         return;
-    RECT r{face.textArea.left, face.textArea.top, face.textArea.left + face.textArea.width,
-           face.textArea.top + face.textArea.height};
-    const std::wstring text = TextForDrawing(face.text);
-    const HGDIOBJ oldFont = SelectObject(dc, face.font ? face.font : GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ oldFont = SelectObject(dc, face.designFont);
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    const std::vector<std::u16string> lines = TextAreaLines(dc, face);
+    const Rect shown = face.scale.toDevice(area);
+    const RECT clip{shown.left, shown.top, shown.left + shown.width, shown.top + shown.height};
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, face.textColour);
-    DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    int top = area.top;
+    for (const std::u16string &line : lines) {
+        if (top >= area.top + area.height)
+            break; // the text is cut off at the area's bottom
+        PaintLine(dc, face, line, Point{area.left, top}, clip);
+        top += metrics.tmHeight;
+    }
     SelectObject(dc, oldFont);
 }
 
 } // namespace
 
-std::wstring TextForDrawing(const std::u16string &text)
+std::vector<std::u16string> TextAreaLines(HDC dc, const MenuFace &face)
 {
-    std::wstring out;
-    out.reserve(text.size() + 8);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t ch = text[i];
-        if (ch == u'\r') {
-            out += L"\r\n";
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else if (ch == u'\n') {
-            out += L"\r\n";
-        } else {
-            out += wchar_t(ch);
-        }
-    }
-    return out;
+    const HGDIOBJ oldFont = SelectObject(dc, face.designFont);
+    const auto measure = [dc](std::u16string_view piece) {
+        const std::wstring wide(piece.begin(), piece.end());
+        SIZE extent{0, 0};
+        GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &extent);
+        return int(extent.cx);
+    };
+    std::vector<std::u16string> lines = WrapWords(face.text, face.textArea.width, measure);
+    SelectObject(dc, oldFont);
+    return lines;
 }
 
 void PaintMenuFace(HDC dc, const RECT &client, const MenuFace &face)
@@ -81,7 +114,7 @@ void PaintMenuFace(HDC dc, const RECT &client, const MenuFace &face)
     const HBITMAP frame = CreateCompatibleBitmap(dc, width, height);
     const HGDIOBJ oldFrame = SelectObject(canvas, frame);
 
-    FillPixels(canvas, 0, 0, width, height, RGB(0, 0, 0));
+    FillPixels(canvas, Rect{0, 0, width, height}, RGB(0, 0, 0));
     if (face.background) {
         const HDC picture = CreateCompatibleDC(dc);
         const HGDIOBJ old = SelectObject(picture, face.background);

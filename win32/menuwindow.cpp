@@ -1,5 +1,7 @@
 #include "win32/menuwindow.h"
 
+#include "core/sharppicture.h"
+#include "win32/scaledpicture.h"
 #include "win32/widetext.h"
 
 #include <windowsx.h>
@@ -28,9 +30,10 @@ bool Inside(POINT p, int left, int top, int width, int height)
 
 } // namespace
 
-MenuWindow::MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, int dpi)
-    : m_instance(instance), m_events(events), m_twipp(std::max(1, twipp)), m_dpi(dpi > 0 ? dpi : 96)
+MenuWindow::MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int dpi)
+    : m_instance(instance), m_events(events)
 {
+    m_face.scale = DisplayScale(dpi);
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     type.lpfnWndProc = WindowProc;
@@ -51,23 +54,60 @@ MenuWindow::~MenuWindow()
 {
     if (m_window)
         DestroyWindow(m_window);
-    if (m_buttonFont)
-        DeleteObject(m_buttonFont);
-    if (m_face.font)
-        DeleteObject(m_face.font);
+    for (HGDIOBJ object : {HGDIOBJ(m_buttonFont), HGDIOBJ(m_face.font), HGDIOBJ(m_face.designFont),
+                           HGDIOBJ(m_face.background)}) {
+        if (object)
+            DeleteObject(object);
+    }
 }
 
-int MenuWindow::toPixels(int twips) const
+HFONT MenuWindow::makeFont(const TextLook &look, int dpi) const
 {
-    return int(std::lround(double(twips) / m_twipp));
+    const int height = -int(std::lround(look.points * dpi / 72.0));
+    return CreateFontW(height, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, look.italic, look.underline, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
 
-HFONT MenuWindow::makeFont(double points, bool bold, bool italic, bool underline) const
+// The text area's font twice: at the design's size, where its lines break, and at the screen's,
+// where they are drawn; the buttons' at the screen's.
+void MenuWindow::makeFonts()
 {
-    const int height = -int(std::lround(points * m_dpi / 72.0));
-    return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                       L"Arial");
+    for (HFONT *font : {&m_buttonFont, &m_face.font, &m_face.designFont}) {
+        if (*font)
+            DeleteObject(*font);
+    }
+    TextLook buttonLook;
+    buttonLook.points = ButtonFontPoints;
+    m_buttonFont = makeFont(buttonLook, m_face.scale.dpi());
+    m_face.font = makeFont(m_look, m_face.scale.dpi());
+    m_face.designFont = makeFont(m_look, DesignDpi);
+    for (const HWND b : m_buttons) {
+        if (b)
+            SendMessageW(b, WM_SETFONT, WPARAM(m_buttonFont), TRUE);
+    }
+}
+
+void MenuWindow::setDpi(int dpi, const RECT *window)
+{
+    m_face.scale = DisplayScale(dpi);
+    makeFonts();
+    scaleBackground();
+    for (int i = 0; i < MaxButtons; ++i) {
+        if (m_buttons[size_t(i)])
+            placeButton(i, 0);
+    }
+    setTextAreaRectTwips(m_textAreaTwips);
+    placeControlHalves();
+    if (window) {
+        SetWindowPos(m_window, nullptr, window->left, window->top, window->right - window->left,
+                     window->bottom - window->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        const Size size = m_face.scale.toDevice(m_pictureSize);
+        SetWindowPos(m_window, nullptr, 0, 0, size.width, size.height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(m_window, nullptr, FALSE);
 }
 
 void MenuWindow::setCaption(const std::u16string &caption)
@@ -75,11 +115,28 @@ void MenuWindow::setCaption(const std::u16string &caption)
     SetWindowTextW(m_window, Wide(caption).c_str());
 }
 
-void MenuWindow::setBackground(HBITMAP bitmap, Size pixels)
+void MenuWindow::setBackground(HBITMAP bitmap, Size pixels, HBITMAP sharp)
 {
-    m_face.background = bitmap;
-    m_face.backgroundSize = pixels;
+    m_picture = bitmap;
+    m_sharpPicture = sharp;
+    m_pictureSize = pixels;
+    scaleBackground();
     InvalidateRect(m_window, nullptr, FALSE);
+}
+
+// The picture at the screen's size, made once per picture and dpi: from the sharp one where the
+// scale calls for it, else from the picture itself.
+void MenuWindow::scaleBackground()
+{
+    if (m_face.background)
+        DeleteObject(m_face.background);
+    m_face.background = nullptr;
+    const DisplayScale &s = m_face.scale;
+    const bool sharp = m_sharpPicture && UsesSharpPicture(s.factor());
+    const HBITMAP source = sharp ? m_sharpPicture : m_picture;
+    const Size sourceSize = sharp ? Size{m_pictureSize.width * 2, m_pictureSize.height * 2} : m_pictureSize;
+    m_face.backgroundSize = s.toDevice(m_pictureSize);
+    m_face.background = ScaledPicture(source, sourceSize, m_face.backgroundSize);
 }
 
 HWND MenuWindow::button(int index)
@@ -97,7 +154,7 @@ HWND MenuWindow::button(int index)
     if (!b)
         return nullptr;
     if (!m_buttonFont)
-        m_buttonFont = makeFont(ButtonFontPoints, false, false, false);
+        makeFonts();
     SendMessageW(b, WM_SETFONT, WPARAM(m_buttonFont), FALSE);
     SetWindowLongPtrW(b, GWLP_USERDATA, LONG_PTR(this));
     const WNDPROC previous =
@@ -123,17 +180,30 @@ void MenuWindow::setButton(int index, const std::u16string &caption, Size sizeTw
     if (!b)
         return;
     SetWindowTextW(b, Wide(caption).c_str());
-    SetWindowPos(b, nullptr, toPixels(topLeftTwips.x), toPixels(topLeftTwips.y),
-                 std::max(0, toPixels(sizeTwips.width)), std::max(0, toPixels(sizeTwips.height)),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    m_buttonPlaces[size_t(index)] =
+        Rect{topLeftTwips.x, topLeftTwips.y, std::max(0, sizeTwips.width), std::max(0, sizeTwips.height)};
+    placeButton(index, 0);
 }
 
 void MenuWindow::moveButtonTwips(int index, Point topLeftTwips, bool show)
 {
-    if (const HWND b = button(index)) {
-        SetWindowPos(b, nullptr, toPixels(topLeftTwips.x), toPixels(topLeftTwips.y), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : 0));
+    if (button(index)) {
+        m_buttonPlaces[size_t(index)].left = topLeftTwips.x;
+        m_buttonPlaces[size_t(index)].top = topLeftTwips.y;
+        placeButton(index, show ? SWP_SHOWWINDOW : 0);
     }
+}
+
+// A button's edges are scaled, not its size: buttons that touch in the design touch on the screen.
+void MenuWindow::placeButton(int index, UINT flags)
+{
+    const Rect &place = m_buttonPlaces[size_t(index)];
+    const DisplayScale &s = m_face.scale;
+    const int left = s.twipsToDevice(place.left);
+    const int top = s.twipsToDevice(place.top);
+    SetWindowPos(m_buttons[size_t(index)], nullptr, left, top,
+                 s.twipsToDevice(place.left + place.width) - left,
+                 s.twipsToDevice(place.top + place.height) - top, SWP_NOZORDER | SWP_NOACTIVATE | flags);
 }
 
 void MenuWindow::hideAllButtons()
@@ -165,8 +235,8 @@ void MenuWindow::setTextAreaText(const std::u16string &text)
     if (text == m_face.text)
         return;
     m_face.text = text;
-    const RECT r{m_face.textArea.left, m_face.textArea.top, m_face.textArea.left + m_face.textArea.width,
-                 m_face.textArea.top + m_face.textArea.height};
+    const Rect shown = m_face.scale.toDevice(m_face.textArea);
+    const RECT r{shown.left, shown.top, shown.left + shown.width, shown.top + shown.height};
     InvalidateRect(m_window, &r, FALSE);
 }
 
@@ -174,16 +244,16 @@ void MenuWindow::setTextAreaRectTwips(const Rect &rect)
 {
     if (rect.width < 0 || rect.height < 0)
         return;
-    m_face.textArea =
-        Rect{toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
+    m_textAreaTwips = rect;
+    const auto design = [](int twips) { return int(std::lround(double(twips) / DesignTwipp)); };
+    m_face.textArea = Rect{design(rect.left), design(rect.top), design(rect.width), design(rect.height)};
     InvalidateRect(m_window, nullptr, FALSE);
 }
 
 void MenuWindow::setTextAreaLook(const TextLook &look)
 {
-    if (m_face.font)
-        DeleteObject(m_face.font);
-    m_face.font = makeFont(look.points, look.bold, look.italic, look.underline);
+    m_look = look;
+    makeFonts();
     m_face.textColour = RGB(look.red, look.green, look.blue);
     InvalidateRect(m_window, nullptr, FALSE);
 }
@@ -222,10 +292,11 @@ void MenuWindow::placeControlHalves()
 {
     for (const ControlHalf half : {ControlHalf::Minimise, ControlHalf::Exit}) {
         const Rect area = HalfArea(half);
-        if (const HWND h = controlHalf(half)) {
-            SetWindowPos(h, nullptr, m_face.minExit.x + area.left, m_face.minExit.y + area.top, area.width,
-                         area.height, SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        const Rect shown = m_face.scale.toDevice(
+            Rect{m_face.minExit.x + area.left, m_face.minExit.y + area.top, area.width, area.height});
+        if (const HWND h = controlHalf(half))
+            SetWindowPos(h, nullptr, shown.left, shown.top, shown.width, shown.height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -253,8 +324,9 @@ void MenuWindow::setMinExitLines(const std::vector<ControlLine> &lines)
         return;
     m_face.lines = lines;
     // The lines reach one pixel beyond the area at the bottom.
-    const RECT r{m_face.minExit.x, m_face.minExit.y, m_face.minExit.x + MinExitWidth,
-                 m_face.minExit.y + MinExitHeight + 1};
+    const Rect shown =
+        m_face.scale.toDevice(Rect{m_face.minExit.x, m_face.minExit.y, MinExitWidth, MinExitHeight + 1});
+    const RECT r{shown.left, shown.top, shown.left + shown.width, shown.top + shown.height};
     InvalidateRect(m_window, &r, FALSE);
 }
 
@@ -273,8 +345,15 @@ void MenuWindow::paint()
     EndPaint(m_window, &ps);
 }
 
+// The design pixel under a point of the window: a part is hit exactly where it is drawn.
+Point MenuWindow::designPoint(LPARAM l) const
+{
+    return Point{m_face.scale.toDesign(GET_X_LPARAM(l)), m_face.scale.toDesign(GET_Y_LPARAM(l))};
+}
+
 // In front to the back: the text area (its rectangle whether or not it shows a text), the
 // minimise/exit control's 32 x 14 area, the background. The buttons are child windows above all.
+// The point is in design pixels.
 MenuWindow::Target MenuWindow::targetAt(POINT p) const
 {
     const Rect &t = m_face.textArea;
@@ -289,17 +368,17 @@ void MenuWindow::mousePressed(int mouseButton, LPARAM l)
 {
     if (m_pressed != Target::None)
         return; // a second button while one is held belongs to the first press
-    const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-    const Target target = targetAt(p);
+    const Point design = designPoint(l);
+    const Target target = targetAt(POINT{design.x, design.y});
     if (target == Target::TextArea)
         return; // the text area is no handle for dragging the window
     m_pressed = target;
     SetCapture(m_window);
     if (target == Target::MinExit) {
-        m_events.minExitPressed(Point{p.x - m_face.minExit.x, p.y - m_face.minExit.y});
+        m_events.minExitPressed(Point{design.x - m_face.minExit.x, design.y - m_face.minExit.y});
         return;
     }
-    POINT screen = p;
+    POINT screen{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
     ClientToScreen(m_window, &screen);
     m_events.backgroundPressed(mouseButton, screen);
 }
@@ -313,8 +392,8 @@ void MenuWindow::mouseReleased(LPARAM l)
     if (GetCapture() == m_window)
         ReleaseCapture();
     if (pressed == Target::MinExit) {
-        const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-        m_events.minExitReleased(Point{p.x - m_face.minExit.x, p.y - m_face.minExit.y});
+        const Point design = designPoint(l);
+        m_events.minExitReleased(Point{design.x - m_face.minExit.x, design.y - m_face.minExit.y});
     } else {
         m_events.backgroundReleased();
     }
@@ -334,8 +413,9 @@ void MenuWindow::abandonPress()
 void MenuWindow::mouseMoved(LPARAM l)
 {
     const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    const Point design = designPoint(l);
     // While the background is held every move is the background's, wherever the pointer is.
-    const Target target = m_pressed == Target::None ? targetAt(p) : m_pressed;
+    const Target target = m_pressed == Target::None ? targetAt(POINT{design.x, design.y}) : m_pressed;
     if (target == Target::TextArea) {
         m_events.pointerOverTextArea();
     } else if (target == Target::Background) {
@@ -415,6 +495,11 @@ LRESULT MenuWindow::handle(UINT message, WPARAM w, LPARAM l)
         if ((w & 0xFFF0) == SC_MAXIMIZE)
             return 0; // the window keeps the size of its background
         break;
+    case WM_DPICHANGED:
+        // Moved onto a monitor of another scale: the menu is drawn anew at it.
+        setDpi(LOWORD(w), reinterpret_cast<const RECT *>(l));
+        m_events.windowRescaled();
+        return 0;
     case WM_SIZE:
         if (w == SIZE_MAXIMIZED)
             ShowWindow(m_window, SW_RESTORE);

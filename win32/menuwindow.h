@@ -29,6 +29,7 @@ class MenuWindowEvents {
     virtual void minExitReleased(Point pixel) = 0;
     virtual void timerFired(UINT_PTR id) = 0;
     virtual void closeRequested() = 0;
+    virtual void windowRescaled() = 0; // shown at another dpi, and maybe moved
 };
 
 // The menu window: a borderless top-level window that paints the background, the text area and
@@ -36,20 +37,25 @@ class MenuWindowEvents {
 // the window paints is beneath the buttons, so a button can always be seen and clicked whole.
 // The control's two halves are named system buttons too, "Minimise" and "Exit", for a screen
 // reader only: they draw nothing and take no pointer, keyboard focus or Tab stop, and their press
-// action is a click on that half. Places are given in twips and shown in pixels of `twipp` twips
-// each.
+// action is a click on that half. Places are given in twips of the menu's design (15 to the pixel)
+// and shown at the scale of the monitor's dpi: the whole menu grows with it, its layout unchanged.
 class MenuWindow {
   public:
-    MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int twipp, int dpi);
+    MenuWindow(HINSTANCE instance, MenuWindowEvents &events, int dpi);
     ~MenuWindow();
     MenuWindow(const MenuWindow &) = delete;
     MenuWindow &operator=(const MenuWindow &) = delete;
 
     HWND handle() const { return m_window; }
-    int toPixels(int twips) const;
+    const DisplayScale &scale() const { return m_face.scale; }
+    // Shows the menu at another dpi: the window keeps its top-left corner unless `window` (the
+    // system's choice on a move to another monitor) says where it goes.
+    void setDpi(int dpi, const RECT *window = nullptr);
 
     void setCaption(const std::u16string &caption);
-    void setBackground(HBITMAP bitmap, Size pixels);
+    // The picture and the design size it covers; a sharper one of twice that size, if any, is
+    // shown instead at a scale of 1.5 or more.
+    void setBackground(HBITMAP bitmap, Size pixels, HBITMAP sharp = nullptr);
 
     // The button of that index, made when it is first asked for; null outside the pool.
     HWND button(int index);
@@ -64,7 +70,7 @@ class MenuWindow {
     void setTextAreaRectTwips(const Rect &rect);
     void setTextAreaLook(const TextLook &look);
 
-    void moveMinExitPixels(Point topLeft);
+    void moveMinExitPixels(Point topLeft); // design pixels
     // The named button over that half of the control.
     HWND controlHalf(ControlHalf half) const { return m_halves[half == ControlHalf::Minimise ? 0 : 1]; }
     void setMinExitLines(const std::vector<ControlLine> &lines);
@@ -94,14 +100,22 @@ class MenuWindow {
     void mouseMoved(LPARAM l);
     void abandonPress();
     void paint();
-    HFONT makeFont(double points, bool bold, bool italic, bool underline) const;
+    HFONT makeFont(const TextLook &look, int dpi) const;
+    void makeFonts();
+    void placeButton(int index, UINT flags);
+    void scaleBackground();
+    Point designPoint(LPARAM l) const;
 
     HINSTANCE m_instance;
     MenuWindowEvents &m_events;
-    int m_twipp;
-    int m_dpi;
     HWND m_window = nullptr;
     std::array<HWND, MaxButtons> m_buttons{};
+    std::array<Rect, MaxButtons> m_buttonPlaces{}; // twips
+    Rect m_textAreaTwips;
+    TextLook m_look;
+    HBITMAP m_picture = nullptr;
+    HBITMAP m_sharpPicture = nullptr;
+    Size m_pictureSize;
     WNDPROC m_buttonProc = nullptr;
     std::array<HWND, 2> m_halves{}; // minimise, exit
     WNDPROC m_halfProc = nullptr;

@@ -1,5 +1,6 @@
 #include "win32/player.h"
 
+#include "core/sharppicture.h"
 #include "win32/messagebox.h"
 #include "win32/shellopen.h"
 
@@ -12,11 +13,6 @@ namespace {
 constexpr UINT_PTR RevertTimer = 2; // the menu format's Timer2
 constexpr UINT_PTR AnimationTimer = 3;
 
-int Pixels(int twips, int twipp)
-{
-    return int(std::lround(double(twips) / std::max(1, twipp)));
-}
-
 UINT_PTR TimerId(PlayerTimer timer)
 {
     return timer == PlayerTimer::Revert ? RevertTimer : AnimationTimer;
@@ -25,9 +21,10 @@ UINT_PTR TimerId(PlayerTimer timer)
 } // namespace
 
 Player::Player(const PlayerSetup &setup)
-    : m_setup(setup), m_window(setup.instance, *this, setup.twipp, setup.dpi), m_folder(setup.directory),
-      m_session(*this, m_folder, setup.directory, setup.twipp, setup.screenTwips)
+    : m_setup(setup), m_window(setup.instance, *this, setup.dpi), m_folder(setup.directory),
+      m_session(*this, m_folder, setup.directory, DesignTwipp, setup.screenTwips)
 {
+    m_folder.wantSharpPictures(UsesSharpPicture(m_window.scale().factor()));
 }
 
 bool Player::start(const std::u16string &commandLine)
@@ -106,7 +103,9 @@ void Player::setCaption(const std::u16string &caption)
 void Player::showBackground()
 {
     const BackgroundBitmap &picture = m_folder.picture();
-    m_window.setBackground(static_cast<HBITMAP>(picture.handle()), picture.size());
+    const BackgroundBitmap *sharp = m_folder.sharpPicture();
+    m_window.setBackground(static_cast<HBITMAP>(picture.handle()), picture.size(),
+                           sharp ? static_cast<HBITMAP>(sharp->handle()) : nullptr);
 }
 
 void Player::presentWindow(const PlayerMenu &menu)
@@ -124,20 +123,26 @@ void Player::presentButtonsAndText(const PlayerMenu &menu)
     m_window.setTextAreaRectTwips(menu.textArea);
 }
 
+// The window in pixels of the screen: the menu's twips scaled whole, its edges rounded.
+RECT Player::onScreen(const Rect &w) const
+{
+    const DisplayScale &s = m_window.scale();
+    return RECT{s.twipsToDevice(w.left), s.twipsToDevice(w.top), s.twipsToDevice(w.left + w.width),
+                s.twipsToDevice(w.top + w.height)};
+}
+
 void Player::placeWindow(const Rect &w)
 {
-    const int twipp = m_setup.twipp;
-    SetWindowPos(window(), nullptr, Pixels(w.left, twipp), Pixels(w.top, twipp), Pixels(w.width, twipp),
-                 Pixels(w.height, twipp), SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT r = onScreen(w);
+    SetWindowPos(window(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Player::setTopmost(bool topmost)
 {
-    const Rect &w = m_session.loader().menu().window;
-    const int twipp = m_setup.twipp;
-    SetWindowPos(window(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, Pixels(w.left, twipp),
-                 Pixels(w.top, twipp), Pixels(w.width, twipp), Pixels(w.height, twipp),
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const RECT r = onScreen(m_session.loader().menu().window);
+    SetWindowPos(window(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, r.left, r.top, r.right - r.left,
+                 r.bottom - r.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void Player::showFirstFrame()
@@ -229,7 +234,15 @@ void Player::pointerOverBackground(POINT screen)
     const POINT topLeft{m_dragWindowStart.x + screen.x - m_dragStart.x,
                         m_dragWindowStart.y + screen.y - m_dragStart.y};
     SetWindowPos(window(), nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_session.windowMoved(Point{int(topLeft.x) * m_setup.twipp, int(topLeft.y) * m_setup.twipp});
+    tellWindowPlace();
+}
+
+void Player::tellWindowPlace()
+{
+    RECT r;
+    GetWindowRect(window(), &r);
+    const DisplayScale &s = m_window.scale();
+    m_session.windowMoved(Point{s.deviceToTwips(int(r.left)), s.deviceToTwips(int(r.top))});
 }
 
 void Player::backgroundPressed(int mouseButton, POINT screen)
@@ -268,6 +281,14 @@ void Player::timerFired(UINT_PTR id)
 void Player::closeRequested()
 {
     m_session.unload();
+}
+
+// On a monitor of another scale the sharp background may be due, or no longer.
+void Player::windowRescaled()
+{
+    m_folder.wantSharpPictures(UsesSharpPicture(m_window.scale().factor()));
+    showBackground();
+    tellWindowPlace();
 }
 
 } // namespace lumora::win32

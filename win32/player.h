@@ -14,9 +14,8 @@ namespace lumora::win32 {
 struct PlayerSetup {
     HINSTANCE instance = nullptr;
     std::u16string directory; // the program directory, "D:\menu"
-    int twipp = 15;
-    int dpi = 96;
-    Size screenTwips;
+    int dpi = 96;             // the menu is shown at dpi / 96 of its design size
+    Size screenTwips;         // the screen in twips of the menu's design, 15 to its pixel
 };
 
 // lumorun.exe: the player's session on a window of the Windows API, with this system's calls.
@@ -73,6 +72,10 @@ class Player : private PlayerPort, private MenuWindowEvents {
     void minExitReleased(Point pixel) override;
     void timerFired(UINT_PTR id) override;
     void closeRequested() override;
+    void windowRescaled() override;
+
+    RECT onScreen(const Rect &windowTwips) const;
+    void tellWindowPlace();
 
     PlayerSetup m_setup;
     MenuWindow m_window;

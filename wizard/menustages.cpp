@@ -106,11 +106,11 @@ void MenuStages::buildWelcome(QGroupBox *panel)
     m_root->setObjectName(QStringLiteral("MediumRoot"));
     m_root->setAccessibleName(QStringLiteral("Root of the CD"));
     m_root->setReadOnly(true);
-    m_place.place(m_root, 120, 3840, 2655, 315);
+    m_place.place(m_root, 120, 3840, 2535, 315);
     auto *change = new QPushButton(QStringLiteral("Change &Root..."), panel);
     change->setObjectName(QStringLiteral("MediumRootButton"));
     change->setAutoDefault(false);
-    m_place.place(change, 2880, 3840, 1095, 315);
+    m_place.place(change, 2760, 3840, 1215, 315); // room for its caption
     connect(change, &QPushButton::clicked, this, &MenuStages::askMediumRoot);
 }
 

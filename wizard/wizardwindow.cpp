@@ -185,6 +185,8 @@ void WizardWindow::start()
     m_machine.start();
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
+    // The welcome stage's root line comes first in the focus chain; Enter at start means Next.
+    m_next->setFocus();
 }
 
 void WizardWindow::placeOnScreen()

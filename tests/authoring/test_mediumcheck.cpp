@@ -53,6 +53,17 @@ MenuDefinition &Sub(FixtureMedium &m)
     return m.menus[QStringLiteral("lumo_02.ini")];
 }
 
+// Counts how often each folder's names are read.
+class CountingNames : public FolderNames {
+  public:
+    QStringList of(const QString &folder) const override
+    {
+        ++counts[folder];
+        return FolderNames::of(folder);
+    }
+    mutable QMap<QString, int> counts;
+};
+
 } // namespace
 
 class MediumCheckTest : public QObject {
@@ -147,6 +158,23 @@ class MediumCheckTest : public QObject {
             },
             {"warning off-bitmap menu/lumo_02.ini:11", "warning off-bitmap menu/lumo_02.ini:21",
              "warning off-bitmap menu/lumorun.ini:36"});
+        // The background is 200 x 150; its sharp twin must be 400 x 300 exactly.
+        const auto twin = [](const char *name, QByteArray bytes) {
+            return [name, bytes](FixtureMedium &m) { m.files[QLatin1String("menu/") + name] = bytes; };
+        };
+        row("hidpi-size: a twin of exactly twice the size is no problem",
+            twin("back@2x.bmp", BmpBytes(400, 300)), {});
+        row("hidpi-size: also in other letters", twin("BACK@2X.BMP", BmpBytes(400, 300)), {});
+        row("hidpi-size: a pixel too narrow", twin("back@2x.bmp", BmpBytes(399, 300)),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: one and a half times", twin("back@2x.bmp", BmpBytes(300, 225)),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: the same size", twin("back@2x.bmp", BmpBytes(200, 150)),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: no picture at all", twin("back@2x.bmp", "not a picture"),
+            {"warning hidpi-size menu/lumo_02.ini:3", "warning hidpi-size menu/lumorun.ini:3"});
+        row("hidpi-size: a twin of another background says nothing", twin("other@2x.bmp", BmpBytes(10, 10)),
+            {});
         row("too-many-buttons: a 21st record",
             [](FixtureMedium &m) {
                 Sub(m).buttonHigh = 5;
@@ -404,6 +432,39 @@ class MediumCheckTest : public QObject {
                                         : QStringList{"warning autorun-missing autorun.inf:2"};
         QCOMPARE(Described(report, demo), allowed);
         QCOMPARE(report.menus, QStringList({"lumorun.ini", "lumo_02.ini", "SH.INI"}));
+    }
+
+    // Menus share their folders and their background: however many buttons look a name up in
+    // another letter case, each folder is read once for the whole check.
+    void eachFolderIsListedOncePerCheck()
+    {
+        FixtureMedium medium = CleanFixtureMedium();
+        Sub(medium).buttons.push_back(Button(u"&On", u"LUMO_03.INI"));
+        for (int i = 3; i <= 6; ++i) {
+            MenuDefinition &menu = medium.menus[QStringLiteral("lumo_0%1.ini").arg(i)];
+            menu = Sub(medium);
+            menu.bitmap = u"BACK.BMP";
+            const QString next = i < 6 ? QStringLiteral("LUMO_0%1.INI").arg(i + 1) : QString();
+            menu.buttons = {Button(u"&Back", u"lumorun.ini"), Button(u"&Read me", u"\\DOCS\\README.TXT"),
+                            Button(u"&Setup", u"%SETUP.TXT"), Button(u"S&tart", u"Start.wav"),
+                            MenuButton{u"&On", next.toStdU16String(), 0, u"", u""}};
+        }
+        QTemporaryDir dir;
+        QVERIFY(WriteFixtureMedium(medium, dir.path()));
+        const std::optional<MediumPlace> place = LocateMedium(dir.path());
+        QVERIFY(place);
+        CountingNames names;
+        const MediumReport counted = CheckMedium(*place, names);
+        QCOMPARE(names.counts.keys(), QStringList({place->root, place->root + "/docs", place->programDir}));
+        for (auto it = names.counts.begin(); it != names.counts.end(); ++it)
+            QVERIFY2(it.value() == 1,
+                     qPrintable(QStringLiteral("%1 read %2 times").arg(it.key()).arg(it.value())));
+        // Nothing is found otherwise than when each lookup lists its folder.
+        QCOMPARE(counted.menus.size(), 6);
+        QCOMPARE(Described(counted, dir.path()), Described(CheckMedium(*place), dir.path()));
+        const QStringList described = Described(counted, dir.path());
+        QVERIFY(described.contains("warning case-mismatch menu/lumo_06.ini:3"));
+        QVERIFY(described.contains("warning case-mismatch menu/lumo_06.ini:32"));
     }
 
     void theSavedMenuAloneIsChecked()

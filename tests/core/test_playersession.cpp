@@ -8,7 +8,9 @@
 #include "support_printing.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -38,10 +40,16 @@ class RecordingPort : public PlayerPort {
         log.push_back(u"shell " + file + u" | " + argument + u" | " + directory);
         return shellResult;
     }
+    std::function<void()> pendingEvents; // what the user does where the window handles its events
+
     void startTimer(PlayerTimer, int) override {}
     void stopTimer(PlayerTimer) override {}
     long long clockMs() override { return clock; }
-    void processPendingEvents() override {}
+    void processPendingEvents() override
+    {
+        if (const std::function<void()> events = std::exchange(pendingEvents, nullptr))
+            events();
+    }
     void quit() override { log.push_back(u"quit"); }
     void setCaption(const std::u16string &text) override { caption = text; }
     void showBackground() override {}
@@ -224,6 +232,46 @@ TEST_CASE("an ended program and a button past the menu's last do nothing")
     rig.session.runButtonCommand(0);
     rig.session.unload();
     CHECK(rig.port.log == std::vector<std::u16string>{u"quit"});
+}
+
+TEST_CASE("a click that comes while a command runs waits for it; a button not shown takes none")
+{
+    const struct {
+        const char *name;
+        int clicked, meanwhile; // buttons: 0 a missing target, 1 a sub-menu, 2 the exit
+        std::vector<std::u16string> log;
+        std::u16string caption;
+    } cases[] = {
+        {"a sub-menu clicked during the shell call comes after the message",
+         0,
+         1,
+         {u"not topmost", u"shell D:\\docs\\gone.txt |  | D:\\docs\\", u"sound click.wav waiting",
+          u"message Lumora cannot find the specified file:\r\nD:\\docs\\gone.txt",
+          u"sound change.wav waiting"},
+         u"Sub"},
+        {"the exit clicked during the shell call comes after the message",
+         0,
+         2,
+         {u"not topmost", u"shell D:\\docs\\gone.txt |  | D:\\docs\\", u"sound click.wav waiting",
+          u"message Lumora cannot find the specified file:\r\nD:\\docs\\gone.txt", u"sound exit.wav waiting",
+          u"quit"},
+         u"Main"},
+        // The window keeps the focus on a button that the load has hidden: Enter reaches it.
+        {"a button hidden by the load takes no click", 1, 0, {u"sound change.wav waiting"}, u"Sub"},
+    };
+    for (const auto &c : cases) {
+        CAPTURE(c.name);
+        Rig rig({u"Gone", u"\\docs\\gone.txt", 0, u"", u""});
+        rig.folder.files[u"lumorun.ini"] = MenuFile(u"Main", {{u"Gone", u"\\docs\\gone.txt", 0, u"", u""},
+                                                              {u"More", u"lumo_02.ini", 0, u"", u""},
+                                                              {u"Exit", u"", 0, u"", u""}});
+        REQUIRE(rig.start());
+        rig.port.shellResult = ShellFileNotFound;
+        rig.port.pendingEvents = [&rig, &c] { rig.session.runButtonCommand(c.meanwhile); };
+        rig.session.runButtonCommand(c.clicked);
+        CHECK(rig.port.log == c.log);
+        CHECK(rig.port.caption == c.caption);
+    }
 }
 
 TEST_CASE("the minimise/exit control acts on a release within its area, far edges included")

@@ -1,5 +1,6 @@
 // The preview is the player: for a few menus, the editor's preview without its decoration and
-// `lumotool render` (the player's own drawing) of the same file agree pixel for pixel.
+// `lumotool render` (the player's own drawing) of the same file agree pixel for pixel. ctest runs
+// it at the scales 1, 1.5 and 2 (QT_SCALE_FACTOR): the rendering is made at the same scale.
 #include "support_editorfixture.h"
 
 #include "editor/previewwindow.h"
@@ -23,6 +24,19 @@ int DifferingPixels(const QImage &a, const QImage &b)
             differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     }
     return differing;
+}
+
+// The player's picture at the scale this test runs at.
+QImage ScaledPlayerRendering(const QString &menuPath, const QString &output)
+{
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    const ToolRun run = Lumotool(
+        {QStringLiteral("render"), menuPath, QStringLiteral("-o"), output, QStringLiteral("--scale"), scale});
+    if (!run.finished || run.exitCode != 0) {
+        qWarning() << run.err;
+        return {};
+    }
+    return QImage(output).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -83,7 +97,8 @@ void PreviewIsPlayerTest::previewEqualsTheRendering()
     auto editor = f.start(name);
     QVERIFY(editor);
     const QImage preview = editor->preview()->grabWithoutDecoration().convertToFormat(QImage::Format_RGB32);
-    const QImage player = PlayerRendering(menuPath, QDir(f.userDir()).filePath(QStringLiteral("player.png")));
+    const QImage player =
+        ScaledPlayerRendering(menuPath, QDir(f.userDir()).filePath(QStringLiteral("player.png")));
     QVERIFY(!player.isNull());
     const int differing = DifferingPixels(preview, player);
     if (differing != 0) {

@@ -113,6 +113,9 @@ class LumotoolTest : public QObject {
         QTest::newRow("unknown command") << QStringList{"show", menu} << 2 << QString();
         QTest::newRow("bad twipp") << QStringList{"dump", menu, "--twipp", "zero"} << 2 << QString();
         QTest::newRow("render without output") << QStringList{"render", menu} << 2 << QString();
+        for (const char *scale : {"0.5", "5", "one", ""})
+            QTest::newRow(qPrintable(QStringLiteral("render at scale '%1'").arg(scale)))
+                << QStringList{"render", menu, "-o", "x.png", "--scale", scale} << 2 << QString();
     }
     void exitCodesTellRefusalsAndUsageErrors()
     {
@@ -145,6 +148,36 @@ class LumotoolTest : public QObject {
         QCOMPARE(image.pixelColor(300, 190).rgb(), QColor(Qt::darkCyan).rgb()); // background
         QVERIFY(image.pixelColor(60, 18) != QColor(Qt::darkCyan));              // a button at its target
         QVERIFY(image.pixelColor(288, 8) != QColor(Qt::darkCyan));              // the control
+    }
+
+    // The picture of a screen at that scale, whatever scale the desktop has: the design's size
+    // times it, the parts at their places scaled.
+    void rendersAtTheScaleAskedFor_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QByteArray>("desktopScale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1.25") << "1.25" << QByteArray() << QSize(400, 250);
+        QTest::newRow("2") << "2" << QByteArray() << QSize(640, 400);
+        QTest::newRow("1, on a desktop at 2") << "1" << QByteArray("2") << QSize(320, 200);
+    }
+    void rendersAtTheScaleAskedFor()
+    {
+        QFETCH(QString, scale);
+        QFETCH(QByteArray, desktopScale);
+        QFETCH(QSize, size);
+        const QString png = m_dir->filePath(QStringLiteral("scaled.png"));
+        if (!desktopScale.isEmpty())
+            qputenv("QT_SCALE_FACTOR", desktopScale);
+        const ToolRun run =
+            Lumotool({"render", path(QStringLiteral("lumorun.ini")), "-o", png, "--scale", scale});
+        qunsetenv("QT_SCALE_FACTOR");
+        QCOMPARE(run.exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), size);
+        const double s = scale.toDouble();
+        QCOMPARE(image.pixelColor(int(300 * s), int(190 * s)).rgb(), QColor(Qt::darkCyan).rgb());
+        QVERIFY(image.pixelColor(int(60 * s), int(18 * s)) != QColor(Qt::darkCyan));
     }
 
     // A disk that fills up while the image is written: the file size limit stands in for it.

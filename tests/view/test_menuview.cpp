@@ -215,6 +215,37 @@ class MenuViewTest : public QObject {
         for (const QPoint &p : {QPoint(100, 0), QPoint(100, 99)})
             QVERIFY(std::abs(image.pixelColor(p).lightness() - face.lightness()) < 40);
     }
+
+    // Enter held down clicks once, whether or not Qt marks the keyboard's repeats as such: a
+    // repeat comes as a release and a press of the same moment. Events: P/R (press, release),
+    // the moment in ms, "a" for a press marked as a repeat.
+    void enterHeldDownClicksOnce_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("a press and a release") << "P10 R90" << 1;
+        QTest::newRow("held, repeats marked") << "P10 P600a P640a R700" << 1;
+        QTest::newRow("held, repeats unmarked") << "P10 R600 P600 R640 P640 R700" << 1;
+        QTest::newRow("pressed twice") << "P10 R90 P200 R290" << 2;
+    }
+    void enterHeldDownClicksOnce()
+    {
+        QFETCH(QString, events);
+        QFETCH(int, clicks);
+        MenuView view;
+        QPushButton *button = view.button(0);
+        button->show();
+        QSignalSpy clicked(&view, &MenuView::buttonClicked);
+        for (const QString &event : events.split(QLatin1Char(' '))) {
+            const bool press = event.startsWith(QLatin1Char('P'));
+            const bool repeat = event.endsWith(QLatin1Char('a'));
+            QKeyEvent key(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+                          QString(), repeat);
+            key.setTimestamp(event.mid(1).remove(QLatin1Char('a')).toULongLong());
+            QCoreApplication::sendEvent(button, &key);
+        }
+        QCOMPARE(clicked.count(), clicks);
+    }
 };
 
 QTEST_MAIN(MenuViewTest)

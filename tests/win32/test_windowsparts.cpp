@@ -35,10 +35,3 @@ TEST_CASE("one instance per program directory, letter case ignored")
     CHECK(a.rfind(u"Local\\lumorun-", 0) == 0);
     CHECK(a.find(u'\\', 6) == std::u16string::npos); // only the namespace's own backslash
 }
-
-TEST_CASE("the text area's line breaks reach DrawTextW as CR LF")
-{
-    CHECK(TextForDrawing(u"one\rtwo") == L"one\r\ntwo");
-    CHECK(TextForDrawing(u"one\r\ntwo\nthree") == L"one\r\ntwo\r\nthree");
-    CHECK(TextForDrawing(u"a & b") == L"a & b");
-}

@@ -98,6 +98,7 @@ void TestFrame::startUp()
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Setup Wizard - Step 0 of 13"));
     QVERIFY(!f.child<QWidget>("Command1_0")->isEnabled());
     QVERIFY(f.child<QWidget>("Command1_1")->isEnabled());
+    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command1_1"));
     QVERIFY(!f.window().machine().dirty());
     QVERIFY(f.window().panel(0)->isVisible());
     QCOMPARE(f.window().panel(0)->title(), QStringLiteral("Welcome"));
