@@ -1,28 +1,14 @@
 # Helpers of the end-to-end tests: results, the player's process and window, pixels and sound.
 # Sourced by each test_*.sh, which run.sh starts inside the environment of env.sh.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/verdicts.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/medium.sh"
 
 SCREEN_W=1024 SCREEN_H=768
 
-pass() {
-    echo "PASS $1"
-    echo "pass $1" >>"$E2E_RESULTS"
-}
-
-fail() {
-    echo "FAIL $1${2:+ ($2)}"
-    echo "fail $1" >>"$E2E_RESULTS"
-}
-
-check() {
-    local name=$1
-    shift
-    if "$@"; then pass "$name"; else fail "$name"; fi
-}
-
-expect_eq() {
-    if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "got '$2', expected '$3'"; fi
+# run.sh counts the lines of the results file.
+record_verdict() {
+    echo "$1 $2" >>"$E2E_RESULTS"
 }
 
 # Runs a command every 0.1 s until it succeeds or the tries are used up.
