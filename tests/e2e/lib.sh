@@ -164,6 +164,37 @@ stop_editor() {
     wait "$EDITOR_PID" 2>/dev/null || true
 }
 
+# --- the wizard -------------------------------------------------------------------------
+# Driven through its window WID, whose stage panels lie PANEL_X, PANEL_Y pixels into it.
+
+# The first visible window whose name matches the regular expression; nothing when none does.
+visible_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true
+}
+
+window_shown() {
+    [[ -n "$(visible_window "$1")" ]]
+}
+
+title_is() {
+    [[ "$(xdotool getwindowname "$WID" 2>/dev/null)" == "$1" ]]
+}
+
+# Alt+N, then waits for the stage's title.
+next_to() {
+    xdotool windowactivate --sync "$WID" key --clearmodifiers alt+n
+    wait_until 50 title_is "Setup Wizard - Step $1 of 13"
+}
+
+# A click at twips X, Y of the stage panel, DX, DY pixels in (6, 6 unless given: the middle of a
+# control a few pixels in).
+click_panel() {
+    local x y
+    read -r x y _ _ < <(window_geometry "$WID")
+    xdotool mousemove $((x + PANEL_X + $1 / 15 + ${3:-6})) $((y + PANEL_Y + $2 / 15 + ${4:-6})) click 1
+    sleep 0.15
+}
+
 # --- the pointer --------------------------------------------------------------------------
 
 point_at() {
