@@ -143,6 +143,19 @@ bool RunsFit(const unsigned char *data, std::uint64_t length, const Header &h)
     return row >= rows;
 }
 
+std::uint64_t PaletteEnd(const Header &h)
+{
+    return FileHeaderSize + h.size + MaskBytes(h) + PaletteBytes(h);
+}
+
+// The pixels begin where the file header says; a header that says nothing has them follow the
+// colour table.
+std::uint64_t PixelOffset(const unsigned char *bytes, const Header &h)
+{
+    const std::uint64_t given = Read32(bytes + 10);
+    return given != 0 ? given : PaletteEnd(h);
+}
+
 } // namespace
 
 BitmapFault CheckBitmapFile(const unsigned char *bytes, std::size_t size)
@@ -152,7 +165,6 @@ BitmapFault CheckBitmapFile(const unsigned char *bytes, std::size_t size)
         return fileSize < 2 ? BitmapFault::CutHeader : BitmapFault::NotABitmap;
     if (fileSize < FileHeaderSize + 4)
         return BitmapFault::CutHeader;
-    const std::uint64_t pixelOffset = Read32(bytes + 10);
     const std::uint64_t headerSize = Read32(bytes + FileHeaderSize);
     if (!KnownHeaderSize(headerSize))
         return BitmapFault::Unsupported;
@@ -162,12 +174,10 @@ BitmapFault CheckBitmapFile(const unsigned char *bytes, std::size_t size)
     if (!LoaderTakes(h))
         return BitmapFault::Unsupported;
 
-    const std::uint64_t paletteEnd = FileHeaderSize + headerSize + MaskBytes(h) + PaletteBytes(h);
+    const std::uint64_t paletteEnd = PaletteEnd(h);
     if (fileSize < paletteEnd)
         return BitmapFault::CutPalette;
-    // The pixels begin where the file header says; a header that says nothing has them follow the
-    // colour table.
-    const std::uint64_t pixels = pixelOffset != 0 ? pixelOffset : paletteEnd;
+    const std::uint64_t pixels = PixelOffset(bytes, h);
     if (fileSize < pixels)
         return BitmapFault::CutPixels;
     const std::uint64_t available = fileSize - pixels;
@@ -189,6 +199,14 @@ std::optional<Size> BitmapPictureSize(const unsigned char *bytes, std::size_t si
     if (height > std::numeric_limits<int>::max())
         return std::nullopt; // -2^31 rows stored from the top down: more than an int counts
     return Size{int(h.width), int(height)};
+}
+
+std::optional<std::size_t> BitmapPixelOffset(const unsigned char *bytes, std::size_t size)
+{
+    if (CheckBitmapFile(bytes, size) != BitmapFault::None)
+        return std::nullopt;
+    return std::size_t(
+        PixelOffset(bytes, ReadHeader(bytes + FileHeaderSize, Read32(bytes + FileHeaderSize))));
 }
 
 } // namespace lumora

@@ -29,4 +29,8 @@ BitmapFault CheckBitmapFile(const unsigned char *bytes, std::size_t size);
 // refuses. Only the headers are read: the size of a large background costs no decoding.
 std::optional<Size> BitmapPictureSize(const unsigned char *bytes, std::size_t size);
 
+// Where the pixels of a file that CheckBitmapFile passes begin: where the file header says, or
+// after the colour table when it says nothing; none for a file it refuses.
+std::optional<std::size_t> BitmapPixelOffset(const unsigned char *bytes, std::size_t size);
+
 } // namespace lumora

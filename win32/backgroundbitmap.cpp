@@ -5,36 +5,83 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace lumora::win32 {
 
 namespace {
 
-// The system's loader reads where the headers point, and a file cut short would have it read past
-// the file's end: the headers are checked against the file's size first.
-bool BitmapFileAddsUp(const std::wstring &file)
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::uint32_t CoreHeaderSize = 12;
+
+// The whole file, read once from its first byte to its last: on a disc each read that does not
+// follow the one before costs a seek, and the system's loader, reading where the headers point,
+// walks a picture's rows from the last to the first. Empty when the file cannot be read whole.
+std::vector<unsigned char> WholeFile(const std::wstring &file)
 {
+    std::vector<unsigned char> bytes;
     const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return false;
+        return bytes;
     LARGE_INTEGER size;
-    bool sound = false;
-    if (GetFileSizeEx(handle, &size) && size.QuadPart > 0 && std::uint64_t(size.QuadPart) <= SIZE_MAX) {
-        // Mapped rather than read: only the pages the check looks at are read from the medium.
-        const HANDLE mapping = CreateFileMappingW(handle, nullptr, PAGE_READONLY, 0, 0, nullptr);
-        if (mapping) {
-            if (const void *view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0)) {
-                sound = CheckBitmapFile(static_cast<const unsigned char *>(view),
-                                        std::size_t(size.QuadPart)) == BitmapFault::None;
-                UnmapViewOfFile(view);
-            }
-            CloseHandle(mapping);
-        }
+    if (GetFileSizeEx(handle, &size) && size.QuadPart > 0 && size.QuadPart <= MAXLONG) {
+        bytes.resize(std::size_t(size.QuadPart));
+        std::size_t done = 0;
+        DWORD got = 0;
+        while (done < bytes.size() &&
+               ReadFile(handle, bytes.data() + done, DWORD(bytes.size() - done), &got, nullptr) && got > 0)
+            done += got;
+        bytes.resize(done == bytes.size() ? done : 0);
     }
     CloseHandle(handle);
-    return sound;
+    return bytes;
+}
+
+std::uint32_t Read32(const unsigned char *p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+// An uncompressed section of the file's own format, as the system's loader makes it: the file's
+// header and colour table with the compression cleared (a section holds no compressed rows).
+HBITMAP SectionFor(unsigned char *info)
+{
+    if (Read32(info) == CoreHeaderSize)
+        return CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO *>(info), DIB_RGB_COLORS, nullptr,
+                                nullptr, 0);
+    unsigned char *compression = info + 16;
+    unsigned char given[4];
+    std::copy(compression, compression + 4, given);
+    std::fill(compression, compression + 4, 0);
+    const HBITMAP section =
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO *>(info), DIB_RGB_COLORS, nullptr, nullptr, 0);
+    std::copy(given, given + 4, compression);
+    return section;
+}
+
+// The picture of a file that the guard passes, drawn from the bytes already read. Like the
+// system's loader it keeps a section whose rows the system would not draw (masks of nothing):
+// what the guard passes is shown.
+HBITMAP PictureFrom(std::vector<unsigned char> &bytes)
+{
+    const auto pixels = BitmapPixelOffset(bytes.data(), bytes.size());
+    if (!pixels)
+        return nullptr;
+    unsigned char *info = bytes.data() + FileHeaderSize;
+    const HBITMAP section = SectionFor(info);
+    BITMAP facts;
+    if (!section || !GetObjectW(section, sizeof facts, &facts))
+        return section;
+    if (const HDC dc = CreateCompatibleDC(nullptr)) {
+        SetDIBits(dc, section, 0, UINT(facts.bmHeight), bytes.data() + *pixels,
+                  reinterpret_cast<const BITMAPINFO *>(info), DIB_RGB_COLORS);
+        DeleteDC(dc);
+    }
+    return section;
 }
 
 } // namespace
@@ -56,10 +103,10 @@ bool BackgroundBitmap::load(const std::u16string &path)
                           data.ftLastWriteTime.dwLowDateTime};
     if (m_bitmap && stamp == m_stamp)
         return true;
-    if (!BitmapFileAddsUp(file))
-        return false;
-    const HANDLE loaded =
-        LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    // The headers are checked against the file's size before a byte is drawn: a file cut short
+    // would have the drawing read past its end.
+    std::vector<unsigned char> bytes = WholeFile(file);
+    const HBITMAP loaded = PictureFrom(bytes);
     BITMAP facts;
     if (!loaded || !GetObjectW(loaded, sizeof facts, &facts) || facts.bmWidth <= 0 || facts.bmHeight == 0) {
         if (loaded)

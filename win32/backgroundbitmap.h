@@ -6,7 +6,8 @@
 
 namespace lumora::win32 {
 
-// The background picture of the menu window: a BMP file loaded by the system (LoadImageW).
+// The background picture of the menu window: a BMP file read whole, front to back, and drawn by
+// the system into a section of the file's own format.
 // Start-up reads the same menu twice, and sub-menus often share a background: a file that has not
 // changed since it was loaded is not loaded again.
 class BackgroundBitmap {

@@ -25,6 +25,11 @@ std::string Bytes(const Bmp &b)
     return BmpBytes(b);
 }
 
+std::optional<std::size_t> PixelOffset(const std::string &file)
+{
+    return BitmapPixelOffset(reinterpret_cast<const unsigned char *>(file.data()), file.size());
+}
+
 std::string Check(const std::string &file)
 {
     return Name(CheckBitmapFile(reinterpret_cast<const unsigned char *>(file.data()), file.size()));
@@ -46,6 +51,24 @@ TEST_CASE("a bitmap is checked against the bytes its headers promise")
             CHECK(size->height == c.height);
         }
     }
+}
+
+TEST_CASE("the pixels begin where the file header says, or after the table when it says nothing")
+{
+    const std::string given = Bytes(PalettedBmp());
+    CHECK(PixelOffset(given) == std::size_t(14 + 40 + 256 * 4));
+    std::string gap = given; // four bytes between the table and the pixels
+    gap.insert(14 + 40 + 256 * 4, 4, '\0');
+    gap[10] = char(gap[10] + 4);
+    CHECK(PixelOffset(gap) == std::size_t(14 + 40 + 256 * 4 + 4));
+    Bmp unsaid = PalettedBmp();
+    unsaid.offsetGiven = false;
+    CHECK(PixelOffset(Bytes(unsaid)) == std::size_t(14 + 40 + 256 * 4));
+    Bmp core = PalettedBmp();
+    core.headerSize = 12;
+    core.offsetGiven = false;
+    CHECK(PixelOffset(Bytes(core)) == std::size_t(14 + 12 + 256 * 3));
+    CHECK_FALSE(PixelOffset(given.substr(0, given.size() - 1)));
 }
 
 TEST_CASE("a run-length picture's codes must lie within its stream")
