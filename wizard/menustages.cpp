@@ -53,7 +53,7 @@ QString MediumRootText(MediumRootFrom from)
                           "as the root of the CD. Commands for targets on the CD start there:");
 }
 
-// The background stage's places, in twips: the path line takes the top row, the Part's name box,
+// The background stage's places, in twips: the path line takes the top row, the name box,
 // drive list and linked lists follow one row lower, the lists as much shorter.
 constexpr int PathTop = 1080;
 constexpr int ListShift = 360;

@@ -11,11 +11,11 @@ failed=0
 
 # expect NAME PASS|FAIL EXPECTED-OUTPUT FILE=LINE...: a tree of those files, checked.
 expect() {
-    local name=$1 verdict=$2 wanted=$3 tree="$scratch/$1" spec out status
+    local name=$1 verdict=$2 wanted=$3 tree="$scratch/$1" entry out status
     shift 3
-    for spec in "$@"; do
-        mkdir -p "$(dirname "$tree/${spec%%=*}")"
-        printf '%s\n' "${spec#*=}" >>"$tree/${spec%%=*}"
+    for entry in "$@"; do
+        mkdir -p "$(dirname "$tree/${entry%%=*}")"
+        printf '%s\n' "${entry#*=}" >>"$tree/${entry%%=*}"
     done
     out=$(bash "$check" "$tree" 2>&1)
     status=$?
