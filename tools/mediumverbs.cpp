@@ -1,9 +1,9 @@
 #include "tools/mediumverbs.h"
 
-#include "authoring/autoruninf.h"
-#include "authoring/mediumcheck.h"
+#include "medium/autoruninf.h"
 #include "medium/folderlayout.h"
 #include "medium/isoimage.h"
+#include "medium/mediumcheck.h"
 #include "medium/sourcewalk.h"
 #include "platform/atomicfile.h"
 #include "tools/progressbar.h"

@@ -1,7 +1,7 @@
 #include "editor/dialogs/savedmenucheck.h"
 
-#include "authoring/mediumcheck.h"
 #include "editor/dialogs/dialogtexts.h"
+#include "medium/mediumcheck.h"
 
 #include <QFileInfo>
 #include <algorithm>

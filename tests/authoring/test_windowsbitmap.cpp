@@ -1,8 +1,8 @@
 // Which backgrounds the Windows player can show, as the medium's check tells them: the one table
 // of bitmaps that the player's guard is held against, run through the check of a saved menu.
-#include "authoring/mediumcheck.h"
 #include "authoring/windowsbitmap.h"
-#include "support_fixturemedium.h"
+#include "medium/mediumcheck.h"
+#include "tests/medium/support_fixturemedium.h"
 
 #include "../core/support_bitmaps.h"
 

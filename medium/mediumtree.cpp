@@ -1,7 +1,7 @@
-#include "authoring/mediumtree.h"
+#include "medium/mediumtree.h"
 
-#include "authoring/mediumentry.h"
-#include "authoring/windowsname.h"
+#include "medium/mediumentry.h"
+#include "medium/windowsname.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 // The medium check: each problem it names, found on a small medium that has just that fault, and
 // nothing on a medium that has none.
-#include "authoring/mediumcheck.h"
 #include "core/menuwriter.h"
+#include "medium/mediumcheck.h"
 #include "support_fixturemedium.h"
 #include "tests/support/processes.h"
 

@@ -1,12 +1,12 @@
-#include "authoring/mediumcheck.h"
+#include "medium/mediumcheck.h"
 
-#include "authoring/autoruninf.h"
-#include "authoring/mediumentry.h"
-#include "authoring/mediumfiles.h"
-#include "authoring/mediumtree.h"
-#include "authoring/menucheck.h"
-#include "authoring/soundcheck.h"
 #include "core/playermessages.h"
+#include "medium/autoruninf.h"
+#include "medium/mediumentry.h"
+#include "medium/mediumfiles.h"
+#include "medium/mediumtree.h"
+#include "medium/menucheck.h"
+#include "medium/soundcheck.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "authoring/menucheck.h"
+#include "medium/menucheck.h"
 
-#include "authoring/commandtarget.h"
 #include "core/buttoncommand.h"
 #include "core/menuloader.h"
 #include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
 #include "core/sharppicture.h"
+#include "medium/commandtarget.h"
 #include "platform/folderfiles.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "authoring/soundcheck.h"
+#include "medium/soundcheck.h"
 
 #include "core/windowswave.h"
 #include "platform/boundedwav.h"

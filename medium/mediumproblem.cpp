@@ -1,4 +1,4 @@
-#include "authoring/mediumproblem.h"
+#include "medium/mediumproblem.h"
 
 #include <algorithm>
 
