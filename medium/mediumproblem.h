@@ -1,22 +1,22 @@
 #pragma once
 
+#include "medium/problemcode.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace lumora {
 
-enum class Severity { Error, Warning };
-
 // One thing on a medium that would fail or surprise, where it is: a file and the line of the
 // record (0 when the problem is the file as a whole, such as a sound).
 struct Problem {
-    Severity severity = Severity::Error;
-    QString code; // "missing-target", ...
+    ProblemCode code = ProblemCode::MissingTarget;
     QString file; // as the medium was named, then the path below it
     int line = 0;
     QString message;
 
+    Severity severity() const { return SeverityOf(code); }
     bool operator==(const Problem &) const = default;
 };
 

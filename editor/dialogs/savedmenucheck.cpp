@@ -13,7 +13,7 @@ std::optional<Message> SavedMenuProblemsMessage(const QString &savedPath)
     const QFileInfo saved(savedPath);
     QList<Problem> problems = CheckSavedMenu(saved.absolutePath(), saved.fileName());
     const bool anyError = std::any_of(problems.begin(), problems.end(),
-                                      [](const Problem &p) { return p.severity == Severity::Error; });
+                                      [](const Problem &p) { return p.severity() == Severity::Error; });
     if (!anyError)
         return std::nullopt;
     QStringList lines{

@@ -30,9 +30,9 @@ QStringList BackgroundCodes(const std::string &bytes)
     QStringList codes;
     for (const Problem &p : CheckSavedMenu(dir.path() + "/menu", "lumorun.ini")) {
         // Refused for the Windows player: as no BMP it reads, or as no picture at all.
-        if (p.code == QLatin1String("bitmap-not-bmp") ||
-            (p.code == QLatin1String("missing-bitmap") && p.message.contains("either player")))
-            codes.append(p.code);
+        if (p.code == ProblemCode::BitmapNotBmp ||
+            (p.code == ProblemCode::MissingBitmap && p.message.contains("either player")))
+            codes.append(ProblemCodeName(p.code));
     }
     return codes;
 }
