@@ -57,11 +57,13 @@ std::u16string Reason(BitmapFault fault, std::string_view bytes)
 
 WindowsBitmapVerdict JudgeWindowsBitmap(std::string_view bytes)
 {
-    const BitmapFault fault =
-        bytes.size() < 2 || bytes.substr(0, 2) != "BM"
-            ? BitmapFault::NotABitmap
-            : CheckBitmapFile(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
-    return {fault == BitmapFault::None, Reason(fault, bytes)};
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const BitmapFault fault = bytes.size() < 2 || bytes.substr(0, 2) != "BM"
+                                  ? BitmapFault::NotABitmap
+                                  : CheckBitmapFile(data, bytes.size());
+    if (fault != BitmapFault::None)
+        return {false, Reason(fault, bytes), {}};
+    return {true, {}, BitmapPictureSize(data, bytes.size()).value_or(Size{})};
 }
 
 WindowsBitmapVerdict JudgeWindowsBitmapFile(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/geometry.h"
+
 #include <QString>
 
 #include <string>
@@ -13,6 +15,7 @@ namespace lumora {
 struct WindowsBitmapVerdict {
     bool readable = false;
     std::u16string reason; // why not, for an author: "it is a PNG file"
+    Size size;             // the picture's, from its headers, when readable
 };
 
 // The whole file's bytes.

@@ -1,6 +1,7 @@
 #include "core/bitmapcheck.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace lumora {
 
@@ -177,6 +178,17 @@ BitmapFault CheckBitmapFile(const unsigned char *bytes, std::size_t size)
         return BitmapFault::CutPixels;
     const std::uint64_t stream = h.imageSize != 0 ? h.imageSize : available;
     return RunsFit(bytes + pixels, stream, h) ? BitmapFault::None : BitmapFault::CutPixels;
+}
+
+std::optional<Size> BitmapPictureSize(const unsigned char *bytes, std::size_t size)
+{
+    if (CheckBitmapFile(bytes, size) != BitmapFault::None)
+        return std::nullopt;
+    const Header h = ReadHeader(bytes + FileHeaderSize, Read32(bytes + FileHeaderSize));
+    const std::int64_t height = h.height < 0 ? -h.height : h.height;
+    if (height > std::numeric_limits<int>::max())
+        return std::nullopt; // -2^31 rows stored from the top down: more than an int counts
+    return Size{int(h.width), int(height)};
 }
 
 } // namespace lumora

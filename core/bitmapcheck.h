@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/geometry.h"
+
 #include <cstddef>
+#include <optional>
 
 namespace lumora {
 
@@ -20,5 +23,10 @@ enum class BitmapFault {
 // bit fields, RLE8 and RLE4. The one rule of what a Windows background is: the Windows player shows
 // what passes, and the medium's check and the wizard's Finish refuse what does not.
 BitmapFault CheckBitmapFile(const unsigned char *bytes, std::size_t size);
+
+// The picture's width and height in pixels, as the headers of a file that CheckBitmapFile passes
+// give them (rows stored from the top down count as many as any others); none for a file it
+// refuses. Only the headers are read: the size of a large background costs no decoding.
+std::optional<Size> BitmapPictureSize(const unsigned char *bytes, std::size_t size);
 
 } // namespace lumora

@@ -104,27 +104,23 @@ void MenuLoader::applySettings()
 {
     const MenuDefinition &f = m_file;
     PlayerMenu &m = m_menu;
-    m.caption = f.caption;
+    const double shownPoints = m.definition.look.points;
+    std::vector<MenuButton> shownButtons = std::move(m.definition.buttons);
+    m.oldPos = m.definition.displayPos;
+    m.definition = f;
+    m.definition.buttons = std::move(shownButtons); // replaced once the bitmap has loaded
     m.newLogo = programPath(f.bitmap);
-    m.oldPos = m.displayPos;
-    m.displayPos = f.displayPos;
     m.buttonGap = f.buttonGap * m_twipp;
     m.buttonWide = f.buttonWide * m_twipp;
     m.buttonHigh = f.buttonHigh * m_twipp;
     m.bTop = RoundedDownTwips(f.bTop, m_twipp, m.bTop);
     m.bLeft = RoundedDownTwips(f.bLeft, m_twipp, m.bLeft);
-    m.alignVal = f.alignVal;
-    m.mnx1 = f.mnx1;
-    m.mny1 = f.mny1;
-    m.defText = f.defText;
-    if (IsUsableFontSize(f.look.points))
-        m.look.points = f.look.points;
-    m.look.bold = f.look.bold;
-    m.look.italic = f.look.italic;
-    m.look.underline = f.look.underline;
-    m.look.red = ColourComponent(f.look.red);
-    m.look.green = ColourComponent(f.look.green);
-    m.look.blue = ColourComponent(f.look.blue);
+    TextLook &look = m.definition.look;
+    if (!IsUsableFontSize(f.look.points))
+        look.points = shownPoints;
+    look.red = ColourComponent(f.look.red);
+    look.green = ColourComponent(f.look.green);
+    look.blue = ColourComponent(f.look.blue);
     m.textArea = TextAreaRect(f, m_twipp, m.textArea);
     m.animation = AnimationFromListIndex(f.animation);
 }
@@ -152,12 +148,12 @@ void MenuLoader::readButtons()
     const char16_t drive = m_directory.empty() ? u'C' : m_directory.front();
     const int count = int(std::min<size_t>(m_file.buttons.size(), MaxButtons));
     const std::vector<Point> targets = ColumnOrRow(Point{m_menu.bLeft, m_menu.bTop}, m_menu.buttonSize(),
-                                                   m_menu.buttonGap, m_menu.alignVal, count);
-    m_menu.buttons.clear();
+                                                   m_menu.buttonGap, m_menu.definition.alignVal, count);
+    m_menu.definition.buttons.clear();
     for (int i = 0; i < count; ++i) {
         MenuButton button = m_file.buttons[size_t(i)];
         button.argument = ReplaceCdDrive(button.argument, drive);
-        m_menu.buttons.push_back(std::move(button));
+        m_menu.definition.buttons.push_back(std::move(button));
     }
     m_menu.targets = targets;
 }
@@ -165,9 +161,10 @@ void MenuLoader::readButtons()
 void MenuLoader::placeWindow(Size oldBackground)
 {
     const Size size{m_menu.background.width * m_twipp, m_menu.background.height * m_twipp};
-    const bool unchanged = m_menu.background == oldBackground && m_menu.displayPos == m_menu.oldPos;
+    const bool unchanged =
+        m_menu.background == oldBackground && m_menu.definition.displayPos == m_menu.oldPos;
     const Point topLeft = unchanged ? Point{m_menu.window.left, m_menu.window.top}
-                                    : WindowPlace(m_menu.displayPos, m_screen, size);
+                                    : WindowPlace(m_menu.definition.displayPos, m_screen, size);
     m_menu.window = Rect{topLeft.x, topLeft.y, size.width, size.height};
 }
 

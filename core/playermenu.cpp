@@ -9,7 +9,7 @@ AnimationInput EntryAnimationOf(const PlayerMenu &menu, int twipp)
     input.sizes.assign(menu.targets.size(), menu.buttonSize());
     input.window = Size{menu.window.width, menu.window.height};
     input.twipp = twipp;
-    input.alignVal = menu.alignVal;
+    input.alignVal = menu.definition.alignVal;
     input.choice = menu.animation;
     return input;
 }

@@ -9,27 +9,22 @@
 
 namespace lumora {
 
-// What the player holds of the menu it shows. Places and sizes are twips unless named pixels.
+// What the player holds of the menu it shows: the file's record as shown (a usable font size,
+// colour components within 0..255, at most MaxButtons buttons, each argument with "%CD%"
+// replaced), plus the places and sizes in twips that the player works out from it.
 struct PlayerMenu {
-    std::u16string caption;
+    MenuDefinition definition;
     std::u16string newLogo; // DOS path of the background bitmap
-    int displayPos = 0;
     int oldPos = 0;
-    int buttonGap = 0;
+    int buttonGap = 0; // twips from here on
     int buttonWide = 0;
     int buttonHigh = 0;
     int bTop = 0;
     int bLeft = 0;
-    int alignVal = 0;
-    int mnx1 = 0; // pixels
-    int mny1 = 0; // pixels
-    std::u16string defText;
-    TextLook look; // a usable size, colour components within 0..255
     Rect textArea;
     AnimationChoice animation;
-    std::vector<MenuButton> buttons; // each argument with "%CD%" replaced
-    std::vector<Point> targets;      // where each button comes to rest
-    Size background;                 // pixels; 0 x 0 until a bitmap has been shown
+    std::vector<Point> targets; // where each button comes to rest
+    Size background;            // pixels; 0 x 0 until a bitmap has been shown
     Rect window;
 
     Size buttonSize() const { return {buttonWide, buttonHigh}; }

@@ -75,7 +75,7 @@ bool PlayerSession::loadMenu()
     stopAnimation();
     // A revert due from the menu before has nothing left to revert to: the load ends it.
     m_port.stopTimer(PlayerTimer::Revert);
-    m_text.reset(m_loader.menu().defText, std::u16string());
+    m_text.reset(m_loader.menu().definition.defText, std::u16string());
     m_port.setText(std::u16string());
     hideAllButtons();
     ++m_loads;
@@ -99,8 +99,8 @@ bool PlayerSession::loadMenu()
     if (m_ended)
         return false;
     if (!m_loadupOn) {
-        m_port.setText(menu.defText);
-        m_text.reset(menu.defText, menu.defText);
+        m_port.setText(menu.definition.defText);
+        m_text.reset(menu.definition.defText, menu.definition.defText);
         startEntryAnimation();
     }
     return true;
@@ -119,7 +119,7 @@ void PlayerSession::runButtonCommand(int index)
 
 void PlayerSession::runCommand(int index)
 {
-    const auto &buttons = m_loader.menu().buttons;
+    const auto &buttons = m_loader.menu().definition.buttons;
     if (m_ended || index < 0 || size_t(index) >= buttons.size())
         return;
     const MenuButton button = buttons[size_t(index)];
@@ -276,7 +276,7 @@ void PlayerSession::react(const TextAreaReaction &reaction)
 
 std::u16string PlayerSession::description(int index) const
 {
-    const auto &buttons = m_loader.menu().buttons;
+    const auto &buttons = m_loader.menu().definition.buttons;
     return index >= 0 && size_t(index) < buttons.size() ? buttons[size_t(index)].description
                                                         : std::u16string();
 }

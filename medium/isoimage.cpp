@@ -244,6 +244,22 @@ int AddFile(IsoImage *image, const AddedFile &added, const std::shared_ptr<ReadF
     return 1;
 }
 
+// Puts the files that are read as the medium starts together at the front of the image, in the
+// order they are read: a start from a disc then reads them in one pass, after one seek. The
+// other files keep the order of their folders behind them.
+void PlaceStartFilesFirst(IsoImage *image, const QStringList &startFiles)
+{
+    int weight = int(startFiles.size());
+    for (const QString &path : startFiles) {
+        IsoNode *node = nullptr;
+        const QByteArray absolute = (u'/' + path).toUtf8();
+        if (iso_tree_path_to_node(image, absolute.constData(), &node) == 1 && node &&
+            iso_node_get_type(node) == LIBISO_FILE)
+            iso_node_set_sort_weight(node, weight);
+        --weight;
+    }
+}
+
 std::unique_ptr<IsoWriteOpts, OptsDeleter> ImageOptions()
 {
     IsoWriteOpts *opts = nullptr;
@@ -260,6 +276,7 @@ std::unique_ptr<IsoWriteOpts, OptsDeleter> ImageOptions()
     iso_write_opts_set_dir_rec_mtime(opts, 7);
     iso_write_opts_set_default_uid(opts, 0);
     iso_write_opts_set_default_gid(opts, 0);
+    iso_write_opts_set_sort_files(opts, 1);
     return std::unique_ptr<IsoWriteOpts, OptsDeleter>(opts);
 }
 
@@ -345,6 +362,7 @@ ImageResult WriteIsoImage(const QString &root, const PackPlan &plan, const QStri
     const auto failures = std::make_shared<ReadFailures>();
     if (const QString error = BuildTree(image.get(), rootFolder.get(), plan, failures); !error.isEmpty())
         return {false, error, 0, 0};
+    PlaceStartFilesFirst(image.get(), plan.startFiles);
     const auto opts = ImageOptions();
     burn_source *made_source = nullptr;
     if (!opts)

@@ -337,7 +337,7 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
         return;
     const Rect background{0, 0, menu.background.width * Twipp, menu.background.height * Twipp};
     const QString size = QStringLiteral("%1 x %2").arg(menu.background.width).arg(menu.background.height);
-    for (int i = 0; i < int(menu.buttons.size()); ++i) {
+    for (int i = 0; i < int(menu.definition.buttons.size()); ++i) {
         const Point target = menu.targets[size_t(i)];
         const Rect button{target.x, target.y, menu.buttonWide, menu.buttonHigh};
         if (!Within(button, background)) {
@@ -352,7 +352,8 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
             QStringLiteral("the text area at %1 lies %2 the %3 background")
                 .arg(Pixels(menu.textArea), Outside(menu.textArea, background), size));
     }
-    const Rect control{menu.mnx1 * Twipp, menu.mny1 * Twipp, MinExitWidth * Twipp, MinExitHeight * Twipp};
+    const Rect control{menu.definition.mnx1 * Twipp, menu.definition.mny1 * Twipp, MinExitWidth * Twipp,
+                       MinExitHeight * Twipp};
     if (!Within(control, background)) {
         add(ProblemCode::OffBitmap, MinExitLine,
             QStringLiteral("the minimise/exit control at %1 lies %2 the %3 background")

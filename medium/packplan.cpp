@@ -2,6 +2,7 @@
 
 #include "core/menureader.h"
 #include "medium/autoruninf.h"
+#include "medium/startfiles.h"
 #include "platform/menufileread.h"
 
 #include <QCoreApplication>
@@ -181,6 +182,7 @@ PackPlan PlanPack(const MediumPlace &place, const QString &label)
                     [&](const char *name) { return HasFile(place.root, QLatin1String(name)); });
     if (!hasAutostart)
         plan.added.append(AddedFile{QLatin1String(AutostartNames[0]), AutostartText(place), {}, true});
+    plan.startFiles = StartFiles(place);
     return plan;
 }
 

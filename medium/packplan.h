@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace lumora {
 
@@ -22,7 +23,8 @@ struct PackPlan {
     QString label;
     SourceWalk sources; // the medium's own files and folders; its problems stop the pack
     QList<AddedFile> added;
-    QString error; // why the medium cannot be completed (no Windows player to put on it)
+    QStringList startFiles; // read as the medium starts, placed first on an image (medium/startfiles)
+    QString error;          // why the medium cannot be completed (no Windows player to put on it)
 };
 
 // The volume label as a disc can hold it everywhere: capitals, digits and "_" (ISO 9660's

@@ -132,6 +132,12 @@ const FolderNames &DiskFolderNames()
 
 bool HoldsStartupInfo(const QString &directory)
 {
+    // The usual spellings are looked up by name first: on a disc a listing reads the whole folder
+    // from the drive, where a lookup is mostly answered from what mounting it read already.
+    for (const QString &spelling : {QString(StartupInfoFile), QString(StartupInfoFile).toUpper()}) {
+        if (QFileInfo(JoinNative(directory, spelling)).isFile())
+            return true;
+    }
     const QStringList files = QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : files) {
         if (name.compare(StartupInfoFile, Qt::CaseInsensitive) == 0) {

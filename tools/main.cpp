@@ -3,6 +3,7 @@
 #include "tools/usage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +20,12 @@ int main(int argc, char *argv[])
     if (const std::optional<double> scale = lumora::ScaleArgument(arguments))
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // make draws nothing: without the GUI's platform and fonts it starts in half the time, which
+    // is most of what a Finish on a small background costs.
+    if (arguments.value(0) == QLatin1String("make")) {
+        QCoreApplication app(argc, argv);
+        return lumora::RunLumotool(QCoreApplication::arguments().mid(1));
+    }
     QApplication app(argc, argv);
     return lumora::RunLumotool(QApplication::arguments().mid(1));
 }

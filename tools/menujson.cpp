@@ -71,7 +71,7 @@ QJsonObject PlayerJson(const Inspection &inspection)
             {"window", RectJson(ToQt(m.window))},
             {"buttons", buttons},
             {"textArea", RectJson(ToQt(m.textArea))},
-            {"minExit", QJsonObject{{"left", m.mnx1 * twipp}, {"top", m.mny1 * twipp}}},
+            {"minExit", QJsonObject{{"left", m.definition.mnx1 * twipp}, {"top", m.definition.mny1 * twipp}}},
             {"message", inspection.message ? QJsonValue(inspection.message->text) : QJsonValue()}};
 }
 

@@ -13,7 +13,7 @@ QImage RenderMenu(const PlayerMenu &menu, const QImage &background, const QImage
     PresentWindow(menu, background, sharp, view);
     PresentButtonsAndText(menu, view);
     SetButtonsOnTargets(menu, view);
-    view.setTextAreaText(ToQt(menu.defText));
+    view.setTextAreaText(ToQt(menu.definition.defText));
     return view.grab().toImage();
 }
 

@@ -15,7 +15,6 @@ namespace lumora {
 namespace {
 
 using wizard::FinishAnswers;
-using wizard::FinishButton;
 
 // The first error found; later reads are skipped.
 class Reader {
@@ -79,18 +78,19 @@ const QStringList AnswerKeys{"caption", "background", "displayPos", "buttons",  
                              "bold",    "italic",     "underline",  "colour",      "fileName"};
 const QStringList ButtonKeys{"caption", "command", "exitFlag", "description"};
 
-FinishButton ReadButton(Reader &reader, const QJsonValue &value, int index)
+MenuButton ReadButton(Reader &reader, const QJsonValue &value, int index)
 {
     const QString name = QStringLiteral("buttons[%1]").arg(index);
-    FinishButton button;
+    MenuButton button;
     if (!value.isObject()) {
         reader.fail(name, QStringLiteral("must be an object"));
         return button;
     }
     const QJsonObject object = value.toObject();
     reader.keysKnown(object, ButtonKeys, name + QLatin1Char('.'));
-    reader.text(object, QStringLiteral("caption"), name + QStringLiteral(".caption"), button.caption);
-    reader.text(object, QStringLiteral("command"), name + QStringLiteral(".command"), button.command);
+    QString caption, command, description;
+    reader.text(object, QStringLiteral("caption"), name + QStringLiteral(".caption"), caption);
+    reader.text(object, QStringLiteral("command"), name + QStringLiteral(".command"), command);
     // The termination stage's two options: 0 the menu stays, 1 it exits.
     const QJsonValue exitFlag = object.value(QStringLiteral("exitFlag"));
     if (exitFlag.isBool()) {
@@ -98,8 +98,10 @@ FinishButton ReadButton(Reader &reader, const QJsonValue &value, int index)
     } else {
         reader.whole(exitFlag, name + QStringLiteral(".exitFlag"), 0, 1, button.exitFlag);
     }
-    reader.text(object, QStringLiteral("description"), name + QStringLiteral(".description"),
-                button.description);
+    reader.text(object, QStringLiteral("description"), name + QStringLiteral(".description"), description);
+    button.caption = caption.toStdU16String();
+    button.command = command.toStdU16String();
+    button.description = description.toStdU16String();
     return button;
 }
 
@@ -133,7 +135,7 @@ void ReadColour(Reader &reader, const QJsonObject &object, FinishAnswers &answer
     if (!found.isArray() || found.toArray().size() != 3)
         return reader.fail(QStringLiteral("colour"), QStringLiteral("must be an array [red, green, blue]"));
     const QJsonArray rgb = found.toArray();
-    int *channels[] = {&answers.red, &answers.green, &answers.blue};
+    int *channels[] = {&answers.look.red, &answers.look.green, &answers.look.blue};
     for (int i = 0; i < 3; ++i)
         reader.whole(rgb.at(i), QStringLiteral("colour[%1]").arg(i), 0, 255, *channels[i]);
 }
@@ -142,7 +144,7 @@ void ReadColour(Reader &reader, const QJsonObject &object, FinishAnswers &answer
 FinishAnswers StartValues()
 {
     FinishAnswers answers;
-    answers.buttons.push_back(FinishButton{});
+    answers.buttons.push_back(MenuButton{});
     return answers;
 }
 
@@ -173,10 +175,12 @@ ParsedAnswers ParseWizardAnswers(const QByteArray &json, const QString &baseDire
     reader.whole(object, QStringLiteral("width"), 20, 220, answers.width);
     reader.whole(object, QStringLiteral("height"), 15, 100, answers.height);
     reader.text(object, QStringLiteral("defaultText"), QStringLiteral("defaultText"), answers.defaultText);
-    reader.whole(object, QStringLiteral("fontSize"), 4, 72, answers.fontSize);
-    reader.flag(object, QStringLiteral("bold"), QStringLiteral("bold"), answers.bold);
-    reader.flag(object, QStringLiteral("italic"), QStringLiteral("italic"), answers.italic);
-    reader.flag(object, QStringLiteral("underline"), QStringLiteral("underline"), answers.underline);
+    int fontSize = int(answers.look.points);
+    reader.whole(object, QStringLiteral("fontSize"), 4, 72, fontSize);
+    answers.look.points = fontSize;
+    reader.flag(object, QStringLiteral("bold"), QStringLiteral("bold"), answers.look.bold);
+    reader.flag(object, QStringLiteral("italic"), QStringLiteral("italic"), answers.look.italic);
+    reader.flag(object, QStringLiteral("underline"), QStringLiteral("underline"), answers.look.underline);
     ReadColour(reader, object, answers);
     reader.text(object, QStringLiteral("fileName"), QStringLiteral("fileName"), answers.fileName);
     if (!reader.error.isEmpty())

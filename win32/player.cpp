@@ -110,16 +110,16 @@ void Player::showBackground()
 
 void Player::presentWindow(const PlayerMenu &menu)
 {
-    m_window.setCaption(menu.caption);
-    m_window.moveMinExitPixels(Point{menu.mnx1, menu.mny1});
+    m_window.setCaption(menu.definition.caption);
+    m_window.moveMinExitPixels(Point{menu.definition.mnx1, menu.definition.mny1});
     m_window.setMinExitLines(MinExitLines());
 }
 
 void Player::presentButtonsAndText(const PlayerMenu &menu)
 {
-    for (size_t i = 0; i < menu.buttons.size(); ++i)
-        m_window.setButton(int(i), menu.buttons[i].caption, menu.buttonSize(), menu.targets[i]);
-    m_window.setTextAreaLook(menu.look);
+    for (size_t i = 0; i < menu.definition.buttons.size(); ++i)
+        m_window.setButton(int(i), menu.definition.buttons[i].caption, menu.buttonSize(), menu.targets[i]);
+    m_window.setTextAreaLook(menu.definition.look);
     m_window.setTextAreaRectTwips(menu.textArea);
 }
 

@@ -10,16 +10,6 @@
 
 namespace lumora::wizard {
 
-namespace {
-
-FinishButton FinishButtonOf(const MenuButton &answer)
-{
-    return FinishButton{QString::fromStdU16String(answer.caption), QString::fromStdU16String(answer.command),
-                        answer.exitFlag, QString::fromStdU16String(answer.description)};
-}
-
-} // namespace
-
 LaterStages::LaterStages(WizardWindow &window, MessageService &messages, TextInput &input,
                          std::function<void()> backToBackground)
     : QObject(&window), m_window(window)
@@ -55,21 +45,21 @@ FinishAnswers LaterStages::answers() const
     answers.displayPos = menu.displayPos();
     const StageMachine &machine = m_window.machine();
     for (int i = 1; i <= machine.maxButt() && i < StageMachine::AnswerCount; ++i)
-        answers.buttons.push_back(FinishButtonOf(machine.answer(i)));
+        answers.buttons.push_back(machine.answer(i));
     const AppearanceStages &look = *m_appearance;
     answers.vertical = look.vertical();
     answers.gap = look.gap();
     answers.width = look.buttonWidth();
     answers.height = look.buttonHeight();
     answers.defaultText = look.defaultText();
-    answers.fontSize = look.fontSize();
-    answers.bold = look.bold();
-    answers.italic = look.italic();
-    answers.underline = look.underline();
+    answers.look.points = look.fontSize();
+    answers.look.bold = look.bold();
+    answers.look.italic = look.italic();
+    answers.look.underline = look.underline();
     const std::array<int, 3> rgb = look.colour();
-    answers.red = rgb[0];
-    answers.green = rgb[1];
-    answers.blue = rgb[2];
+    answers.look.red = rgb[0];
+    answers.look.green = rgb[1];
+    answers.look.blue = rgb[2];
     answers.fileName = m_finishing->fileName();
     return answers;
 }

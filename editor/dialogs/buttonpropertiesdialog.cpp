@@ -68,7 +68,7 @@ QPushButton *DialogButton(const QString &objectName, const QString &text)
 
 } // namespace
 
-ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, MessageService &messages,
+ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonPropertyFields &fields, MessageService &messages,
                                                QWidget *parent)
     : QDialog(parent), m_messages(messages)
 {
@@ -137,13 +137,13 @@ ButtonPropertiesDialog::ButtonPropertiesDialog(const ButtonFields &fields, Messa
     PlaceDialog(*this, DialogPlace::RightEdgeCentred);
 }
 
-ButtonFields ButtonPropertiesDialog::fields() const
+ButtonPropertyFields ButtonPropertiesDialog::fields() const
 {
     return {m_caption->text(), m_command->text(), m_argument->text(), MenuText(m_description->toPlainText()),
             m_exit->isChecked()};
 }
 
-void ButtonPropertiesDialog::setFields(const ButtonFields &fields)
+void ButtonPropertiesDialog::setFields(const ButtonPropertyFields &fields)
 {
     m_caption->setText(fields.caption);
     m_command->setText(fields.command);

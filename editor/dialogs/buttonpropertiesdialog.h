@@ -18,12 +18,13 @@ class ButtonPropertiesDialog : public QDialog {
     Q_OBJECT
 
   public:
-    ButtonPropertiesDialog(const ButtonFields &fields, MessageService &messages, QWidget *parent = nullptr);
+    ButtonPropertiesDialog(const ButtonPropertyFields &fields, MessageService &messages,
+                           QWidget *parent = nullptr);
 
-    ButtonFields fields() const;
+    ButtonPropertyFields fields() const;
 
   private:
-    void setFields(const ButtonFields &fields);
+    void setFields(const ButtonPropertyFields &fields);
     void checkAndAccept();
     void showQuickCommandCard();
 

@@ -6,6 +6,28 @@
 
 namespace lumora {
 
+ButtonPropertyFields PropertyFieldsOf(const MenuButton &button)
+{
+    ButtonPropertyFields fields;
+    fields.caption = QString::fromStdU16String(button.caption);
+    fields.command = QString::fromStdU16String(button.command);
+    fields.argument = QString::fromStdU16String(button.argument);
+    fields.description = QString::fromStdU16String(button.description);
+    fields.exitTicked = button.exitFlag != 0;
+    return fields;
+}
+
+MenuButton ButtonOf(const ButtonPropertyFields &fields, int originalExitFlag)
+{
+    MenuButton button;
+    button.caption = fields.caption.toStdU16String();
+    button.command = fields.command.toStdU16String();
+    button.exitFlag = StoredExitFlag(originalExitFlag, fields.exitTicked);
+    button.argument = fields.argument.toStdU16String();
+    button.description = fields.description.toStdU16String();
+    return button;
+}
+
 QString WithBackslashes(const QString &command)
 {
     const QString scheme = command.left(3).toLower();
@@ -17,7 +39,7 @@ QString WithBackslashes(const QString &command)
     return result;
 }
 
-OkVerdict CheckButtonFields(const ButtonFields &fields, MessageService &messages)
+OkVerdict CheckButtonFields(const ButtonPropertyFields &fields, MessageService &messages)
 {
     OkVerdict verdict;
     verdict.command = fields.command;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/menudefinition.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,15 +10,19 @@ namespace lumora {
 class MessageService;
 
 // What the button properties dialog shows and edits.
-struct ButtonFields {
+struct ButtonPropertyFields {
     QString caption;
     QString command;
     QString argument;
     QString description; // CR LF line breaks
     bool exitTicked = false;
 
-    bool operator==(const ButtonFields &) const = default;
+    bool operator==(const ButtonPropertyFields &) const = default;
 };
+
+// The dialog's view of a button and the button it stores: the exit flag as StoredExitFlag keeps it.
+ButtonPropertyFields PropertyFieldsOf(const MenuButton &button);
+MenuButton ButtonOf(const ButtonPropertyFields &fields, int originalExitFlag);
 
 // Where OK leaves the focus when it keeps the dialog open.
 enum class OkFocus { None, CommandSelected, Command };
@@ -30,7 +36,7 @@ struct OkVerdict {
 // OK's checks in their order: the caption, characters the menu file cannot store, the slashes, the
 // leading backslash, the empty command.
 // The questions go through `messages`; their answers decide whether the dialog stays.
-OkVerdict CheckButtonFields(const ButtonFields &fields, MessageService &messages);
+OkVerdict CheckButtonFields(const ButtonPropertyFields &fields, MessageService &messages);
 
 // Every "/" becomes "\" unless the command is an internet address (begins with "htt" or "ftp").
 QString WithBackslashes(const QString &command);

@@ -17,56 +17,6 @@ QString ToQt(const std::u16string &text)
     return QString::fromStdU16String(text);
 }
 
-// The dialogs' views of the document's records, field by field by name.
-ButtonFields FieldsOf(const MenuButton &button)
-{
-    ButtonFields fields;
-    fields.caption = ToQt(button.caption);
-    fields.command = ToQt(button.command);
-    fields.argument = ToQt(button.argument);
-    fields.description = ToQt(button.description);
-    fields.exitTicked = button.exitFlag != 0;
-    return fields;
-}
-
-MenuButton ButtonOf(const ButtonFields &fields, int originalExitFlag)
-{
-    MenuButton button;
-    button.caption = fields.caption.toStdU16String();
-    button.command = fields.command.toStdU16String();
-    button.exitFlag = StoredExitFlag(originalExitFlag, fields.exitTicked);
-    button.argument = fields.argument.toStdU16String();
-    button.description = fields.description.toStdU16String();
-    return button;
-}
-
-TextFormatFields FieldsOf(const TextLook &look, const std::u16string &defaultText)
-{
-    TextFormatFields fields;
-    fields.defaultText = ToQt(defaultText);
-    fields.fontSize = look.points;
-    fields.bold = look.bold;
-    fields.italic = look.italic;
-    fields.underline = look.underline;
-    fields.red = look.red;
-    fields.green = look.green;
-    fields.blue = look.blue;
-    return fields;
-}
-
-TextLook LookOf(const TextFormatFields &fields)
-{
-    TextLook look;
-    look.points = fields.fontSize;
-    look.bold = fields.bold;
-    look.italic = fields.italic;
-    look.underline = fields.underline;
-    look.red = fields.red;
-    look.green = fields.green;
-    look.blue = fields.blue;
-    return look;
-}
-
 } // namespace
 
 bool EditButtonProperties(EditorDocument &document, int index, const EditorServices &services,
@@ -76,7 +26,7 @@ bool EditButtonProperties(EditorDocument &document, int index, const EditorServi
         return false;
     }
     const MenuButton original = document.button(index);
-    ButtonFields fields = FieldsOf(original);
+    ButtonPropertyFields fields = PropertyFieldsOf(original);
     if (fields.caption.isEmpty()) {
         fields.caption = FirstBitmapName(ListMatchingFiles(ProgramDirectoryOf(services), "*.bmp"));
     }
@@ -84,7 +34,7 @@ bool EditButtonProperties(EditorDocument &document, int index, const EditorServi
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    const ButtonFields stored = dialog.fields();
+    const ButtonPropertyFields stored = dialog.fields();
     ChangeButton(document, index, ButtonOf(stored, original.exitFlag));
     return true;
 }
@@ -99,14 +49,14 @@ bool EditTextFormat(EditorDocument &document, const EditorServices &services, QW
 {
     DialogTextInput inputBox(parent);
     TextInput &input = services.input ? *services.input : inputBox;
-    TextFormatDialog dialog(FieldsOf(document.textFormat(), document.defaultText()), shownText,
+    TextFormatDialog dialog(TextFormatFields{ToQt(document.defaultText()), document.textFormat()}, shownText,
                             MessagesOf(services), input, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     const TextFormatFields chosen = dialog.result();
     // A new default text, font or colour is what Save writes: a step, so leaving asks first.
-    ChangeTextLook(document, LookOf(chosen), chosen.defaultText.toStdU16String());
+    ChangeTextLook(document, chosen.look, chosen.defaultText.toStdU16String());
     return true;
 }
 

@@ -178,19 +178,19 @@ QWidget *TextFormatDialog::buildColourFrame()
 // control's own change handler, so the sample opens in the menu's format.
 void TextFormatDialog::showFormat(const TextFormatFields &format)
 {
-    if (const std::optional<int> index = SizeListIndex(format.fontSize)) {
+    if (const std::optional<int> index = SizeListIndex(format.look.points)) {
         m_size->setCurrentIndex(*index);
     }
-    m_sliders[0]->setValue(qBound(0, format.red, 255));
-    m_sliders[1]->setValue(qBound(0, format.green, 255));
-    m_sliders[2]->setValue(qBound(0, format.blue, 255));
+    m_sliders[0]->setValue(qBound(0, format.look.red, 255));
+    m_sliders[1]->setValue(qBound(0, format.look.green, 255));
+    m_sliders[2]->setValue(qBound(0, format.look.blue, 255));
     colourChanged();
-    const int option = StyleOption(format.bold, format.italic);
+    const int option = StyleOption(format.look.bold, format.look.italic);
     if (option != 0) {
         m_styles[option]->setChecked(true);
         styleChosen(option);
     }
-    if (format.underline) {
+    if (format.look.underline) {
         m_underline->setChecked(true);
     }
     m_text->setPlainText(BoxText(format.defaultText));
@@ -227,7 +227,7 @@ void TextFormatDialog::colourChanged()
 void TextFormatDialog::askColour(int colour)
 {
     // The menu's value as it was when the dialog opened, not the scroll bar's.
-    const int held[] = {m_original.red, m_original.green, m_original.blue};
+    const int held[] = {m_original.look.red, m_original.look.green, m_original.look.blue};
     const QString answer =
         m_input.ask(ColourInputTitle(), ColourInputPrompt(colour), QString::number(held[colour]));
     const ColourAnswer read = ReadColourAnswer(answer);
@@ -246,14 +246,16 @@ void TextFormatDialog::askColour(int colour)
 TextFormatFields TextFormatDialog::result() const
 {
     const QFont font = m_sample->font();
-    return {MenuText(m_text->toPlainText()),
-            m_sampleSize,
-            font.bold(),
-            font.italic(),
-            font.underline(),
-            m_sliders[0]->value(),
-            m_sliders[1]->value(),
-            m_sliders[2]->value()};
+    TextFormatFields chosen;
+    chosen.defaultText = MenuText(m_text->toPlainText());
+    chosen.look.points = m_sampleSize;
+    chosen.look.bold = font.bold();
+    chosen.look.italic = font.italic();
+    chosen.look.underline = font.underline();
+    chosen.look.red = m_sliders[0]->value();
+    chosen.look.green = m_sliders[1]->value();
+    chosen.look.blue = m_sliders[2]->value();
+    return chosen;
 }
 
 } // namespace lumora

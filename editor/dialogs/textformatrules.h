@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/colourentry.h"
+#include "core/menudefinition.h"
 
 #include <QString>
 
@@ -11,13 +12,7 @@ namespace lumora {
 // What the text format dialog edits: the default text and the text area's font and colour.
 struct TextFormatFields {
     QString defaultText; // CR LF line breaks
-    double fontSize = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+    TextLook look;
 
     bool operator==(const TextFormatFields &) const = default;
 };

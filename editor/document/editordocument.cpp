@@ -36,17 +36,30 @@ TextLook StartLook()
     return look;
 }
 
+namespace {
+
+MenuDefinition StartMenu()
+{
+    MenuDefinition menu;
+    menu.bitmap = u"logo.bmp";
+    menu.buttonGap = 5;
+    menu.buttonWide = 100;
+    menu.buttonHigh = 25;
+    menu.look = StartLook();
+    menu.buttons.assign(MaxButtons, MenuButton{StartCaption, {}, 0, {}, {}});
+    return menu;
+}
+
+} // namespace
+
 EditorDocument::EditorDocument(int twipp, QObject *parent)
     : QObject(parent), m_twipp(twipp > 0 ? twipp : 15), m_menuFile(u"lumorun.ini"),
-      m_fileName(u"lumorun.ini"), m_bitmap(u"logo.bmp"), m_textArea(StartTextArea),
+      m_fileName(u"lumorun.ini"), m_menu(StartMenu()), m_textArea(StartTextArea),
       m_shownTextArea(RectOf(StartTextArea)), m_windowSize(StartWindow)
 {
-    for (MenuButton &entry : m_buttons) {
-        entry.caption = StartCaption;
-    }
     m_places[0] = StartFirstButton;
     m_targets[0] = StartFirstButton;
-    m_buttonSize = {m_buttonWidth * m_twipp, m_buttonHeight * m_twipp};
+    m_buttonSize = {m_menu.buttonWide * m_twipp, m_menu.buttonHigh * m_twipp};
 }
 
 // The stack empties itself as it goes and says so; whoever listened may be gone already.
@@ -113,67 +126,52 @@ void EditorDocument::setUseDefault(bool on)
     notify(DocumentChange::Of(DocumentChange::File));
 }
 
-bool EditorDocument::setButtonCount(int count)
+bool EditorDocument::setRanged(int &setting, int value, int low, int high)
 {
-    if (!InRange(count, MinButtonCount, MaxButtonCount)) {
+    if (!InRange(value, low, high)) {
         return false;
     }
-    m_buttonCount = count;
+    setting = value;
     notify(DocumentChange::Of(DocumentChange::Settings));
     return true;
+}
+
+bool EditorDocument::setButtonCount(int count)
+{
+    return setRanged(m_buttonCount, count, MinButtonCount, MaxButtonCount);
 }
 
 bool EditorDocument::setGap(int pixels)
 {
-    if (!InRange(pixels, MinGap, MaxGap)) {
-        return false;
-    }
-    m_gap = pixels;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.buttonGap, pixels, MinGap, MaxGap);
 }
 
 bool EditorDocument::setButtonWidth(int pixels)
 {
-    if (!InRange(pixels, MinButtonWidth, MaxButtonWidth)) {
-        return false;
-    }
-    m_buttonWidth = pixels;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.buttonWide, pixels, MinButtonWidth, MaxButtonWidth);
 }
 
 bool EditorDocument::setButtonHeight(int pixels)
 {
-    if (!InRange(pixels, MinButtonHeight, MaxButtonHeight)) {
-        return false;
-    }
-    m_buttonHeight = pixels;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.buttonHigh, pixels, MinButtonHeight, MaxButtonHeight);
 }
 
 void EditorDocument::setBitmap(const std::u16string &name)
 {
-    m_bitmap = name;
+    m_menu.bitmap = name;
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 void EditorDocument::setCaption(const std::u16string &caption)
 {
-    contentChanged(caption != m_caption);
-    m_caption = caption;
+    contentChanged(caption != m_menu.caption);
+    m_menu.caption = caption;
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
 
 bool EditorDocument::setDisplayPos(int option)
 {
-    if (!InRange(option, 0, PlaceOptions - 1)) {
-        return false;
-    }
-    m_displayPos = option;
-    notify(DocumentChange::Of(DocumentChange::Settings));
-    return true;
+    return setRanged(m_menu.displayPos, option, 0, PlaceOptions - 1);
 }
 
 void EditorDocument::chooseAlign(int option)
@@ -188,7 +186,7 @@ void EditorDocument::setAlignFromMenu(int alignVal)
 
 void EditorDocument::setAlign(int alignVal, std::optional<int> option)
 {
-    m_alignVal = alignVal;
+    m_menu.alignVal = alignVal;
     m_alignOption = option;
     notify(DocumentChange::Of(DocumentChange::Settings));
 }
@@ -216,13 +214,13 @@ void EditorDocument::setAnimation(std::optional<int> index)
 
 void EditorDocument::setDefaultText(const std::u16string &text)
 {
-    m_defaultText = text;
+    m_menu.defText = text;
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
 void EditorDocument::setTextFormat(const TextLook &format)
 {
-    m_textFormat = format;
+    m_menu.look = format;
     notify(DocumentChange::Of(DocumentChange::TextArea));
 }
 
@@ -253,7 +251,7 @@ void EditorDocument::setMinExit(Point twips)
 const MenuButton &EditorDocument::button(int index) const
 {
     static const MenuButton none;
-    return ValidIndex(index) ? m_buttons[index] : none;
+    return ValidIndex(index) ? m_menu.buttons[size_t(index)] : none;
 }
 
 void EditorDocument::setButton(int index, const MenuButton &entry)
@@ -261,7 +259,7 @@ void EditorDocument::setButton(int index, const MenuButton &entry)
     if (!ValidIndex(index)) {
         return;
     }
-    m_buttons[index] = entry;
+    m_menu.buttons[size_t(index)] = entry;
     notify(DocumentChange::OfButton(index));
 }
 
@@ -333,9 +331,9 @@ void EditorDocument::setScreen(Size twips)
 
 void EditorDocument::applyTextLook(const TextLook &format, const std::u16string &defaultText)
 {
-    const bool differs = !(format == m_textFormat) || defaultText != m_defaultText;
-    m_textFormat = format;
-    m_defaultText = defaultText;
+    const bool differs = format != m_menu.look || defaultText != m_menu.defText;
+    m_menu.look = format;
+    m_menu.defText = defaultText;
     if (differs) {
         mark();
     }
@@ -431,7 +429,7 @@ void EditorDocument::setNoImage(bool noImage)
 
 void EditorDocument::clearButtons()
 {
-    for (MenuButton &entry : m_buttons) {
+    for (MenuButton &entry : m_menu.buttons) {
         entry = MenuButton{};
         entry.caption = UntitledCaption;
     }

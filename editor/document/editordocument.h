@@ -18,10 +18,11 @@ class ProgramFolder;
 // The text area's look before a menu is read: Arial 9 points, black.
 TextLook StartLook();
 
-// The menu being edited: the settings window's values, the per-button tables (each button's
-// description with CR LF line breaks), the places the
-// layout and the gestures give (twips), and the editor's flags. Widgets show it and send it the
-// author's changes; the layout, Save, the tests and lumotool work on it without a screen.
+// The menu being edited: one MenuDefinition (the settings window's values, the text area's look
+// and default text, the per-button tables with each description's CR LF line breaks), plus what
+// only the editor has: the places the layout and the gestures give (twips), the targets, the
+// selections and the editor's flags. Widgets show it and send it the author's changes; the
+// layout, Save, the tests and lumotool work on it without a screen.
 //
 // The settings' setters take the value of their control and refuse one outside its range, so
 // a control keeps its value then. Setting a value does not lay out: the caller runs the layout
@@ -76,25 +77,25 @@ class EditorDocument : public QObject {
     // Scroll bars, in pixels. False (and no change) when the value is outside the range.
     int buttonCount() const { return m_buttonCount; }
     bool setButtonCount(int count);
-    int gap() const { return m_gap; }
+    int gap() const { return m_menu.buttonGap; }
     bool setGap(int pixels);
-    int buttonWidth() const { return m_buttonWidth; }
+    int buttonWidth() const { return m_menu.buttonWide; }
     bool setButtonWidth(int pixels);
-    int buttonHeight() const { return m_buttonHeight; }
+    int buttonHeight() const { return m_menu.buttonHigh; }
     bool setButtonHeight(int pixels);
 
     // The bitmap box's text. Only the text: the picture follows through BitmapNameChanged.
-    const std::u16string &bitmap() const { return m_bitmap; }
+    const std::u16string &bitmap() const { return m_menu.bitmap; }
     void setBitmap(const std::u16string &name);
-    const std::u16string &caption() const { return m_caption; } // the preview's caption
+    const std::u16string &caption() const { return m_menu.caption; } // the preview's caption
     void setCaption(const std::u16string &caption);
 
     // "Where?": the selected option 0..4; another value selects nothing new (false).
-    int displayPos() const { return m_displayPos; }
+    int displayPos() const { return m_menu.displayPos; }
     bool setDisplayPos(int option);
 
     // Orientation: AlignVal as held and the option shown (nullopt: neither is selected).
-    int alignVal() const { return m_alignVal; }
+    int alignVal() const { return m_menu.alignVal; }
     std::optional<int> alignOption() const { return m_alignOption; }
     void chooseAlign(int option);                           // a click on "Vertical" (0) or "Horizontal" (1)
     void setAlignFromMenu(int alignVal);                    // as read: the option follows (0 or not)
@@ -110,9 +111,9 @@ class EditorDocument : public QObject {
     int loadOrd() const { return m_loadOrd; }
 
     // The text area: its default text (CR LF line breaks), font and colour, and its edges.
-    const std::u16string &defaultText() const { return m_defaultText; }
+    const std::u16string &defaultText() const { return m_menu.defText; }
     void setDefaultText(const std::u16string &text);
-    const TextLook &textFormat() const { return m_textFormat; }
+    const TextLook &textFormat() const { return m_menu.look; }
     void setTextFormat(const TextLook &format);
     // The text format dialog's OK: its font, colour and default text; the same look and text
     // mark nothing.
@@ -128,6 +129,11 @@ class EditorDocument : public QObject {
     // The minimise/exit control's place (MNX1, MNY1), twips.
     Point minExit() const { return m_minExit; }
     void setMinExit(Point twips);
+
+    // The menu as its file holds it, but for what the editor keeps its own way: its places, the
+    // text area and the animation (below), and all twenty button tables, of which the first
+    // buttonCount are the menu's. Save starts from it (editorsave.h).
+    const MenuDefinition &menu() const { return m_menu; }
 
     // Per-button tables, indices 0..19; the caption is the preview button's.
     const MenuButton &button(int index) const;
@@ -214,6 +220,8 @@ class EditorDocument : public QObject {
     void notify(const DocumentChange &change);
     void contentChanged(bool differs);
     void mark(); // Dirty, unless a step is being applied
+    // A setting of the settings window set to `value` when it lies in low..high.
+    bool setRanged(int &setting, int value, int low, int high);
 
     int m_batchDepth = 0;
     bool m_changePending = false;
@@ -226,24 +234,17 @@ class EditorDocument : public QObject {
     std::u16string m_editedFile;
     bool m_useDefault = false;
     int m_buttonCount = 1;
-    int m_gap = 5;
-    int m_buttonWidth = 100;
-    int m_buttonHeight = 25;
-    std::u16string m_bitmap;
-    std::u16string m_caption;
-    int m_displayPos = 0;
-    int m_alignVal = 0;
+    // See menu(). Its bTop, bLeft, mnx1, mny1, textArea and animation stay at their defaults:
+    // Save works them out from the places and the selection below.
+    MenuDefinition m_menu;
     std::optional<int> m_alignOption;
     std::optional<int> m_animation;
     int m_animr = 0;
     int m_loadOrd = 0;
-    std::u16string m_defaultText;
-    TextLook m_textFormat = StartLook();
     TextEdges m_textArea;
     Rect m_shownTextArea;
     bool m_textAreaSelected = false;
     Point m_minExit;
-    std::array<MenuButton, MaxButtons> m_buttons;
     std::array<Point, MaxButtons> m_places{};
     std::array<Point, MaxButtons> m_targets{};
     Size m_buttonSize;

@@ -110,29 +110,19 @@ std::u16string ComposeErrorMessage(const ComposeError &error)
 MenuDefinition EditorMenuDefinition(const EditorDocument &document)
 {
     const int twipp = document.twipp();
-    MenuDefinition menu;
-    menu.caption = document.caption();
-    menu.bitmap = document.bitmap();
-    menu.displayPos = document.displayPos();
-    menu.buttonGap = document.gap();
-    menu.buttonWide = document.buttonWidth();
-    menu.buttonHigh = document.buttonHeight();
+    MenuDefinition menu = document.menu();
+    menu.buttons.resize(std::size_t(document.buttonCount()));
     // The first button's place as a real: 127 twips at 15 twips a pixel is 8.466667.
     menu.bTop = double(document.buttonPlace(0).y) / twipp;
     menu.bLeft = double(document.buttonPlace(0).x) / twipp;
-    menu.alignVal = document.alignVal();
     menu.mnx1 = PixelsDown(document.minExit().x, twipp);
     menu.mny1 = PixelsDown(document.minExit().y, twipp);
-    menu.defText = document.defaultText();
-    menu.look = document.textFormat();
     const TextEdges &area = document.textArea();
     menu.textArea.left = PixelsDown(area.left, twipp);
     menu.textArea.top = PixelsDown(area.top, twipp);
     menu.textArea.right = PixelsDown(area.right, twipp);
     menu.textArea.bottom = PixelsDown(area.bottom, twipp);
     menu.animation = document.animation().value_or(0);
-    for (int i = 0; i < document.buttonCount(); ++i)
-        menu.buttons.push_back(document.button(i));
     return menu;
 }
 

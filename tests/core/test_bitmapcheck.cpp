@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 using namespace lumora;
@@ -37,6 +38,13 @@ TEST_CASE("a bitmap is checked against the bytes its headers promise")
     for (const BitmapCase &c : BitmapCases()) {
         INFO(std::string(c.name));
         CHECK(Check(c.bytes) == Name(c.fault));
+        const std::optional<Size> size =
+            BitmapPictureSize(reinterpret_cast<const unsigned char *>(c.bytes.data()), c.bytes.size());
+        CHECK(size.has_value() == (c.fault == BitmapFault::None));
+        if (size) {
+            CHECK(size->width == c.width);
+            CHECK(size->height == c.height);
+        }
     }
 }
 

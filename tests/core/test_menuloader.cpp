@@ -177,7 +177,7 @@ TEST_CASE("a sub-menu plays change.wav, keeps a dragged window and replaces %CD%
 
     REQUIRE(loader.load(u"lumorun.ini", true, false, folder, window) == LoadOutcome::Loaded);
     CHECK(loader.menu().window == Rect{300 * 15, 250 * 15, 400 * 15, 300 * 15});
-    CHECK(loader.menu().buttons.at(0).argument == u"D:\\x D");
+    CHECK(loader.menu().definition.buttons.at(0).argument == u"D:\\x D");
     CHECK(window.sounds.empty());
 
     loader.setWindowTopLeft(Point{15, 30});

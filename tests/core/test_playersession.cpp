@@ -53,7 +53,7 @@ class RecordingPort : public PlayerPort {
     void quit() override { log.push_back(u"quit"); }
     void setCaption(const std::u16string &text) override { caption = text; }
     void showBackground() override {}
-    void presentWindow(const PlayerMenu &menu) override { caption = menu.caption; }
+    void presentWindow(const PlayerMenu &menu) override { caption = menu.definition.caption; }
     void presentButtonsAndText(const PlayerMenu &) override {}
     void placeWindow(const Rect &) override {}
     void setTopmost(bool topmost) override { log.push_back(topmost ? u"topmost" : u"not topmost"); }

@@ -223,7 +223,7 @@ class WalkWindow : public PlayerPort {
 
     void expectPress(int index)
     {
-        const auto &buttons = session->loader().menu().buttons;
+        const auto &buttons = session->loader().menu().definition.buttons;
         if (messageUp || session->hasEnded() || size_t(index) >= buttons.size())
             return;
         clicksWhileBusy += m_depth > 0 ? 1 : 0;
@@ -327,11 +327,11 @@ class WalkWindow : public PlayerPort {
     }
     void setCaption(const std::u16string &text) override { caption = text; }
     void showBackground() override {}
-    void presentWindow(const PlayerMenu &menu) override { caption = menu.caption; }
+    void presentWindow(const PlayerMenu &menu) override { caption = menu.definition.caption; }
     void presentButtonsAndText(const PlayerMenu &menu) override
     {
         presentedCaptions.clear();
-        for (const MenuButton &button : menu.buttons)
+        for (const MenuButton &button : menu.definition.buttons)
             presentedCaptions.push_back(button.caption);
     }
     void placeWindow(const Rect &) override {}
@@ -394,13 +394,13 @@ void CheckIdle(Run &run)
     if (!w.presses.empty())
         w.fault("a click was lost: " + Narrow(w.presses.front()));
     const PlayerMenu &menu = run.session.loader().menu();
-    if (w.caption != menu.caption)
+    if (w.caption != menu.definition.caption)
         w.fault("the window's caption is not the loaded menu's");
     std::vector<std::u16string> captions;
-    for (const MenuButton &button : menu.buttons)
+    for (const MenuButton &button : menu.definition.buttons)
         captions.push_back(button.caption);
     if (w.presentedCaptions != captions)
-        w.fault("the buttons presented are not the loaded menu's (" + Narrow(menu.caption) + ")");
+        w.fault("the buttons presented are not the loaded menu's (" + Narrow(menu.definition.caption) + ")");
     if (run.session.isAnimating()) {
         if (w.timers.count(PlayerTimer::Animation) == 0)
             w.fault("an entry animation without its timer");
@@ -409,10 +409,11 @@ void CheckIdle(Run &run)
         for (size_t i = 0; i < menu.targets.size(); ++i)
             targets[int(i)] = menu.targets[i];
         if (w.shown != targets)
-            w.fault("after its load the menu " + Narrow(menu.caption) + " does not show its buttons");
+            w.fault("after its load the menu " + Narrow(menu.definition.caption) +
+                    " does not show its buttons");
     }
-    bool described = w.text == menu.defText;
-    for (const MenuButton &button : menu.buttons)
+    bool described = w.text == menu.definition.defText;
+    for (const MenuButton &button : menu.definition.buttons)
         described = described || (!button.description.empty() && w.text == button.description);
     if (!described)
         w.fault("the text area shows neither the default text nor a description");
@@ -449,12 +450,12 @@ TEST_CASE("a random walk of the user's events keeps the player whole after every
             run->session.start(u"");
             ++runs;
         }
-        const std::u16string before = run->session.loader().menu().caption;
+        const std::u16string before = run->session.loader().menu().definition.caption;
         run->window.act();
-        if (!run->session.hasEnded() && run->session.loader().menu().caption != before)
+        if (!run->session.hasEnded() && run->session.loader().menu().definition.caption != before)
             ++loads;
         if (!run->session.hasEnded())
-            menusSeen.insert(run->session.loader().menu().caption);
+            menusSeen.insert(run->session.loader().menu().definition.caption);
         CheckIdle(*run);
         if (!faults.empty()) {
             std::ostringstream where;

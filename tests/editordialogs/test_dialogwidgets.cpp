@@ -41,7 +41,7 @@ void Click(QWidget &parent, const QString &button)
     Child<QPushButton>(parent, button)->click();
 }
 
-const ButtonFields Filled{"&Setup", "\\setup.exe", "/s", "Installs it.\r\nNow.", false};
+const ButtonPropertyFields Filled{"&Setup", "\\setup.exe", "/s", "Installs it.\r\nNow.", false};
 
 } // namespace
 
@@ -189,12 +189,13 @@ void TestDialogWidgets::buttonDialogKeepsVeryLongTexts()
 {
     // Longer than a line box holds by default, and as long as a reader takes of one line.
     const QString longLine(64 * 1024, QLatin1Char('c'));
-    const ButtonFields fields{longLine, "\\" + longLine, longLine, longLine + "\r\n" + longLine, true};
+    const ButtonPropertyFields fields{longLine, "\\" + longLine, longLine, longLine + "\r\n" + longLine,
+                                      true};
     ScriptedMessages messages;
     ButtonPropertiesDialog dialog(fields, messages);
     Click(dialog, "Command1");
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const ButtonFields kept = dialog.fields();
+    const ButtonPropertyFields kept = dialog.fields();
     QCOMPARE(kept.caption, fields.caption);
     QCOMPARE(kept.command.size(), 64 * 1024); // the backslash and all but the last character
     QCOMPARE(kept.argument, fields.argument);
@@ -231,14 +232,14 @@ void TestDialogWidgets::textFormatSizeList()
     ScriptedMessages messages;
     ScriptedInput input;
     TextFormatFields format;
-    format.fontSize = size;
+    format.look.points = size;
     TextFormatDialog dialog(format, "Hello", messages, input);
     QComboBox *list = Child<QComboBox>(dialog, "Combo1");
     QCOMPARE(list->count(), 69);
     QCOMPARE(list->itemText(0), QStringLiteral("4"));
     QTEST(list->currentText(), "listed");
-    QTEST(dialog.result().fontSize, "okSize");
-    QCOMPARE(Child<QLabel>(dialog, "Label2")->font().pointSizeF(), dialog.result().fontSize);
+    QTEST(dialog.result().look.points, "okSize");
+    QCOMPARE(Child<QLabel>(dialog, "Label2")->font().pointSizeF(), dialog.result().look.points);
 }
 
 void TestDialogWidgets::textFormatOpensInTheMenusStyle_data()
@@ -261,7 +262,7 @@ void TestDialogWidgets::textFormatOpensInTheMenusStyle()
     QFETCH(QString, option);
     ScriptedMessages messages;
     ScriptedInput input;
-    const TextFormatFields format{"Welcome\r\nHave fun", 12, bold, italic, underline, 10, 20, 30};
+    const TextFormatFields format{"Welcome\r\nHave fun", TextLook{12, bold, italic, underline, 10, 20, 30}};
     TextFormatDialog dialog(format, "Welcome", messages, input);
     QVERIFY(Child<QRadioButton>(dialog, option)->isChecked());
     QCOMPARE(Child<QCheckBox>(dialog, "Check1")->isChecked(), underline);
@@ -275,9 +276,9 @@ void TestDialogWidgets::textFormatOpensInTheMenusStyle()
 
     Child<QRadioButton>(dialog, "oStyle_3")->click();
     Child<QCheckBox>(dialog, "Check1")->click();
-    QCOMPARE(dialog.result().bold, true);
-    QCOMPARE(dialog.result().italic, true);
-    QCOMPARE(dialog.result().underline, !underline);
+    QCOMPARE(dialog.result().look.bold, true);
+    QCOMPARE(dialog.result().look.italic, true);
+    QCOMPARE(dialog.result().look.underline, !underline);
 }
 
 void TestDialogWidgets::textFormatColourInput_data()
@@ -305,7 +306,7 @@ void TestDialogWidgets::textFormatColourInput()
     TextFormatDialog dialog({"", 9, false, false, false, 100, 0, 0}, "", messages, input);
     Click(dialog, "Command3_0");
     QTEST(Child<QScrollBar>(dialog, "SlideClr_0")->value(), "red");
-    QTEST(dialog.result().red, "red");
+    QTEST(dialog.result().look.red, "red");
     QCOMPARE(messages.shown, refused ? QList<Message>{ColourEntryInvalidMessage()} : QList<Message>{});
     QCOMPARE(input.asked.size(), 1);
     QCOMPARE(input.asked[0].title, QStringLiteral("Set Color Value"));
@@ -326,7 +327,7 @@ void TestDialogWidgets::textFormatProposesTheMenusColour()
     QCOMPARE(input.asked[0].proposed, QStringLiteral("10"));
     QCOMPARE(input.asked[1].proposed, QStringLiteral("30"));
     QVERIFY(input.asked[1].prompt.contains(QStringLiteral("the Blue color")));
-    QCOMPARE(dialog.result().red, 200);
+    QCOMPARE(dialog.result().look.red, 200);
 }
 
 void TestDialogWidgets::textFormatSampleShowsTheShownText()

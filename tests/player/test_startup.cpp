@@ -226,13 +226,13 @@ class StartupTest : public QObject {
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
-        QCOMPARE(rig.player->loader().menu().buttons.size(), std::size_t(20));
+        QCOMPARE(rig.player->loader().menu().definition.buttons.size(), std::size_t(20));
 
         menu.buttons[2].caption.clear(); // the list ends here, whatever follows
         m_medium->writeMenu(QStringLiteral("lumo_03.ini"), menu);
         PlayerRig second(m_medium->location());
         QVERIFY(second.player->start(QStringLiteral("lumo_03.ini")));
-        QCOMPARE(second.player->loader().menu().buttons.size(), std::size_t(2));
+        QCOMPARE(second.player->loader().menu().definition.buttons.size(), std::size_t(2));
     }
 
     void readsEveryBitmapKind_data()
@@ -264,7 +264,8 @@ class StartupTest : public QObject {
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
-        QCOMPARE(ToQt(rig.player->loader().menu().buttons[0].argument), QStringLiteral("D:\\doc.txt DD"));
+        QCOMPARE(ToQt(rig.player->loader().menu().definition.buttons[0].argument),
+                 QStringLiteral("D:\\doc.txt DD"));
     }
 
     void placesTheWindowByItsPlaceOption_data()
@@ -301,7 +302,7 @@ class StartupTest : public QObject {
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
         QCOMPARE(rig.player->loader().menu().buttonWide, 0);
-        QCOMPARE(rig.player->loader().menu().displayPos, 0);
+        QCOMPARE(rig.player->loader().menu().definition.displayPos, 0);
     }
 
     void clampsColours()
@@ -313,7 +314,7 @@ class StartupTest : public QObject {
         m_medium->writeMenu(QStringLiteral("lumorun.ini"), menu);
         PlayerRig rig(m_medium->location());
         QVERIFY(rig.player->start(QString()));
-        QCOMPARE(ToQtColour(rig.player->loader().menu().look), QColor(255, 0, 128));
+        QCOMPARE(ToQtColour(rig.player->loader().menu().definition.look), QColor(255, 0, 128));
         QCOMPARE(rig.player->window()->textArea()->palette().color(QPalette::WindowText),
                  QColor(255, 0, 128));
     }

@@ -254,6 +254,49 @@ class MediumToolTest : public QObject {
             QJsonArray({"docs/readme.txt"}));
     }
 
+    // What a start reads lies together at the front of the image, in the order it is read, so a
+    // start from a disc seeks once: the files pack adds and a background named in another letter
+    // case too.
+    void theStartFilesLieTogetherAtTheFront()
+    {
+        if (!HaveReaders())
+            QSKIP("xorriso is needed to read the image back");
+        if (FindWindowsPlayer().isEmpty())
+            QSKIP("this build has no lumorun.exe to put on a medium (mingw-w64 is not installed)");
+        QTemporaryDir dir;
+        FixtureMedium medium = CleanFixtureMedium();
+        medium.files.remove("autorun.inf");
+        medium.files.remove("menu/lumorun.exe");
+        medium.files["menu/Back.BMP"] = medium.files.take("menu/back.bmp");
+        const QString root = WriteMedium(dir, medium);
+        const QString image = dir.filePath("fixture.iso");
+        QCOMPARE(Tool({"pack", root, "-o", image}).exitCode, 0);
+        const Run report =
+            Program("xorriso", {"-indev", image, "-find", "/", "-type", "f", "-exec", "report_lba", "--"});
+        QCOMPARE(report.exitCode, 0);
+        // "File data lba:  0 ,      687 ,        1 ,     1432 , '/.autorun'": start and blocks by path.
+        QMap<QString, QPair<int, int>> extents;
+        static const QRegularExpression line(
+            R"(^File data lba:\s*\d+\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*\d+\s*,\s*'/(.*)'$)",
+            QRegularExpression::MultilineOption);
+        for (auto it = line.globalMatch(QString::fromUtf8(report.out)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            extents[m.captured(3)] = {m.captured(1).toInt(), m.captured(2).toInt()};
+        }
+        QCOMPARE(extents.size(), FilesBelow(root).size() + 3);
+        const QStringList start{"autorun.inf", "menu/lumorun.exe", "menu/lumorun.ini", "menu/Back.BMP",
+                                "menu/start.wav"};
+        int first = std::numeric_limits<int>::max();
+        for (const auto &extent : extents)
+            first = std::min(first, extent.first);
+        int next = first;
+        for (const QString &file : start) {
+            QVERIFY2(extents.contains(file), qPrintable(file));
+            QCOMPARE(extents[file].first, next);
+            next += extents[file].second;
+        }
+    }
+
     // Windows takes an unquoted open= up to its first space that names a file.
     void aProgramFolderWithASpaceIsStartedWhole()
     {

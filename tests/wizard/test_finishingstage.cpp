@@ -32,7 +32,7 @@ class TestFinishingStage : public QObject {
         m_answers = FinishAnswers();
         m_answers.background = "back.bmp";
         m_answers.backgroundDirectory = path("pictures");
-        m_answers.buttons = {{"&Start", "\\setup.exe", 0, {}}};
+        m_answers.buttons = {{u"&Start", u"\\setup.exe", 0, {}, {}}};
         m_events.clear();
         m_messages = std::make_unique<test::ScriptedMessages>();
         m_messages->whenShown = [this](const Message &message) {
@@ -93,10 +93,10 @@ class TestFinishingStage : public QObject {
     {
         m_answers.caption = "Demo";
         m_answers.defaultText = "Welcome\nHave fun";
-        m_answers.buttons = {{"&Start", "\\setup.exe", 1, "Runs\nsetup"}, {"E&xit", {}, 0, {}}};
+        m_answers.buttons = {{u"&Start", u"\\setup.exe", 1, {}, u"Runs\nsetup"}, {u"E&xit", {}, 0, {}, {}}};
         m_answers.gap = 5;
-        m_answers.bold = true;
-        m_answers.red = 255;
+        m_answers.look.bold = true;
+        m_answers.look.red = 255;
         QCOMPARE(m_stage->finish().result, FinishResult::Written);
         QFile made(path("program/lumorun.ini"));
         QVERIFY(made.open(QIODevice::ReadOnly));
@@ -132,7 +132,7 @@ class TestFinishingStage : public QObject {
     {
         m_answers.height = 45;
         m_answers.gap = 5;
-        m_answers.buttons.resize(10, FinishButton{"B", {}, 0, {}});
+        m_answers.buttons.resize(10, MenuButton{u"B", {}, 0, {}, {}});
         m_stage->finish();
         QCOMPARE(m_events, (QStringList{"gap 1", "written",
                                         "message Gap between buttons has been reduced\nto attempt to place "

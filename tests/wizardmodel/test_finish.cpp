@@ -92,10 +92,9 @@ FinishAnswers ThreeButtons()
     answers.width = 100;
     answers.height = 25;
     answers.defaultText = QStringLiteral("Welcome\nHave fun");
-    answers.buttons = {{QStringLiteral("&Start"), QStringLiteral("\\install\\setup.exe"), 1,
-                        QStringLiteral("Runs setup\r\nnow")},
-                       {QStringLiteral("&Readme"), QStringLiteral("\\docs\\readme.txt"), 0, {}},
-                       {QStringLiteral("E&xit"), {}, 0, {}}};
+    answers.buttons = {{u"&Start", u"\\install\\setup.exe", 1, {}, u"Runs setup\r\nnow"},
+                       {u"&Readme", u"\\docs\\readme.txt", 0, {}, {}},
+                       {u"E&xit", {}, 0, {}, {}}};
     return answers;
 }
 
@@ -237,7 +236,7 @@ class TestFinish : public QObject {
         QFETCH(QByteArray, line);
         FinishAnswers answers = ThreeButtons();
         answers.defaultText = text;
-        answers.buttons[1].description = text;
+        answers.buttons[1].description = text.toStdU16String();
         const QList<QByteArray> lines =
             QByteArray::fromStdString(WizardMenuBytes(answers, FinishLayout{})).split('\n');
         QCOMPARE(lines.value(12), line + '\r');
@@ -287,6 +286,41 @@ class TestFinish : public QObject {
                  ReadAll(QStringLiteral(LUMORA_TEST_DATA "/wizard/finish640x480.ini")));
     }
 
+    // The size comes from the headers that the Windows player's guard passed, as Windows' loader
+    // takes it: rows stored from the top down count as rows, and a BMP that Qt's reader refuses
+    // (masks that take every bit of a pixel) is measured all the same.
+    void theBitmapIsMeasuredFromItsHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        lumora::testing::BmpParts topDown = lumora::testing::TrueColourBmp();
+        topDown.width = 640;
+        topDown.height = -480;
+        topDown.pixels = std::string(640 * 3 * 480, '\x40');
+        lumora::testing::BmpParts masks = topDown;
+        masks.height = 480;
+        masks.bits = 16;
+        masks.compression = 3;
+        masks.extra = std::string(12, '\xff');
+        masks.pixels = std::string(640 * 2 * 480, '\0');
+        QTest::newRow("rows from the top down")
+            << QByteArray::fromStdString(lumora::testing::BmpBytes(topDown));
+        QTest::newRow("masks only Windows decodes")
+            << QByteArray::fromStdString(lumora::testing::BmpBytes(masks));
+    }
+    void theBitmapIsMeasuredFromItsHeaders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFile bitmap(path("pictures/back.bmp"));
+        QVERIFY(bitmap.open(QIODevice::WriteOnly) && bitmap.write(bytes) == bytes.size());
+        bitmap.close();
+        FinishAnswers answers = ThreeButtons();
+        answers.backgroundDirectory = path("pictures");
+        const FinishOutcome outcome = WriteWizardMenu(answers, path("program"));
+        QCOMPARE(outcome.result, FinishResult::Written);
+        QCOMPARE(ReadAll(outcome.file),
+                 ReadAll(QStringLiteral(LUMORA_TEST_DATA "/wizard/finish640x480.ini")));
+    }
+
     // Two spellings of the program directory, one through a link: the bitmap is not copied onto
     // itself (which would empty it).
     void aBitmapInTheProgramDirectoryIsNotCopied_data()
@@ -316,7 +350,7 @@ class TestFinish : public QObject {
         FinishAnswers answers = ThreeButtons();
         answers.backgroundDirectory = path("program");
         answers.height = 45;
-        answers.buttons.resize(10, FinishButton{QStringLiteral("B"), {}, 0, {}});
+        answers.buttons.resize(10, MenuButton{u"B", {}, 0, {}, {}});
         const FinishOutcome outcome = WriteWizardMenu(answers, path("program"));
         QCOMPARE(outcome.result, FinishResult::Written);
         QCOMPARE(outcome.layout.gap, 1);
@@ -361,11 +395,6 @@ class TestFinish : public QObject {
             << "lumorun.ini" << refused
             << "The Windows player cannot show the background image png.bmp: it "
                "is a PNG file.\nPlease save it as a BMP file.\nNo menu was written.";
-        QTest::newRow("a BMP only Windows decodes")
-            << "masks.bmp"
-            << "lumorun.ini" << refused
-            << "The background image masks.bmp could not be read as a "
-               "picture.\nNo menu was written.";
     }
     void refusalsWriteNothing()
     {
@@ -381,16 +410,6 @@ class TestFinish : public QObject {
         text.write("BM this is no picture");
         text.close();
         QVERIFY(QImage(20, 10, QImage::Format_RGB32).save(path("pictures/png.bmp"), "PNG"));
-        // Masks that take every bit of a pixel: Windows takes them, Qt's reader does not.
-        lumora::testing::BmpParts masks = lumora::testing::TrueColourBmp();
-        masks.bits = 16;
-        masks.compression = 3;
-        masks.extra = std::string(12, '\xff');
-        masks.pixels = std::string(16, '\0');
-        QFile masked(path("pictures/masks.bmp"));
-        QVERIFY(masked.open(QIODevice::WriteOnly));
-        masked.write(QByteArray::fromStdString(lumora::testing::BmpBytes(masks)));
-        masked.close();
         QFile older(path("program/lumorun.ini"));
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.write("older menu");
@@ -431,7 +450,7 @@ class TestFinish : public QObject {
             "Go back to \"Button 3 - Caption\" and type one.");
         row(
             "Cyrillic in a command",
-            [](FinishAnswers &a) { a.buttons[0].command = QString::fromUtf8("\\Файл.txt"); },
+            [](FinishAnswers &a) { a.buttons[0].command = QString::fromUtf8("\\Файл.txt").toStdU16String(); },
             "The command of button 1 holds characters that a menu file cannot store: Ф а й л\n"
             "They would be written as \"?\". Please replace them.");
         row(

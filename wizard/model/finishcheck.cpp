@@ -55,20 +55,20 @@ QString RefuseAnswers(const FinishAnswers &answers)
     if (refusal.isEmpty())
         refusal = RefuseText(FieldOfStage(1, 0), answers.background);
     for (std::size_t i = 0; i < answers.buttons.size() && refusal.isEmpty(); ++i) {
-        const FinishButton &button = answers.buttons[i];
+        const MenuButton &button = answers.buttons[i];
         const int number = int(i) + 1;
-        if (button.caption.isEmpty()) {
+        if (button.caption.empty()) {
             refusal =
                 QStringLiteral("Button %1 has no caption: the player would end the menu's buttons there.\n"
                                "Go back to \"Button %1 - Caption\" and type one.")
                     .arg(number);
             break;
         }
-        refusal = RefuseText(FieldOfStage(4, number), button.caption);
+        refusal = RefuseText(FieldOfStage(4, number), QString::fromStdU16String(button.caption));
         if (refusal.isEmpty())
-            refusal = RefuseText(FieldOfStage(5, number), button.command);
+            refusal = RefuseText(FieldOfStage(5, number), QString::fromStdU16String(button.command));
         if (refusal.isEmpty())
-            refusal = RefuseText(FieldOfStage(6, number), button.description);
+            refusal = RefuseText(FieldOfStage(6, number), QString::fromStdU16String(button.description));
     }
     if (refusal.isEmpty())
         refusal = RefuseText(FieldOfStage(11, 0), answers.defaultText);

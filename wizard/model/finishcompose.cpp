@@ -20,13 +20,13 @@ std::u16string MultiLine(const QString &text)
     return Core(MenuText(text));
 }
 
-MenuButton ComposeButton(const FinishButton &button)
+MenuButton ComposeButton(const MenuButton &answer)
 {
-    return MenuButton{Core(button.caption),
-                      Core(button.command),
-                      button.exitFlag != 0 ? 1 : 0,
-                      {},
-                      MultiLine(button.description)};
+    MenuButton button = answer;
+    button.exitFlag = answer.exitFlag != 0 ? 1 : 0;
+    button.argument.clear();
+    button.description = MultiLine(QString::fromStdU16String(answer.description));
+    return button;
 }
 
 } // namespace
@@ -53,21 +53,14 @@ MenuDefinition ComposeWizardMenu(const FinishAnswers &answers, const FinishLayou
     menu.mnx1 = layout.mnx1;
     menu.mny1 = layout.mny1;
     menu.defText = MultiLine(answers.defaultText);
-    menu.look.points = answers.fontSize;
-    menu.look.bold = answers.bold;
-    menu.look.italic = answers.italic;
-    menu.look.underline = answers.underline;
-    menu.look.red = answers.red;
-    menu.look.green = answers.green;
-    menu.look.blue = answers.blue;
+    menu.look = answers.look;
     menu.textArea.left = layout.ftx1;
     menu.textArea.top = layout.fty1;
     menu.textArea.right = layout.ftx2;
     menu.textArea.bottom = layout.fty2;
     menu.animation = 0;
-    for (const FinishButton &button : answers.buttons) {
+    for (const MenuButton &button : answers.buttons)
         menu.buttons.push_back(ComposeButton(button));
-    }
     return menu;
 }
 

@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <cerrno>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,23 +58,6 @@ QString FindBitmap(const FinishAnswers &answers)
     return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
 }
 
-// The bitmap's size in pixels, from a full decoding so that a file the player cannot show is
-// found out here.
-std::optional<Size> MeasureBitmap(const QString &path)
-{
-    QImageReader bmp(path, "bmp");
-    QImage image = bmp.read();
-    if (image.isNull()) {
-        QImageReader any(path);
-        any.setDecideFormatFromContent(true);
-        image = any.read();
-    }
-    if (image.isNull()) {
-        return std::nullopt;
-    }
-    return Size{image.width(), image.height()};
-}
-
 bool SameFolder(const QString &a, const QString &b)
 {
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -88,10 +69,12 @@ Message Refusal(const QString &text)
     return Say(text, MessageIcon::Exclamation);
 }
 
-// What the Windows player cannot show is refused here rather than found by the check later.
-QString RefuseForWindows(const FinishAnswers &answers, const QString &bitmap)
+// What the Windows player cannot show is refused here rather than found by the check later;
+// what it shows is measured from its headers, so a large background is never decoded whole.
+QString RefuseForWindows(const FinishAnswers &answers, const QString &bitmap, Size *size)
 {
     const WindowsBitmapVerdict verdict = JudgeWindowsBitmapFile(bitmap);
+    *size = verdict.size;
     if (verdict.readable)
         return {};
     return QStringLiteral("The Windows player cannot show the background image %1: %2.\n"
@@ -187,21 +170,15 @@ FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &progr
         outcome.messages.push_back(Say(QLatin1String(UnableToWriteText)));
         return outcome;
     }
+    Size size;
     QString refusal = RefuseAnswers(answers);
     if (refusal.isEmpty())
-        refusal = RefuseForWindows(answers, bitmap);
+        refusal = RefuseForWindows(answers, bitmap, &size);
     if (!refusal.isEmpty()) {
         outcome.messages.push_back(Refusal(refusal));
         return outcome;
     }
-    const std::optional<Size> size = MeasureBitmap(bitmap);
-    if (!size) {
-        outcome.messages.push_back(Refusal(
-            QStringLiteral("The background image %1 could not be read as a picture.\nNo menu was written.")
-                .arg(answers.background)));
-        return outcome;
-    }
-    outcome.layout = LayOutFinishedMenu(*size, answers);
+    outcome.layout = LayOutFinishedMenu(size, answers);
     const std::string bytes =
         ComposeMenuDefinition(ComposeWizardMenu(answers, outcome.layout), Writer::SetupWizard);
 
