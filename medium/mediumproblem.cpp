@@ -4,10 +4,15 @@
 
 namespace lumora {
 
-bool MediumReport::hasErrors() const
+qsizetype ErrorCount(const QList<Problem> &problems)
 {
-    return std::any_of(problems.begin(), problems.end(),
-                       [](const Problem &p) { return p.severity() == Severity::Error; });
+    return std::count_if(problems.begin(), problems.end(),
+                         [](const Problem &p) { return p.severity() == Severity::Error; });
+}
+
+bool HasErrors(const QList<Problem> &problems)
+{
+    return ErrorCount(problems) > 0;
 }
 
 QString ProblemLine(const Problem &problem)

@@ -24,9 +24,11 @@ struct MediumReport {
     QString medium;    // the medium as it was named
     QStringList menus; // the menus reached, in the order they were reached
     QList<Problem> problems;
-
-    bool hasErrors() const;
 };
+
+// Errors fail a check (exit 1, a pack refused, the note after Save); warnings only inform.
+qsizetype ErrorCount(const QList<Problem> &problems);
+bool HasErrors(const QList<Problem> &problems);
 
 // "FILE:LINE: error: MESSAGE [code]", as compilers write it, so that an editor can jump there.
 QString ProblemLine(const Problem &problem);

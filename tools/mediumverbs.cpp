@@ -49,8 +49,7 @@ void PrintProblems(std::FILE *stream, const MediumReport &report)
 
 QString Summary(const MediumReport &report)
 {
-    const auto errors = std::count_if(report.problems.begin(), report.problems.end(),
-                                      [](const Problem &p) { return p.severity() == Severity::Error; });
+    const qsizetype errors = ErrorCount(report.problems);
     const auto warnings = report.problems.size() - errors;
     return QStringLiteral("%1: %2 error(s), %3 warning(s) in %4 menu(s)")
         .arg(report.medium)
@@ -256,7 +255,7 @@ int RunCheck(const QStringList &words)
         PrintProblems(stdout, report);
         PrintLine(stdout, Summary(report));
     }
-    return report.hasErrors() ? Refused : Done;
+    return HasErrors(report.problems) ? Refused : Done;
 }
 
 int RunPack(const QStringList &arguments)
@@ -292,7 +291,7 @@ int RunPack(const QStringList &arguments)
         return Fail(Refused, QStringLiteral("not packed: %1 file(s), folder(s) or link(s) of the medium "
                                             "cannot be put on it as they are (--force does not change that)")
                                  .arg(plan.sources.problems.size()));
-    if (report.hasErrors() && !parsed->force)
+    if (HasErrors(report.problems) && !parsed->force)
         return Fail(Refused, QStringLiteral("not packed: the medium has errors (--force packs it anyway)"));
     if (!plan.error.isEmpty()) {
         PrintError(plan.error);
