@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace lumora {
 
@@ -62,6 +64,46 @@ void FocusMarkedScrollBar::paintEvent(QPaintEvent *event)
     QScrollBar::paintEvent(event);
     if (hasFocus())
         DrawFocusMark(this, rect().adjusted(1, 1, -1, -1));
+    m_paintedSlider = sliderPlace();
+    m_paintedPosition = sliderPosition();
+}
+
+QRect FocusMarkedScrollBar::sliderPlace() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+// A few pixels either side of the slider take its outline. At an end of the range a style may show
+// that end's arrow otherwise, and a bar that fades in and out is drawn whole.
+QRect FocusMarkedScrollBar::movedArea() const
+{
+    constexpr int Outline = 4;
+    const auto atEnd = [this](int position) { return position == minimum() || position == maximum(); };
+    const QRect slider = sliderPlace();
+    if (atEnd(sliderPosition()) || atEnd(m_paintedPosition) || m_paintedSlider.isEmpty() ||
+        slider.isEmpty() || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this))
+        return rect();
+    const QRect both = m_paintedSlider | slider;
+    const QRect strip = orientation() == Qt::Horizontal
+                            ? QRect(both.left() - Outline, 0, both.width() + 2 * Outline, height())
+                            : QRect(0, both.top() - Outline, width(), both.height() + 2 * Outline);
+    return strip & rect();
+}
+
+// Every step of a drag sets a new value. Repainted whole, the bar draws the groove's
+// half-transparent lines from end to end, and lines that long the painter hands to its threads and
+// waits for: longer than the preview takes to lay the buttons out and paint them. Only the slider
+// moves, so only its strip is painted again, as Qt's own bar repaints only the part that the
+// pointer presses or leaves.
+void FocusMarkedScrollBar::sliderChange(SliderChange change)
+{
+    if (change != SliderValueChange) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    update(movedArea());
 }
 
 } // namespace lumora

@@ -15,6 +15,7 @@ packages=(
     weston xwayland qt6-wayland                 # the programs on a Wayland desktop
     scdoc dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db libglib2.0-bin  # the package
     stress-ng                                   # four busy cores for bench/editor.sh --busy
+    rsync                                       # the peer of pack --into in bench/packinto-sync.sh
     libfuse3-dev fuse3 fuseiso                  # the CD drive of bench/coldstart.sh
 )
 

@@ -22,6 +22,8 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 
 passed=0
 failed=0
+# The Windows build: the cross build that build/ makes for the demo's lumorun.exe (demo/CMakeLists.txt).
+windows_tree=build/win32-player
 
 tally() {
     passed=$((passed + $1))
@@ -29,10 +31,11 @@ tally() {
     echo "-- $3: $1 passed, $2 failed"
 }
 
-# Runs ctest in a build folder and adds its counts.
+# Runs ctest in a build folder, a test per processor at once (the tests that share the sound
+# server or a display take turns: RESOURCE_LOCK in tests/CMakeLists.txt), and adds its counts.
 run_ctest() {
     local build_dir=$1 name=$2 log="$scratch/$2.log" total bad
-    (cd "$build_dir" && ctest --output-on-failure) 2>&1 | tee "$log" || true
+    (cd "$build_dir" && ctest --output-on-failure -j "$(nproc)") 2>&1 | tee "$log" || true
     read -r bad total < <(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$log" |
         tail -n 1) || true
     if [[ -z "${total:-}" ]]; then
@@ -50,8 +53,14 @@ unit_tests() {
     fi
 }
 
+# The sanitizer build takes the Windows player that build/ has cross-built, for the tests that pack
+# a medium with it, rather than building it again.
 sanitized_tests() {
-    if bash scripts/build.sh build-asan -DLUMORA_SANITIZE=ON; then
+    local windows_player=(-DLUMORA_PREBUILT_WINDOWS_PLAYER=)
+    if [[ -f "$windows_tree/win32/lumorun.exe" ]]; then
+        windows_player=("-DLUMORA_PREBUILT_WINDOWS_PLAYER=$repo/$windows_tree/win32/lumorun.exe")
+    fi
+    if bash scripts/build.sh build-asan -DLUMORA_SANITIZE=ON "${windows_player[@]}"; then
         run_ctest build-asan "unit tests under ASan+UBSan"
     else
         tally 0 1 "ASan+UBSan build"
@@ -61,7 +70,7 @@ sanitized_tests() {
 # Runs a doctest binary of the Windows build under Wine; each test case counts.
 run_doctest_under_wine() {
     local exe=$1 name=$2 log="$scratch/$(basename "$1").log" summary
-    bash scripts/wine-run.sh build-win32/wineprefix "$exe" 2>&1 | tee "$log" || true
+    bash scripts/wine-run.sh "$windows_tree/wineprefix" "$exe" 2>&1 | tee "$log" || true
     summary=$(sed -n 's/^\[doctest\] test cases: *[0-9]* | *\([0-9]*\) passed | *\([0-9]*\) failed.*/\1 \2/p' \
         "$log" | tail -n 1)
     if [[ -n "$summary" ]]; then
@@ -73,18 +82,25 @@ run_doctest_under_wine() {
 
 # The 32-bit Windows build (the core, lumorun.exe and their tests) under Wine in a fresh prefix:
 # the doctest binaries, then the player itself in a private X server: its window beside lumotool's
-# picture of the same menu, hover, keys, commands and sounds. Needs build/ for lumotool.
+# picture of the same menu, hover, keys, commands and sounds. Needs build/ for lumotool. The tree
+# is the one build/ cross-builds the demo's lumorun.exe in, so the player tested is the player on
+# the demo medium and in the package, built once; here it gets its tests and fixtures too.
 windows_tests() {
     local log="$scratch/wine.log" summary
-    if ! cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake || ! cmake --build build-win32; then
+    if [[ ! -f "$windows_tree/CMakeCache.txt" ]] &&
+        ! cmake -S . -B "$windows_tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-i686.cmake"; then
         tally 0 1 "Windows build"
         return
     fi
-    rm -rf build-win32/wineprefix
-    run_doctest_under_wine build-win32/tests/core/core_tests.exe "core tests under Wine"
-    run_doctest_under_wine build-win32/tests/win32/win32_tests.exe "Windows player's parts under Wine"
-    bash tests/wine/run.sh build-win32 build 2>&1 | tee "$log" || true
+    if ! cmake --build "$windows_tree"; then
+        tally 0 1 "Windows build"
+        return
+    fi
+    rm -rf "$windows_tree/wineprefix"
+    run_doctest_under_wine "$windows_tree/tests/core/core_tests.exe" "core tests under Wine"
+    run_doctest_under_wine "$windows_tree/tests/win32/win32_tests.exe" "Windows player's parts under Wine"
+    bash tests/wine/run.sh "$windows_tree" build 2>&1 | tee "$log" || true
     summary=$(tail -n 1 "$log")
     if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
         tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "Windows player under Wine"
@@ -165,7 +181,17 @@ format_check() {
     fi
 }
 
+# Includes point down only, as scripts/layering.sh's table allows.
+layering_check() {
+    if bash scripts/layering.sh; then
+        tally 1 0 "layering of the folders"
+    else
+        tally 0 1 "layering of the folders"
+    fi
+}
+
 format_check
+layering_check
 unit_tests
 sanitized_tests
 fuzzing

@@ -77,12 +77,27 @@ AppearanceStages::AppearanceStages(const std::array<QGroupBox *, 4> &panels, con
                                    MessageService &messages, TextInput &input,
                                    std::function<QStringList()> captions, SampleButtonMessages sampleMessages)
     : QObject(panels[0]), m_place(place), m_messages(messages), m_input(input),
-      m_captions(std::move(captions)), m_sampleMessages(std::move(sampleMessages))
+      m_captions(std::move(captions)), m_sampleMessages(std::move(sampleMessages)),
+      m_stages({panels.begin(), panels.end()}, [this](int stage, QGroupBox *panel) { build(stage, panel); })
 {
-    buildSettings(panels[0]);
-    buildSize(panels[1]);
-    buildDefaultText(panels[2]);
-    buildTextFormat(panels[3]);
+}
+
+void AppearanceStages::build(int stage, QGroupBox *panel)
+{
+    switch (stage) {
+    case Settings:
+        buildSettings(panel);
+        break;
+    case Size:
+        buildSize(panel);
+        break;
+    case DefaultText:
+        buildDefaultText(panel);
+        break;
+    case TextFormat:
+        buildTextFormat(panel);
+        break;
+    }
 }
 
 QPushButton *AppearanceStages::addSampleButton(QWidget *panel, const QString &caption, int index)
@@ -193,6 +208,7 @@ void AppearanceStages::buildSize(QGroupBox *panel)
 
 void AppearanceStages::searchLongestCaption()
 {
+    panel(Size);
     m_longest->setText(QStringLiteral("Searching..."));
     m_longest->repaint();
     m_samples[3]->setText(LongestCaption(m_captions ? m_captions() : QStringList()));
@@ -327,6 +343,7 @@ void AppearanceStages::showColour()
 
 void AppearanceStages::askColourValue(int channel)
 {
+    panel(TextFormat);
     QScrollBar *slider = m_sliders.at(std::size_t(channel));
     const QString answer =
         m_input.ask(QStringLiteral("Set Color Value"),
@@ -343,47 +360,75 @@ void AppearanceStages::askColourValue(int channel)
 
 bool AppearanceStages::vertical() const
 {
+    panel(Settings);
     return m_orientation[0]->isChecked();
 }
 int AppearanceStages::gap() const
 {
+    panel(Settings);
     return m_gap->value();
 }
 void AppearanceStages::setGap(int gap)
 {
+    panel(Settings);
     m_gap->setValue(gap);
 }
 int AppearanceStages::buttonWidth() const
 {
+    panel(Size);
     return m_width->value();
 }
 int AppearanceStages::buttonHeight() const
 {
+    panel(Size);
     return m_height->value();
 }
 QString AppearanceStages::defaultText() const
 {
+    panel(DefaultText);
     return m_defaultText->toPlainText();
 }
 int AppearanceStages::fontSize() const
 {
-    return m_sampleText->font().pointSize();
+    return sampleText()->font().pointSize();
 }
 bool AppearanceStages::bold() const
 {
-    return m_sampleText->font().bold();
+    return sampleText()->font().bold();
 }
 bool AppearanceStages::italic() const
 {
-    return m_sampleText->font().italic();
+    return sampleText()->font().italic();
 }
 bool AppearanceStages::underline() const
 {
-    return m_sampleText->font().underline();
+    return sampleText()->font().underline();
 }
 std::array<int, 3> AppearanceStages::colour() const
 {
+    panel(TextFormat);
     return {m_sliders[0]->value(), m_sliders[1]->value(), m_sliders[2]->value()};
+}
+
+QScrollBar *AppearanceStages::gapBar() const
+{
+    panel(Settings);
+    return m_gap;
+}
+QScrollBar *AppearanceStages::colourSlider(int i) const
+{
+    panel(TextFormat);
+    return m_sliders.at(std::size_t(i));
+}
+QPushButton *AppearanceStages::sampleButton(int i) const
+{
+    panel(i < 3 ? Settings : Size);
+    return m_samples.at(std::size_t(i));
+}
+QLabel *AppearanceStages::sampleText() const
+{
+    panel(TextFormat);
+    return m_sampleText;
 }
 
 } // namespace lumora::wizard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizard/lazystages.h"
 #include "wizard/model/samplebuttons.h"
 #include "wizard/twipsplacement.h"
 
@@ -33,10 +34,17 @@ namespace lumora::wizard {
 class AppearanceStages : public QObject {
     Q_OBJECT
   public:
+    // The group's stages, numbered from the wizard's tenth.
+    enum Stage { Settings, Size, DefaultText, TextFormat };
+
     // `captions` gives the captions of buttons 1 to MaxButt for "&Search".
     AppearanceStages(const std::array<QGroupBox *, 4> &panels, const TwipsPlacement &place,
                      MessageService &messages, TextInput &input, std::function<QStringList()> captions,
                      SampleButtonMessages sampleMessages = SampleButtonMessages());
+
+    // The panel of a stage, its controls built with their start values: the vertical option, the
+    // gap 0, the size 57 x 21 pixels, the font size 10, a normal black text.
+    QGroupBox *panel(Stage stage) const { return m_stages.need(stage); }
 
     // The answers, as Finish reads them.
     bool vertical() const;
@@ -51,10 +59,11 @@ class AppearanceStages : public QObject {
     bool underline() const;
     std::array<int, 3> colour() const;
 
-    QScrollBar *gapBar() const { return m_gap; }
-    QScrollBar *colourSlider(int i) const { return m_sliders.at(std::size_t(i)); }
-    QPushButton *sampleButton(int i) const { return m_samples.at(std::size_t(i)); }
-    QLabel *sampleText() const { return m_sampleText; }
+    QScrollBar *gapBar() const;
+    QScrollBar *colourSlider(int i) const;
+    // 0 to 2 on the settings stage, 3 on the size stage.
+    QPushButton *sampleButton(int i) const;
+    QLabel *sampleText() const;
 
     // "&Search": the longest caption into the sample button.
     void searchLongestCaption();
@@ -62,6 +71,7 @@ class AppearanceStages : public QObject {
     void askColourValue(int channel);
 
   private:
+    void build(int stage, QGroupBox *panel);
     void buildSettings(QGroupBox *panel);
     void buildSize(QGroupBox *panel);
     void buildDefaultText(QGroupBox *panel);
@@ -76,6 +86,7 @@ class AppearanceStages : public QObject {
     TextInput &m_input;
     std::function<QStringList()> m_captions;
     SampleButtonMessages m_sampleMessages;
+    LazyStages m_stages;
 
     std::array<QRadioButton *, 2> m_orientation{};
     QScrollBar *m_gap = nullptr;

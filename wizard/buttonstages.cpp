@@ -54,15 +54,42 @@ void SetTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colo
 
 ButtonStages::ButtonStages(const std::array<QGroupBox *, 5> &panels, const TwipsPlacement &place,
                            const ButtonStageServices &services)
-    : QObject(panels[0]), m_place(place), m_services(services)
+    : QObject(panels[0]), m_place(place), m_services(services),
+      m_stages({panels.begin(), panels.end()}, [this](int stage, QGroupBox *panel) { build(stage, panel); })
 {
-    buildCaption(panels[0]);
-    buildCommand(panels[1]);
-    buildDescription(panels[2]);
-    buildTermination(panels[3]);
-    buildAddNew(panels[4]);
     m_flash.setInterval(FlashMilliseconds);
     connect(&m_flash, &QTimer::timeout, this, &ButtonStages::flashTick);
+}
+
+void ButtonStages::build(int stage, QGroupBox *panel)
+{
+    switch (stage) {
+    case Caption:
+        buildCaption(panel);
+        m_caption->setText(m_fields.caption);
+        break;
+    case Command:
+        buildCommand(panel);
+        m_command->setText(m_fields.command);
+        break;
+    case Description:
+        buildDescription(panel);
+        m_description->setPlainText(m_fields.description);
+        break;
+    case Termination:
+        buildTermination(panel);
+        m_endings[m_fields.exits ? 1 : 0]->setChecked(true);
+        break;
+    case AddNew:
+        buildAddNew(panel);
+        break;
+    }
+}
+
+NotePanel *ButtonStages::captionNote() const
+{
+    panel(Caption);
+    return m_captionNote;
 }
 
 void ButtonStages::buildCaption(QGroupBox *panel)
@@ -213,29 +240,39 @@ void ButtonStages::buildAddNew(QGroupBox *panel)
 
 ButtonFields ButtonStages::fields() const
 {
-    return {m_caption->text(), m_command->text(), m_description->toPlainText(), m_endings[1]->isChecked()};
+    ButtonFields shown = m_fields;
+    if (m_stages.built(Caption))
+        shown.caption = m_caption->text();
+    if (m_stages.built(Command))
+        shown.command = m_command->text();
+    if (m_stages.built(Description))
+        shown.description = m_description->toPlainText();
+    if (m_stages.built(Termination))
+        shown.exits = m_endings[1]->isChecked();
+    return shown;
 }
 
 void ButtonStages::setFields(const ButtonFields &fields)
 {
-    m_caption->setText(fields.caption);
-    m_command->setText(fields.command);
-    m_description->setPlainText(fields.description);
-    m_endings[fields.exits ? 1 : 0]->setChecked(true);
+    m_fields = fields;
+    if (m_stages.built(Caption))
+        m_caption->setText(fields.caption);
+    if (m_stages.built(Command))
+        m_command->setText(fields.command);
+    if (m_stages.built(Description))
+        m_description->setPlainText(fields.description);
+    if (m_stages.built(Termination))
+        m_endings[fields.exits ? 1 : 0]->setChecked(true);
 }
 
 void ButtonStages::showAddNew(const AddAnotherBox &box, int buttNo)
 {
+    panel(AddNew);
     const QSignalBlocker blocker(m_another);
     m_another->setChecked(box.ticked);
     m_another->setEnabled(box.enabled);
     m_count->setText(ButtonCountText(buttNo));
     m_count->setAccessibleName(m_count->text());
-}
-
-bool ButtonStages::addAnother() const
-{
-    return m_another->isChecked();
 }
 
 std::optional<QString> ButtonStages::composed(CommandKind kind)
@@ -280,6 +317,7 @@ std::optional<QString> ButtonStages::composed(CommandKind kind)
 
 void ButtonStages::compose(CommandKind kind)
 {
+    panel(Command);
     if (kind == CommandKind::Typed) {
         return;
     }
@@ -329,6 +367,7 @@ void ButtonStages::flashTick()
 
 void ButtonStages::changeTarget(int index)
 {
+    panel(Command);
     const ConvertedCommand converted = ConvertTarget(m_command->text(), index == 0);
     if (converted.change == TargetChange::Unrecognised) {
         m_services.messages->show(Say(UnrecognisedCommandText()));

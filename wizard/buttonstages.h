@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizard/lazystages.h"
 #include "wizard/model/commandcomposer.h"
 #include "wizard/model/stagemachine.h"
 #include "wizard/twipsplacement.h"
@@ -42,18 +43,23 @@ class ButtonStages : public QObject {
     Q_OBJECT
   public:
     static constexpr int FlashMilliseconds = 100;
+    // The group's stages, numbered from the wizard's fifth.
+    enum Stage { Caption, Command, Description, Termination, AddNew };
 
     ButtonStages(const std::array<QGroupBox *, 5> &panels, const TwipsPlacement &place,
                  const ButtonStageServices &services);
 
-    NotePanel *captionNote() const { return m_captionNote; }
+    // The panel of a stage, its controls built and showing the current button's fields.
+    QGroupBox *panel(Stage stage) const { return m_stages.need(stage); }
 
-    // The current button's fields, as the stages show them.
+    NotePanel *captionNote() const;
+
+    // The current button's fields, as the stages show them (a stage not built yet holds them
+    // until it is).
     ButtonFields fields() const;
     void setFields(const ButtonFields &fields);
     // Stage 8's box and count text.
     void showAddNew(const AddAnotherBox &box, int buttNo);
-    bool addAnother() const;
 
     // ComposeCommand for a kind, as a click on its option runs it.
     void compose(CommandKind kind);
@@ -65,6 +71,7 @@ class ButtonStages : public QObject {
     void addAnotherChanged(bool ticked);
 
   private:
+    void build(int stage, QGroupBox *panel);
     void buildCaption(QGroupBox *panel);
     void buildCommand(QGroupBox *panel);
     void buildDescription(QGroupBox *panel);
@@ -77,6 +84,8 @@ class ButtonStages : public QObject {
 
     TwipsPlacement m_place;
     ButtonStageServices m_services;
+    LazyStages m_stages;
+    ButtonFields m_fields; // what setFields gave, for the stages not built yet
     NotePanel *m_captionNote = nullptr;
     QLineEdit *m_caption = nullptr;
     std::array<QRadioButton *, CommandKindCount> m_kinds{};

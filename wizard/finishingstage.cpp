@@ -16,52 +16,68 @@
 namespace lumora::wizard {
 
 FinishingStage::FinishingStage(QGroupBox *panel, const TwipsPlacement &place, const QString &programDirectory,
-                               MessageService &messages, Links links)
-    : QObject(panel), m_programDirectory(programDirectory), m_messages(messages), m_links(std::move(links))
+                               MessageService &messages, Links links, const QString &proposedName)
+    : QObject(panel), m_place(place), m_programDirectory(programDirectory),
+      m_proposedName(proposedName.isEmpty() ? QStringLiteral("lumorun.ini") : proposedName),
+      m_messages(messages), m_links(std::move(links)),
+      m_stage({panel}, [this](int, QGroupBox *panel) { build(panel); })
+{
+}
+
+void FinishingStage::build(QGroupBox *panel)
 {
     StageText(
-        panel, place, QStringLiteral("Label13_0"),
+        panel, m_place, QStringLiteral("Label13_0"),
         QStringLiteral("Congratulations! The Lumora Setup Wizard has now collected all the information it "
                        "requires to set up your menu. Click \"Finish\" to save your menu now."),
         QRect(120, 360, 3855, 735));
-    StageText(panel, place, QStringLiteral("Label13_1"), QStringLiteral("INI Filename"),
+    StageText(panel, m_place, QStringLiteral("Label13_1"), QStringLiteral("INI Filename"),
               QRect(120, 1320, 3855, 255));
-    m_fileName = new QLineEdit(QStringLiteral("lumorun.ini"), panel);
+    m_fileName = new QLineEdit(m_proposedName, panel);
     m_fileName->setObjectName(QStringLiteral("Text9"));
     m_fileName->setAccessibleName(QStringLiteral("INI Filename"));
-    place.place(m_fileName, 120, 1560, 3855, 285);
+    m_place.place(m_fileName, 120, 1560, 3855, 285);
     m_fileName->installEventFilter(this);
 
-    // The frame may already hold the button and the note panel (it gives "&Finish" the focus and
-    // runs the note's sweep); they are taken over rather than doubled.
-    m_finish = panel->findChild<QPushButton *>(QStringLiteral("Command7"), Qt::FindDirectChildrenOnly);
-    if (!m_finish) {
-        m_finish = new QPushButton(QStringLiteral("&Finish"), panel);
-        m_finish->setObjectName(QStringLiteral("Command7"));
-        place.place(m_finish, 2760, 2040, 1215, 375);
-    }
+    m_finish = new QPushButton(QStringLiteral("&Finish"), panel);
+    m_finish->setObjectName(QStringLiteral("Command7"));
     m_finish->setAccessibleName(QStringLiteral("Finish"));
+    m_place.place(m_finish, 2760, 2040, 1215, 375);
     connect(m_finish, &QPushButton::clicked, this, [this] { finish(); });
-    QWidget::setTabOrder(m_fileName, m_finish);
 
-    EtchedLine(panel, place, QStringLiteral("Line13"), 120, 2520, 3855);
-    m_note = panel->findChild<NotePanel *>(QStringLiteral("HLBack1"), Qt::FindDirectChildrenOnly);
-    if (!m_note) {
-        m_note = new NotePanel(QStringLiteral("Please note:"), true, panel);
-        m_note->setObjectName(QStringLiteral("HLBack1"));
-        place.place(m_note, 120, 2640, 3855, 255);
-    }
+    EtchedLine(panel, m_place, QStringLiteral("Line13"), 120, 2520, 3855);
+    m_note = new NotePanel(QStringLiteral("Please note:"), true, panel);
+    m_note->setObjectName(QStringLiteral("HLBack1"));
+    m_place.place(m_note, 120, 2640, 3855, 255);
     StageText(
-        panel, place, QStringLiteral("Label13_2"),
+        panel, m_place, QStringLiteral("Label13_2"),
         QStringLiteral("The Setup Wizard places the buttons and the descriptive text on your background by "
                        "itself. To move these elements, open the INI file in the INI programmer (lumopad), "
                        "which lets you place each element on the background interactively."),
         QRect(120, 3000, 3855, 1215));
 }
 
+NotePanel *FinishingStage::note() const
+{
+    panel();
+    return m_note;
+}
+
+QPushButton *FinishingStage::finishButton() const
+{
+    panel();
+    return m_finish;
+}
+
+QLineEdit *FinishingStage::fileNameBox() const
+{
+    panel();
+    return m_fileName;
+}
+
 QString FinishingStage::fileName() const
 {
-    return m_fileName->text();
+    return fileNameBox()->text();
 }
 
 bool FinishingStage::eventFilter(QObject *watched, QEvent *event)
@@ -102,6 +118,7 @@ void FinishingStage::testUntestedName()
 
 FinishOutcome FinishingStage::finish()
 {
+    panel();
     // Pressed while the name box still has the focus (a click, a screen reader's press), the
     // test runs as it would on the way to the button.
     if (m_nameUntested || m_fileName->window()->focusWidget() == m_fileName)

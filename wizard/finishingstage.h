@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizard/lazystages.h"
 #include "wizard/model/finishanswers.h"
 #include "wizard/model/finishwrite.h"
 #include "wizard/twipsplacement.h"
@@ -35,12 +36,16 @@ class FinishingStage : public QObject {
         std::function<void()> beep;
     };
 
+    // `proposedName` starts the name box; empty: "lumorun.ini".
     FinishingStage(QGroupBox *panel, const TwipsPlacement &place, const QString &programDirectory,
-                   MessageService &messages, Links links);
+                   MessageService &messages, Links links, const QString &proposedName = QString());
 
-    NotePanel *note() const { return m_note; }
-    QPushButton *finishButton() const { return m_finish; }
-    QLineEdit *fileNameBox() const { return m_fileName; }
+    // The stage's panel, its controls built.
+    QGroupBox *panel() const { return m_stage.need(0); }
+
+    NotePanel *note() const;
+    QPushButton *finishButton() const;
+    QLineEdit *fileNameBox() const;
     QString fileName() const;
 
     // "&Finish": the whole of WriteWizardMenu with its messages; the outcome for those who ask.
@@ -50,12 +55,16 @@ class FinishingStage : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void build(QGroupBox *panel);
     void testName();
     void testUntestedName();
 
+    TwipsPlacement m_place;
     QString m_programDirectory;
+    QString m_proposedName;
     MessageService &m_messages;
     Links m_links;
+    LazyStages m_stage;
     NotePanel *m_note = nullptr;
     QLineEdit *m_fileName = nullptr;
     QPushButton *m_finish = nullptr;

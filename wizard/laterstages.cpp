@@ -10,7 +10,8 @@
 
 namespace lumora::wizard {
 
-LaterStages::LaterStages(WizardWindow &window, MessageService &messages, TextInput &input,
+LaterStages::LaterStages(WizardWindow &window, const std::array<QGroupBox *, 5> &panels,
+                         MessageService &messages, TextInput &input, const QString &proposedName,
                          std::function<void()> backToBackground)
     : QObject(&window), m_window(window)
 {
@@ -21,18 +22,17 @@ LaterStages::LaterStages(WizardWindow &window, MessageService &messages, TextInp
             list.append(QString::fromStdU16String(machine.answer(i).caption));
         return list;
     };
-    m_appearance =
-        new AppearanceStages({window.panel(9), window.panel(10), window.panel(11), window.panel(12)},
-                             window.placement(), messages, input, captions);
+    m_appearance = new AppearanceStages({panels[0], panels[1], panels[2], panels[3]}, window.placement(),
+                                        messages, input, captions);
     FinishingStage::Links links;
     links.answers = [this] { return answers(); };
     links.backToBackground = std::move(backToBackground);
     links.lowerGap = [this](int gap) { m_appearance->setGap(gap); };
     links.written = [this] { m_window.markSaved(); };
     links.beep = [] { QApplication::beep(); };
-    m_finishing = new FinishingStage(window.panel(FinishStage), window.placement(),
+    m_finishing = new FinishingStage(panels[4], window.placement(),
                                      window.drives().nativePath(window.drives().programDirectory()), messages,
-                                     std::move(links));
+                                     std::move(links), proposedName);
 }
 
 FinishAnswers LaterStages::answers() const

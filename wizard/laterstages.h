@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
+
+class QGroupBox;
 
 namespace lumora {
 class MessageService;
@@ -23,9 +26,10 @@ class WizardWindow;
 class LaterStages : public QObject {
     Q_OBJECT
   public:
+    // `panels` are those of stages 9 to 13; `proposedName` starts the file name box;
     // `backToBackground` runs the extra pass from the background stage after a missing bitmap.
-    LaterStages(WizardWindow &window, MessageService &messages, TextInput &input,
-                std::function<void()> backToBackground);
+    LaterStages(WizardWindow &window, const std::array<QGroupBox *, 5> &panels, MessageService &messages,
+                TextInput &input, const QString &proposedName, std::function<void()> backToBackground);
 
     AppearanceStages &appearance() const { return *m_appearance; }
     FinishingStage &finishing() const { return *m_finishing; }

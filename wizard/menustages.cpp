@@ -73,12 +73,29 @@ QString MenuStages::PlaceName(int index)
 
 MenuStages::MenuStages(const std::array<QGroupBox *, 4> &panels, const TwipsPlacement &place,
                        DriveMapping &drives, MessageService &messages)
-    : QObject(panels[0]), m_place(place), m_drives(drives), m_messages(messages)
+    : QObject(panels[0]), m_place(place), m_drives(drives), m_messages(messages),
+      m_stages({panels.begin(), panels.end()}, [this](int stage, QGroupBox *panel) { build(stage, panel); })
 {
-    buildWelcome(panels[0]);
-    buildBackground(panels[1]);
-    buildLocation(panels[2]);
-    buildCaption(panels[3]);
+}
+
+void MenuStages::build(int stage, QGroupBox *panel)
+{
+    switch (stage) {
+    case Welcome:
+        buildWelcome(panel);
+        showMediumRoot();
+        break;
+    case Background:
+        buildBackground(panel);
+        prepareBackground();
+        break;
+    case Location:
+        buildLocation(panel);
+        break;
+    case Caption:
+        buildCaption(panel);
+        break;
+    }
 }
 
 void MenuStages::buildWelcome(QGroupBox *panel)
@@ -248,6 +265,7 @@ bool MenuStages::chooseMediumRoot(const QString &nativeRoot)
         m_messages.show(Message{WizardTitle(), whyNot, MessageIcon::Exclamation, MessageButtons::Ok});
         return false;
     }
+    panel(Welcome);
     showMediumRoot();
     // The lists stay on the same folder, now named from the new root.
     fillDriveList();
@@ -258,6 +276,7 @@ bool MenuStages::chooseMediumRoot(const QString &nativeRoot)
 
 void MenuStages::enterPath(const QString &typed)
 {
+    panel(Background);
     const DriveMapping::TypedPlace place = m_drives.typedPlace(typed);
     if (!place.found) {
         m_messages.show(PathNotFoundMessage(typed));
@@ -275,9 +294,8 @@ void MenuStages::enterPath(const QString &typed)
     }
 }
 
-void MenuStages::prepare()
+void MenuStages::prepareBackground()
 {
-    showMediumRoot();
     fillDriveList();
     openDirectory(m_drives.programDirectory());
     m_name->clear();
@@ -294,18 +312,33 @@ void MenuStages::prepare()
     }
 }
 
+NotePanel *MenuStages::welcomeNote() const
+{
+    panel(Welcome);
+    return m_welcomeNote;
+}
+
+QString MenuStages::backgroundDirectory() const
+{
+    panel(Background);
+    return m_directory;
+}
+
 QString MenuStages::backgroundNativeDirectory() const
 {
+    panel(Background);
     return m_drives.nativePath(m_directory);
 }
 
 QString MenuStages::backgroundName() const
 {
+    panel(Background);
     return m_name->text();
 }
 
 int MenuStages::displayPos() const
 {
+    panel(Location);
     for (int i = 0; i < PlaceCount; ++i) {
         if (m_places[std::size_t(i)]->isChecked()) {
             return i;
@@ -316,11 +349,13 @@ int MenuStages::displayPos() const
 
 QString MenuStages::menuCaption() const
 {
+    panel(Caption);
     return m_caption->text();
 }
 
 void MenuStages::chooseDrive(const QString &drive)
 {
+    panel(Background);
     const QChar letter = DriveMapping::DriveOf(drive);
     if (letter.isNull() || !m_drives.answers(letter)) {
         m_messages.show(DeviceUnavailableMessage());
@@ -342,6 +377,7 @@ void MenuStages::showDrive(QChar drive)
 
 void MenuStages::openDirectory(const QString &dosDirectory)
 {
+    panel(Background);
     m_directory = dosDirectory;
     m_drives.setCurrentDirectory(dosDirectory);
     showDrive(DriveMapping::DriveOf(dosDirectory));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/drivemapping.h"
+#include "wizard/lazystages.h"
 #include "wizard/twipsplacement.h"
 
 #include <QObject>
@@ -32,16 +33,20 @@ class MenuStages : public QObject {
     Q_OBJECT
   public:
     static constexpr int PlaceCount = 5;
+    // The group's stages, numbered as the wizard's first four.
+    enum Stage { Welcome, Background, Location, Caption };
 
     MenuStages(const std::array<QGroupBox *, 4> &panels, const TwipsPlacement &place, DriveMapping &drives,
                MessageService &messages);
 
-    // Start-up: the lists at the program directory, the name box emptied, then the preselection.
-    void prepare();
+    // The panel of a stage, its controls built with their start values: the welcome stage names
+    // the medium's root; the background stage's lists start at the program directory with the
+    // name box emptied, then the preselection; the place is the middle of the screen.
+    QGroupBox *panel(Stage stage) const { return m_stages.need(stage); }
 
-    NotePanel *welcomeNote() const { return m_welcomeNote; }
+    NotePanel *welcomeNote() const;
     // The answers, as Finish reads them.
-    QString backgroundDirectory() const { return m_directory; } // DOS form
+    QString backgroundDirectory() const; // DOS form
     QString backgroundNativeDirectory() const;
     QString backgroundName() const;
     int displayPos() const;
@@ -61,10 +66,12 @@ class MenuStages : public QObject {
     static QString PlaceName(int index);
 
   private:
+    void build(int stage, QGroupBox *panel);
     void buildWelcome(QGroupBox *panel);
     void buildBackground(QGroupBox *panel);
     void buildLocation(QGroupBox *panel);
     void buildCaption(QGroupBox *panel);
+    void prepareBackground();
     void fillDirectoryList();
     void fillFileList();
     void directoryActivated(QListWidgetItem *item);
@@ -78,6 +85,7 @@ class MenuStages : public QObject {
     TwipsPlacement m_place;
     DriveMapping &m_drives;
     MessageService &m_messages;
+    LazyStages m_stages;
     QString m_directory; // the directory list's directory, DOS form
     NotePanel *m_welcomeNote = nullptr;
     QLabel *m_rootText = nullptr;

@@ -44,10 +44,11 @@ constexpr int LineRight = 4920;
 constexpr int LineTop = 4680;
 constexpr int RightMarginPixels = 16;
 
-// Which note panel each stage that has one shows.
+// Which note panel each stage that has one shows, and the stage of each note panel.
 constexpr int WelcomeNote = 0;
 constexpr int FinishNote = 1;
 constexpr int CaptionNote = 2;
+constexpr int NoteStages[WizardWindow::NoteCount] = {0, FinishStage, FirstButtonStage};
 
 QString LeaveQuestion()
 {
@@ -97,7 +98,9 @@ void WizardWindow::buildFrame()
     m_place.place(banner, 0, 0, BannerWidth, BannerHeight);
 
     for (int i = 0; i < StageCount; ++i) {
-        auto *panel = new QGroupBox(PanelCaption(i, 1), this);
+        // Captioned when the stages are shown: a caption measured here would load the fonts
+        // before the window is on its way to the screen.
+        auto *panel = new QGroupBox(this);
         panel->setObjectName(QStringLiteral("StageF%1").arg(i));
         m_place.place(panel, PanelLeft, PanelTop, PanelWidth, PanelHeight);
         panel->hide();
@@ -117,12 +120,6 @@ void WizardWindow::buildFrame()
             [this](bool ticked) { m_machine.setAddAnother(ticked); });
     buildLaterStages();
 
-    m_notes[WelcomeNote] = m_menuStages->welcomeNote();
-    m_notes[CaptionNote] = m_buttonStages->captionNote();
-    for (int i = 0; i < NoteCount; ++i) {
-        connect(m_notes[std::size_t(i)], &NotePanel::repainted, this, [this, i] { notePanelRepainted(i); });
-    }
-
     EtchedLine(this, m_place, QStringLiteral("Line1"), LineLeft, LineTop, LineRight - LineLeft);
     m_back = new QPushButton(QStringLiteral("< &Back"), this);
     m_back->setObjectName(QStringLiteral("Command1_0"));
@@ -133,7 +130,7 @@ void WizardWindow::buildFrame()
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
     m_place.place(m_cancel, CancelLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    for (QPushButton *button : {m_back, m_next, m_cancel, m_finish}) {
+    for (QPushButton *button : {m_back, m_next, m_cancel}) {
         takeKeysAsAButtonDoes(button);
     }
     connect(m_back, &QPushButton::clicked, this, &WizardWindow::back);
@@ -152,31 +149,64 @@ void WizardWindow::takeKeysAsAButtonDoes(QPushButton *button)
     m_frameButtons.push_back(button);
 }
 
-// The appearance stages and the last one are filled by their own pages; until then the last one
-// holds its note panel and the "&Finish" button.
+// The appearance stages and the last one are filled by their own pages.
 void WizardWindow::buildLaterStages()
 {
-    QGroupBox *finish = m_panels[FinishStage];
-    m_finish = new QPushButton(QStringLiteral("&Finish"), finish);
-    m_finish->setObjectName(QStringLiteral("Command7"));
-    m_place.place(m_finish, 2760, 2040, 1215, 375);
-    auto *note = new NotePanel(QStringLiteral("Please note:"), true, finish);
-    note->setObjectName(QStringLiteral("HLBack1"));
-    m_place.place(note, 120, 2640, 3855, 255);
-    m_notes[FinishNote] = note;
-    m_later = new LaterStages(*this, *m_environment.messages, *m_environment.input, [this] {
-        m_machine.returnToBackground(m_buttonStages->fields());
-        m_buttonStages->setFields(m_machine.fields());
-        showCurrentStage();
-    });
-    if (!m_environment.menuName.isEmpty()) {
-        m_later->finishing().fileNameBox()->setText(m_environment.menuName);
+    m_later =
+        new LaterStages(*this, {m_panels[9], m_panels[10], m_panels[11], m_panels[12], m_panels[FinishStage]},
+                        *m_environment.messages, *m_environment.input, m_environment.menuName, [this] {
+                            m_machine.returnToBackground(m_buttonStages->fields());
+                            m_buttonStages->setFields(m_machine.fields());
+                            showCurrentStage();
+                        });
+}
+
+QGroupBox *WizardWindow::panel(int stage)
+{
+    QGroupBox *built = builtPanel(stage);
+    holdStageParts(stage);
+    return built;
+}
+
+NotePanel *WizardWindow::note(int index)
+{
+    panel(NoteStages[index]);
+    return m_notes.at(std::size_t(index));
+}
+
+QGroupBox *WizardWindow::builtPanel(int stage)
+{
+    if (stage < FirstButtonStage)
+        return m_menuStages->panel(MenuStages::Stage(stage));
+    if (stage <= AddNewStage)
+        return m_buttonStages->panel(ButtonStages::Stage(stage - FirstButtonStage));
+    if (stage < FinishStage)
+        return m_later->appearance().panel(AppearanceStages::Stage(stage - AddNewStage - 1));
+    return m_later->finishing().panel();
+}
+
+// What the frame drives on a stage, taken once the stage is built: its note panel and "&Finish".
+void WizardWindow::holdStageParts(int stage)
+{
+    if (stage == 0 && !m_notes[WelcomeNote]) {
+        keepNote(WelcomeNote, m_menuStages->welcomeNote());
+    } else if (stage == FirstButtonStage && !m_notes[CaptionNote]) {
+        keepNote(CaptionNote, m_buttonStages->captionNote());
+    } else if (stage == FinishStage && !m_finish) {
+        m_finish = m_later->finishing().finishButton();
+        takeKeysAsAButtonDoes(m_finish);
+        keepNote(FinishNote, m_later->finishing().note());
     }
+}
+
+void WizardWindow::keepNote(int index, NotePanel *note)
+{
+    m_notes[std::size_t(index)] = note;
+    connect(note, &NotePanel::repainted, this, [this, index] { notePanelRepainted(index); });
 }
 
 void WizardWindow::start()
 {
-    m_menuStages->prepare();
     placeOnScreen();
     show();
     if (QWindow *window = windowHandle()) {
@@ -185,7 +215,7 @@ void WizardWindow::start()
     m_machine.start();
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
-    // The welcome stage's root line comes first in the focus chain; Enter at start means Next.
+    // Enter at start means Next, whichever control comes first in the focus chain.
     m_next->setFocus();
 }
 
@@ -249,6 +279,7 @@ void WizardWindow::showCurrentStage()
 {
     stopSweeps();
     const int stage = m_machine.stageAt();
+    panel(stage);
     for (int i = 0; i < StageCount; ++i) {
         m_panels[std::size_t(i)]->setTitle(PanelCaption(i, m_machine.buttNo()));
         m_panels[std::size_t(i)]->setVisible(i == stage);
@@ -311,7 +342,9 @@ void WizardWindow::stopSweeps()
 {
     m_sweepStart.stop();
     for (NotePanel *panel : m_notes) {
-        panel->stopSweep();
+        if (panel) {
+            panel->stopSweep();
+        }
     }
 }
 

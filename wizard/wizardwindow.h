@@ -60,7 +60,8 @@ class WizardWindow : public QWidget {
     explicit WizardWindow(const WizardEnvironment &environment, QWidget *parent = nullptr);
     ~WizardWindow() override;
 
-    // Start-up: the stages prepared, the window placed and shown, Next once; nothing changed yet.
+    // Start-up: the window placed and shown, Next once; nothing changed yet. A stage is built
+    // when it is first shown (or its answers read), with the start values it would have had.
     void start();
 
     // The Back, Next and Cancel buttons.
@@ -72,8 +73,10 @@ class WizardWindow : public QWidget {
     void openHelp();
 
     const StageMachine &machine() const { return m_machine; }
-    QGroupBox *panel(int stage) const { return m_panels.at(std::size_t(stage)); }
-    NotePanel *note(int index) const { return m_notes.at(std::size_t(index)); }
+    // The panel of a stage, its controls built.
+    QGroupBox *panel(int stage);
+    // A note panel, its stage built.
+    NotePanel *note(int index);
     int hlTarget() const { return m_hlTarget; }
     MenuStages &menuStages() const { return *m_menuStages; }
     ButtonStages &buttonStages() const { return *m_buttonStages; }
@@ -90,6 +93,9 @@ class WizardWindow : public QWidget {
   private:
     void buildFrame();
     void buildLaterStages();
+    QGroupBox *builtPanel(int stage);
+    void holdStageParts(int stage);
+    void keepNote(int index, NotePanel *note);
     void takeKeysAsAButtonDoes(QPushButton *button);
     void showCurrentStage();
     void enterStage();
@@ -108,14 +114,14 @@ class WizardWindow : public QWidget {
     DriveMapping *m_drives;
     StageMachine m_machine;
     std::array<QGroupBox *, StageCount> m_panels{};
-    std::array<NotePanel *, NoteCount> m_notes{};
+    std::array<NotePanel *, NoteCount> m_notes{}; // null until their stage is built
     MenuStages *m_menuStages = nullptr;
     ButtonStages *m_buttonStages = nullptr;
     LaterStages *m_later = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_cancel = nullptr;
-    QPushButton *m_finish = nullptr;
+    QPushButton *m_finish = nullptr;           // "&Finish", once the last stage is built
     std::vector<QPushButton *> m_frameButtons; // Back, Next, Cancel and "&Finish"
     QTimer m_sweepStart;                       // Timer1
     int m_hlTarget = 0;

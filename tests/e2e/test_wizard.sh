@@ -259,6 +259,17 @@ export XDG_DATA_DIRS=/usr/local/share:/usr/share
 bus=\$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_WIZARD" &
 wizard=\$!
+atspi() { /usr/bin/python3 "$here/atspi.py" "\$@"; }
+tree_has() { atspi tree lumoguide 2>/dev/null | grep -qP "\$1"; }
+wait_for() { for _ in \$(seq 50); do "\$@" && return 0; sleep 0.1; done; return 1; }
+# A stage's controls are made when it is first shown: a walk to the last stage shows each once,
+# with the box of the add-new stage cleared so that the walk leaves the loop after one button. A
+# press is a click a moment later: each waits for the title of the stage it leads to.
+next_to() { atspi do lumoguide "Next >" Press && wait_for xdotool search --name "Step \$1 of 13"; }
+wait_for tree_has '^\d+\tpush button\tNext >\t'
+for stage in \$(seq 8); do next_to \$stage; done
+atspi do lumoguide "Yes, I would like to add another button." Toggle
+for stage in \$(seq 9 13); do next_to \$stage; done
 /usr/bin/python3 "$here/accessiblenames.py" lumoguide "< Back" "Next >" "Cancel" "Finish" \
     "Background Bitmap" "Bitmaps" "Directory" "Middle of Screen" "Bottom Right Corner" "Menu Caption" \
     "Button Caption" "Command" "Use the command I specify below:" "Button Description" \
@@ -267,9 +278,6 @@ wizard=\$!
 status=\$?
 # A screen reader's toggle runs what a click runs: the place label names the place toggled (its
 # name is what it shows), the exit kind composes its command and says so.
-atspi() { /usr/bin/python3 "$here/atspi.py" "\$@"; }
-tree_has() { atspi tree lumoguide 2>/dev/null | grep -qP "\$1"; }
-wait_for() { for _ in \$(seq 50); do "\$@" && return 0; sleep 0.1; done; return 1; }
 if ! { atspi do lumoguide "Bottom Right Corner" Toggle &&
     wait_for tree_has '^\d+\tlabel\tBottom Right Corner\tMenu Place\t'; }; then
     echo "a screen reader's toggle of a place leaves the place label as it was"

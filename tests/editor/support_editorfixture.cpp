@@ -2,11 +2,11 @@
 
 #include "editor/document/editordocument.h"
 #include "editor/document/readeditormenu.h"
+#include "tests/support/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -120,9 +120,7 @@ void EditorFixture::write(const QString &name, const QByteArray &bytes)
 
 void EditorFixture::writeBitmap(const QString &name, QSize size, QColor colour)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(QDir(programDir()).filePath(name), "BMP");
+    WriteBitmap(QDir(programDir()).filePath(name), size, colour);
 }
 
 void EditorFixture::markUsed()

@@ -4,8 +4,8 @@
 #include "editor/document/readeditormenu.h"
 #include "memoryfolder.h"
 #include "platform/folderfiles.h"
-#include "tests/platform/support_tinydisk.h"
 #include "tests/support/files.h"
+#include "tests/support/tinydisk.h"
 
 #include <QDir>
 #include <QFile>

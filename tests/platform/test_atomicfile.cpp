@@ -1,7 +1,7 @@
 // The whole-file save under a full disk and under kills at each of its steps: afterwards the
 // file is the old one or the new one, whole, and the next save leaves no stray behind.
 #include "platform/atomicfile.h"
-#include "tests/platform/support_tinydisk.h"
+#include "tests/support/tinydisk.h"
 
 #include <QCoreApplication>
 #include <QDir>

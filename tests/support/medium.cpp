@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 namespace lumora::test {
 
@@ -32,9 +31,7 @@ void Medium::writeRaw(const QString &name, const QByteArray &bytes)
 
 void Medium::writeBitmap(const QString &name, QSize size, QColor colour)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(QDir(programDirectory()).filePath(name), "BMP");
+    WriteBitmap(QDir(programDirectory()).filePath(name), size, colour);
 }
 
 void Medium::copyData(const QString &relativeDataPath, const QString &name)

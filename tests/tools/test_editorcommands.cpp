@@ -1,9 +1,9 @@
 // lumotool's editor commands as authors and scripts use them, and the round trips between the
 // editor and the player through the files they exchange: the real executable, its output, its
 // exit codes, and the player's own reading and drawing of what the editor wrote.
-#include "tests/platform/support_tinydisk.h"
 #include "tests/support/files.h"
 #include "tests/support/processes.h"
+#include "tests/support/tinydisk.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "../core/support_bitmaps.h"
-#include "../platform/support_tinydisk.h"
+#include "tests/support/tinydisk.h"
 
 #include <csignal>
 #include <sys/resource.h>

@@ -39,6 +39,13 @@ WizardFixture::WizardFixture(const QStringList &files, bool marked, const QStrin
     wizard->start();
 }
 
+void WizardFixture::buildEveryStage()
+{
+    for (int i = 0; i < wizard::WizardWindow::StageCount; ++i) {
+        wizard->panel(i);
+    }
+}
+
 void WizardFixture::click(const QString &button)
 {
     child<QAbstractButton>(button)->click();

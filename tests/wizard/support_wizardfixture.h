@@ -47,14 +47,21 @@ struct WizardFixture {
     QString mediumRoot() const { return folder.path(); }
     QString programDirectory() const { return folder.filePath(QStringLiteral("lumorun")); }
     wizard::WizardWindow &window() { return *wizard; }
+    // A control by its name; one of a stage not shown yet is looked for once every stage is built,
+    // as the window builds them, with their start values.
     template <typename T> T *child(const QString &name)
     {
         T *found = wizard->findChild<T *>(name);
+        if (!found) {
+            buildEveryStage();
+            found = wizard->findChild<T *>(name);
+        }
         if (!found) {
             qFatal("no child %s", qPrintable(name));
         }
         return found;
     }
+    void buildEveryStage();
     void click(const QString &button);
     // Next or Back n times, through the buttons.
     void nextTimes(int n);

@@ -32,6 +32,9 @@ class TestAppearanceStages : public QObject {
             m_panels, TwipsPlacement(15), *m_messages, *m_input, [this] { return m_captions; },
             SampleButtonMessages([this] { return m_draw; }));
     }
+    // A stage's panel, built.
+    QGroupBox *stage(int index) { return m_stages->panel(AppearanceStages::Stage(index)); }
+
     void cleanup()
     {
         m_stages.reset();
@@ -45,20 +48,19 @@ class TestAppearanceStages : public QObject {
         QCOMPARE(m_stages->buttonWidth(), 57);
         QCOMPARE(m_stages->buttonHeight(), 21);
         QCOMPARE(m_stages->fontSize(), 10);
-        QCOMPARE(m_panels[3]->findChild<QComboBox *>("Combo1")->currentText(), QStringLiteral("10"));
-        QCOMPARE(m_panels[3]->findChild<QComboBox *>("Combo1")->count(), 69);
+        QCOMPARE(stage(3)->findChild<QComboBox *>("Combo1")->currentText(), QStringLiteral("10"));
+        QCOMPARE(stage(3)->findChild<QComboBox *>("Combo1")->count(), 69);
         QVERIFY(!m_stages->bold() && !m_stages->italic() && !m_stages->underline());
         QCOMPARE(m_stages->colour(), (std::array<int, 3>{0, 0, 0}));
         QCOMPARE(m_stages->sampleText()->font().family(), QStringLiteral("Arial"));
         const QScrollBar *red = m_stages->colourSlider(0);
         QCOMPARE(std::tuple(red->minimum(), red->maximum(), red->singleStep(), red->pageStep()),
                  std::tuple(0, 255, 5, 10));
-        QCOMPARE(m_panels[0]->findChild<QScrollBar *>("HScroll1")->geometry(), QRect(8, 128, 257, 17));
+        QCOMPARE(stage(0)->findChild<QScrollBar *>("HScroll1")->geometry(), QRect(8, 128, 257, 17));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(m_panels[3]
-                         ->findChild<QPushButton *>(QStringLiteral("Command10_%1").arg(i))
-                         ->accessibleName(),
-                     QStringLiteral("Set %1 Value").arg(QStringList{"Red", "Green", "Blue"}[i]));
+            QCOMPARE(
+                stage(3)->findChild<QPushButton *>(QStringLiteral("Command10_%1").arg(i))->accessibleName(),
+                QStringLiteral("Set %1 Value").arg(QStringList{"Red", "Green", "Blue"}[i]));
     }
 
     // Pixels at 15 twips per pixel: gap 100 puts button 1 at 4215 twips, below the sample panel.
@@ -71,7 +73,7 @@ class TestAppearanceStages : public QObject {
         m_stages->gapBar()->setValue(100);
         QCOMPARE(top(1), 281);
         QCOMPARE((QList<bool>{shown(0), shown(1), shown(2)}), (QList<bool>{true, false, false}));
-        m_panels[0]->findChild<QRadioButton *>("Option4_1")->click();
+        stage(0)->findChild<QRadioButton *>("Option4_1")->click();
         QVERIFY(!m_stages->vertical());
         QCOMPARE((QList<bool>{shown(0), shown(1), shown(2)}), (QList<bool>{true, true, false}));
         m_stages->gapBar()->setValue(0);
@@ -84,21 +86,20 @@ class TestAppearanceStages : public QObject {
     {
         QPushButton *sample = m_stages->sampleButton(3);
         QCOMPARE(sample->size(), QSize(57, 21));
-        m_panels[1]->findChild<QScrollBar *>("HScroll2")->setValue(120);
+        stage(1)->findChild<QScrollBar *>("HScroll2")->setValue(120);
         QCOMPARE(sample->size(), QSize(120, 21));
-        m_panels[1]->findChild<QScrollBar *>("VScroll1")->setValue(40);
+        stage(1)->findChild<QScrollBar *>("VScroll1")->setValue(40);
         QCOMPARE(sample->size(), QSize(120, 40));
     }
 
     void searchTakesTheFirstOfTheLongest()
     {
         m_captions = {"E&xit", "Start"};
-        m_panels[1]->findChild<QPushButton *>("Command9")->click();
+        stage(1)->findChild<QPushButton *>("Command9")->click();
         QCOMPARE(m_stages->sampleButton(3)->text(), QStringLiteral("E&xit"));
         QCOMPARE(m_messages->texts(),
                  QStringList{"The largest caption has now been placed into the sample button."});
-        QCOMPARE(m_panels[1]->findChild<QLabel *>("Label3_4")->text(),
-                 QStringLiteral("Longest caption is..."));
+        QCOMPARE(stage(1)->findChild<QLabel *>("Label3_4")->text(), QStringLiteral("Longest caption is..."));
         m_captions.clear();
         m_stages->searchLongestCaption();
         QCOMPARE(m_stages->sampleButton(3)->text(), QString());
@@ -123,7 +124,7 @@ class TestAppearanceStages : public QObject {
         QFETCH(bool, refused);
         m_stages->colourSlider(1)->setValue(77);
         m_input->answers = {typed};
-        m_panels[3]->findChild<QPushButton *>("Command10_1")->click();
+        stage(3)->findChild<QPushButton *>("Command10_1")->click();
         QCOMPARE(m_input->asked.size(), 1);
         QCOMPARE(m_input->asked[0].title, QStringLiteral("Set Color Value"));
         QCOMPARE(m_input->asked[0].prompt,
@@ -137,12 +138,12 @@ class TestAppearanceStages : public QObject {
 
     void theTextFormat()
     {
-        m_panels[3]->findChild<QComboBox *>("Combo1")->setCurrentText("24");
-        m_panels[3]->findChild<QRadioButton *>("oStyle_3")->click();
-        m_panels[3]->findChild<QAbstractButton *>("Check2")->click();
+        stage(3)->findChild<QComboBox *>("Combo1")->setCurrentText("24");
+        stage(3)->findChild<QRadioButton *>("oStyle_3")->click();
+        stage(3)->findChild<QAbstractButton *>("Check2")->click();
         QCOMPARE(m_stages->fontSize(), 24);
         QVERIFY(m_stages->bold() && m_stages->italic() && m_stages->underline());
-        m_panels[3]->findChild<QRadioButton *>("oStyle_2")->click();
+        stage(3)->findChild<QRadioButton *>("oStyle_2")->click();
         QVERIFY(!m_stages->bold() && m_stages->italic());
     }
 
@@ -178,9 +179,9 @@ class TestAppearanceStages : public QObject {
         QFETCH(QString, bar);
         m_window.resize(345, 354);
         m_window.show();
-        m_panels[std::size_t(panel)]->show();
+        stage(panel)->show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
-        auto *scroll = m_panels[std::size_t(panel)]->findChild<QScrollBar *>(bar);
+        auto *scroll = stage(panel)->findChild<QScrollBar *>(bar);
         const int before = scroll->value();
         const QPoint from = SliderPlace(scroll).center();
         const QPoint by = scroll->orientation() == Qt::Horizontal ? QPoint(40, 0) : QPoint(0, 40);

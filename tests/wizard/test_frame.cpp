@@ -69,6 +69,7 @@ void TestFrame::placesInTwips()
 void TestFrame::everyControlHasANameAndAnAccessibleName()
 {
     WizardFixture f;
+    f.buildEveryStage();
     QStringList unnamed;
     const QList<QWidget *> widgets = f.window().findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
@@ -94,12 +95,27 @@ void TestFrame::everyControlHasANameAndAnAccessibleName()
 
 void TestFrame::startUp()
 {
-    WizardFixture f;
+    WizardFixture f({"back.bmp"});
+    QVERIFY(!f.window().machine().dirty());
+    QCOMPARE(f.window().focusWidget(), f.window().findChild<QWidget *>("Command1_1"));
+    // Start-up builds the stage it shows and no other; a stage is built when first shown, with
+    // its start values.
+    const QStringList laterControls{"Text1", "Option1_0", "Text2",  "Text3",    "Text4",
+                                    "Text6", "Option3_0", "Check1", "HScroll1", "HScroll2",
+                                    "Text7", "Combo1",    "Text9"};
+    for (const QString &name : laterControls) {
+        QVERIFY2(!f.window().findChild<QWidget *>(name), qPrintable(name));
+    }
+    QVERIFY(f.window().findChild<QWidget *>("MediumRoot"));
+    f.nextTimes(1);
+    QVERIFY(f.window().findChild<QLineEdit *>("Text1")->isVisible());
+    QCOMPARE(f.window().findChild<QLineEdit *>("Text1")->text(), QStringLiteral("back.bmp"));
+    QVERIFY(!f.window().findChild<QWidget *>("Option1_0"));
+    f.backTimes(1);
+
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Setup Wizard - Step 0 of 13"));
     QVERIFY(!f.child<QWidget>("Command1_0")->isEnabled());
     QVERIFY(f.child<QWidget>("Command1_1")->isEnabled());
-    QCOMPARE(f.window().focusWidget(), f.child<QWidget>("Command1_1"));
-    QVERIFY(!f.window().machine().dirty());
     QVERIFY(f.window().panel(0)->isVisible());
     QCOMPARE(f.window().panel(0)->title(), QStringLiteral("Welcome"));
     QCOMPARE(f.child<QLineEdit>("Text9")->text(), QStringLiteral("lumorun.ini"));

@@ -22,6 +22,7 @@ class TestScaledStages : public QObject {
 void TestScaledStages::noStageCutsAControlOrACaptionOff()
 {
     WizardFixture f;
+    f.buildEveryStage();
     for (QWidget *child : f.window().findChildren<QWidget *>()) {
         QWidget *parent = child->parentWidget();
         if (!parent || child->isWindow() || child->metaObject()->className() == QByteArray("QWidget"))

@@ -221,13 +221,13 @@ void TestStages::aHugeOrMissingFolder()
     QCOMPARE(huge.child<QListWidget>("File1")->count(), 10001);
     QCOMPARE(huge.child<QLineEdit>("Text1")->text(), QStringLiteral("Main.bmp"));
 
-    // The program directory gone before the wizard lists it: empty lists, no name.
-    WizardFixture gone;
+    // The program directory gone before the background stage is first shown, where the wizard
+    // lists it: empty lists, no name.
+    WizardFixture gone({"back.bmp"});
     QVERIFY(QDir(gone.programDirectory()).removeRecursively());
-    gone.window().menuStages().openDirectory(QStringLiteral("D:\\lumorun"));
+    gone.window().panel(1);
     QCOMPARE(gone.child<QListWidget>("File1")->count(), 0);
     QCOMPARE(Items(gone.child<QListWidget>("Dir1")), (QStringList{"D:\\", "lumorun"}));
-    gone.window().menuStages().prepare();
     QCOMPARE(gone.child<QLineEdit>("Text1")->text(), QString());
 }
 

@@ -1,4 +1,4 @@
-#include "tests/platform/support_tinydisk.h"
+#include "tests/support/tinydisk.h"
 
 #include <QByteArray>
 #include <QFile>
