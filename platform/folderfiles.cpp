@@ -18,17 +18,17 @@ QString ToQString(const std::u16string &text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
-bool HoldsPath(const QString &name)
-{
-    return name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == QLatin1String(".") ||
-           name == QLatin1String("..");
-}
-
 } // namespace
+
+bool IsPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') &&
+           name != QLatin1String(".") && name != QLatin1String("..");
+}
 
 QString PlainFilePath(const QString &folder, const QString &name)
 {
-    if (name.isEmpty() || HoldsPath(name))
+    if (!IsPlainFileName(name))
         return {};
     const QDir dir(folder);
     if (QFileInfo(dir.filePath(name)).isFile())

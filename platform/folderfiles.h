@@ -11,6 +11,9 @@
 
 namespace lumora {
 
+// A name of a file of the folder itself: not empty, no path ("/", "\", ":"), not "." or "..".
+bool IsPlainFileName(const QString &name);
+
 // The native path of the plain file name `name` in `folder`: the spelling of an existing file of
 // that name in another letter case, as on the file systems menus are authored on, else the name
 // as given. Empty when the name is empty or holds a path ("/", "\", ":", "." or "..").

@@ -1,6 +1,7 @@
 #include "tools/wizardanswers.h"
 
 #include "core/menudefinition.h"
+#include "wizard/model/answerranges.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,9 +54,14 @@ class Reader {
         value = int(number);
     }
 
-    void whole(const QJsonObject &object, const QString &key, int low, int high, int &value)
+    void whole(const QJsonValue &found, const QString &name, wizard::AnswerRange range, int &value)
     {
-        whole(object.value(key), key, low, high, value);
+        whole(found, name, range.low, range.high, value);
+    }
+
+    void whole(const QJsonObject &object, const QString &key, wizard::AnswerRange range, int &value)
+    {
+        whole(object.value(key), key, range, value);
     }
 
     void fail(const QString &name, const QString &what)
@@ -137,7 +143,7 @@ void ReadColour(Reader &reader, const QJsonObject &object, FinishAnswers &answer
     const QJsonArray rgb = found.toArray();
     int *channels[] = {&answers.look.red, &answers.look.green, &answers.look.blue};
     for (int i = 0; i < 3; ++i)
-        reader.whole(rgb.at(i), QStringLiteral("colour[%1]").arg(i), 0, 255, *channels[i]);
+        reader.whole(rgb.at(i), QStringLiteral("colour[%1]").arg(i), wizard::ColourRange, *channels[i]);
 }
 
 // Walking straight through the wizard leaves one button with empty answers.
@@ -168,15 +174,15 @@ ParsedAnswers ParseWizardAnswers(const QByteArray &json, const QString &baseDire
     reader.text(object, QStringLiteral("caption"), QStringLiteral("caption"), answers.caption);
     QString background;
     reader.text(object, QStringLiteral("background"), QStringLiteral("background"), background);
-    reader.whole(object, QStringLiteral("displayPos"), 0, 4, answers.displayPos);
+    reader.whole(object, QStringLiteral("displayPos"), wizard::DisplayPosRange, answers.displayPos);
     ReadButtons(reader, object, answers);
     reader.flag(object, QStringLiteral("vertical"), QStringLiteral("vertical"), answers.vertical);
-    reader.whole(object, QStringLiteral("gap"), 0, 100, answers.gap);
-    reader.whole(object, QStringLiteral("width"), 20, 220, answers.width);
-    reader.whole(object, QStringLiteral("height"), 15, 100, answers.height);
+    reader.whole(object, QStringLiteral("gap"), wizard::GapRange, answers.gap);
+    reader.whole(object, QStringLiteral("width"), wizard::WidthRange, answers.width);
+    reader.whole(object, QStringLiteral("height"), wizard::HeightRange, answers.height);
     reader.text(object, QStringLiteral("defaultText"), QStringLiteral("defaultText"), answers.defaultText);
     int fontSize = int(answers.look.points);
-    reader.whole(object, QStringLiteral("fontSize"), 4, 72, fontSize);
+    reader.whole(object, QStringLiteral("fontSize"), wizard::FontSizeRange, fontSize);
     answers.look.points = fontSize;
     reader.flag(object, QStringLiteral("bold"), QStringLiteral("bold"), answers.look.bold);
     reader.flag(object, QStringLiteral("italic"), QStringLiteral("italic"), answers.look.italic);

@@ -4,6 +4,7 @@
 #include "authoring/dragvaluetip.h"
 #include "authoring/textinput.h"
 #include "platform/messages.h"
+#include "wizard/model/answerranges.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/stagetexts.h"
 
@@ -43,14 +44,13 @@ QWidget *Swatch(QWidget *parent, const TwipsPlacement &place, const QString &nam
 }
 
 QScrollBar *ScrollBar(QWidget *parent, const TwipsPlacement &place, const QString &name,
-                      const QString &caption, Qt::Orientation orientation, QRect twips, int low, int high,
-                      int start)
+                      const QString &caption, Qt::Orientation orientation, QRect twips, AnswerRange range)
 {
     auto *bar = new QScrollBar(orientation, parent);
     bar->setObjectName(name);
     bar->setAccessibleName(caption);
-    bar->setRange(low, high);
-    bar->setValue(start);
+    bar->setRange(range.low, range.high);
+    bar->setValue(range.start);
     bar->setSingleStep(1);
     bar->setPageStep(1);
     place.place(bar, twips.x(), twips.y(), twips.width(), twips.height());
@@ -136,7 +136,7 @@ void AppearanceStages::buildSettings(QGroupBox *panel)
     StageText(panel, m_place, QStringLiteral("Label9_2"), QStringLiteral("Button Gap"),
               QRect(120, 1680, 3855, 255));
     m_gap = ScrollBar(panel, m_place, QStringLiteral("HScroll1"), QStringLiteral("Button Gap"),
-                      Qt::Horizontal, QRect(120, 1920, 3855, 255), 0, 100, 0);
+                      Qt::Horizontal, QRect(120, 1920, 3855, 255), GapRange);
     connect(m_gap, &QScrollBar::valueChanged, this, &AppearanceStages::arrangeGapSample);
     ShowValueWhileDragged(m_gap, PixelsText);
 
@@ -172,9 +172,9 @@ void AppearanceStages::buildSize(QGroupBox *panel)
         QStringLiteral("Please adjust the scroll bars to reflect the size you want you buttons to appear."),
         QRect(120, 360, 3855, 495));
     m_width = ScrollBar(panel, m_place, QStringLiteral("HScroll2"), QStringLiteral("Button Width"),
-                        Qt::Horizontal, QRect(120, 1140, 3615, 255), 20, 220, 57);
+                        Qt::Horizontal, QRect(120, 1140, 3615, 255), WidthRange);
     m_height = ScrollBar(panel, m_place, QStringLiteral("VScroll1"), QStringLiteral("Button Height"),
-                         Qt::Vertical, QRect(3720, 1440, 255, 2115), 15, 100, 21);
+                         Qt::Vertical, QRect(3720, 1440, 255, 2115), HeightRange);
     ShowValueWhileDragged(m_width, PixelsText);
     ShowValueWhileDragged(m_height, PixelsText);
     Swatch(panel, m_place, QStringLiteral("Shape3_1"), SampleGrey, QRect(120, 1500, 3495, 2055));
@@ -248,7 +248,7 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
     m_sizes = new QComboBox(sizeFrame);
     m_sizes->setObjectName(QStringLiteral("Combo1"));
     m_sizes->setAccessibleName(QStringLiteral("Size"));
-    for (int size = 4; size <= 72; ++size)
+    for (int size = FontSizeRange.low; size <= FontSizeRange.high; ++size)
         m_sizes->addItem(QString::number(size));
     m_place.place(m_sizes, 120, 360, 1095, 315);
 
@@ -278,7 +278,7 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
                QRect(120, top, 195, 195));
         QScrollBar *slider = ScrollBar(colourFrame, m_place, QStringLiteral("SlideClr_%1").arg(i),
                                        QStringLiteral("%1 Value").arg(QLatin1String(ColourNames[i])),
-                                       Qt::Horizontal, QRect(360, top, 1695, 255), 0, 255, 0);
+                                       Qt::Horizontal, QRect(360, top, 1695, 255), ColourRange);
         slider->setSingleStep(5);
         slider->setPageStep(10);
         connect(slider, &QScrollBar::valueChanged, this, &AppearanceStages::showColour);
@@ -315,7 +315,7 @@ void AppearanceStages::buildTextFormat(QGroupBox *panel)
     connect(m_underline, &QCheckBox::toggled, this, &AppearanceStages::showFormat);
     // Start-up picks item 6, size 10.
     connect(m_sizes, &QComboBox::currentIndexChanged, this, &AppearanceStages::showFormat);
-    m_sizes->setCurrentIndex(6);
+    m_sizes->setCurrentIndex(FontSizeRange.start - FontSizeRange.low);
     showColour();
 }
 

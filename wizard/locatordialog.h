@@ -4,11 +4,7 @@
 
 #include <QDialog>
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 
 namespace lumora {
 class DriveMapping;
@@ -17,7 +13,7 @@ class MessageService;
 
 namespace lumora::wizard {
 
-class PathLine;
+class FolderPicker;
 
 // The "File Location..." window: a name box and a file list on the left, a drive list and a
 // directory list on the right, OK and Cancel. Folders are shown and returned in DOS form; a
@@ -30,7 +26,7 @@ class LocatorWindow : public QDialog {
 
     LocatorAnswer answer() const { return m_answer; }
     // The folder the directory list shows, in DOS form.
-    QString directory() const { return m_directory; }
+    QString directory() const;
     // Shows a folder (DOS form) in the directory list and its files in the file list.
     void showDirectory(const QString &dosPath);
     // Picks a drive ("D:") as the drive list does.
@@ -45,26 +41,16 @@ class LocatorWindow : public QDialog {
   private:
     void buildControls();
     void arrange(const LocatorRequest &request);
-    void fillDirectoryList();
-    void fillFileList();
-    void driveChosen(int index);
-    void directoryActivated(QListWidgetItem *item);
     void confirm();
     QRect twips(int left, int top, int width, int height) const;
 
     DriveMapping &m_drives;
     MessageService &m_messages;
     int m_twipp;
-    QString m_pattern = QStringLiteral("*.*");
-    QString m_directory;
     LocatorAnswer m_answer;
 
     QLabel *m_instruction = nullptr;
-    QLineEdit *m_name = nullptr;
-    QListWidget *m_files = nullptr;
-    QComboBox *m_driveList = nullptr;
-    QListWidget *m_folders = nullptr;
-    PathLine *m_path = nullptr;
+    FolderPicker *m_picker = nullptr;
 };
 
 // The locator the command stage uses: a fresh window for each request, shown modally.

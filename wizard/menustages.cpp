@@ -1,7 +1,7 @@
 #include "wizard/menustages.h"
 
-#include "platform/directorylisting.h"
 #include "platform/messages.h"
+#include "wizard/folderpicker.h"
 #include "wizard/model/backgroundpreselection.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/monitorpicture.h"
@@ -23,10 +23,6 @@
 namespace lumora::wizard {
 
 namespace {
-
-// The directory list shows the open directory's ancestors, then its subdirectories; each entry
-// keeps the DOS directory it opens.
-constexpr int DirectoryRole = Qt::UserRole;
 
 struct OptionPlace {
     int left;
@@ -138,37 +134,18 @@ void MenuStages::buildBackground(QGroupBox *panel)
         QStringLiteral("Please locate the bitmap you wish to use as the background image below. This will "
                        "be copied to the current Lumora Graphic Directory."),
         {120, 360, 3855, 615});
-    m_path = new PathLine(PathLine::Browse::File, QStringLiteral("Background Image"), panel);
-    m_path->setFileFilter(QStringLiteral("Bitmaps (*.bmp *.BMP *.Bmp);;All files (*)"));
-    m_place.place(m_path, 120, PathTop, 3855, 315);
-    connect(m_path, &PathLine::entered, this, &MenuStages::enterPath);
-    m_name = new QLineEdit(panel);
-    m_name->setObjectName(QStringLiteral("Text1"));
-    m_name->setAccessibleName(QStringLiteral("Background Bitmap"));
-    m_place.place(m_name, 120, 1080 + ListShift, 1815, 285);
-    m_files = new QListWidget(panel);
-    m_files->setObjectName(QStringLiteral("File1"));
-    m_files->setAccessibleName(QStringLiteral("Bitmaps"));
-    m_place.place(m_files, 120, 1440 + ListShift, 1815, 2790 - ListShift);
-    m_driveList = new QComboBox(panel);
-    m_driveList->setObjectName(QStringLiteral("Drive1"));
-    m_driveList->setAccessibleName(QStringLiteral("Drive"));
-    m_place.place(m_driveList, 2040, 1080 + ListShift, 1935, 315);
-    m_directories = new QListWidget(panel);
-    m_directories->setObjectName(QStringLiteral("Dir1"));
-    m_directories->setAccessibleName(QStringLiteral("Directory"));
-    m_place.place(m_directories, 2040, 1500 + ListShift, 1935, 2730 - ListShift);
-
-    connect(m_driveList, &QComboBox::activated, this,
-            [this](int index) { chooseDrive(m_driveList->itemText(index)); });
-    connect(m_directories, &QListWidget::itemActivated, this, &MenuStages::directoryActivated);
-    connect(m_files, &QListWidget::itemClicked, this, &MenuStages::fileClicked);
-    connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
-        // Moving through the list with the keys picks as a click does.
-        if (row >= 0 && m_files->hasFocus()) {
-            selectFile(row);
-        }
-    });
+    FolderPicker::Look look{QStringLiteral("Background Image"), PathLine::Browse::File,
+                            QStringLiteral("Background Bitmap"), QStringLiteral("Bitmaps")};
+    look.lowerCaseDrives = true;
+    m_picker = new FolderPicker(panel, m_drives, m_messages, look);
+    m_picker->setPattern(QStringLiteral("*.bmp"));
+    m_picker->pathLine()->setFileFilter(QStringLiteral("Bitmaps (*.bmp *.BMP *.Bmp);;All files (*)"));
+    m_place.place(m_picker->pathLine(), 120, PathTop, 3855, 315);
+    connect(m_picker->pathLine(), &PathLine::entered, this, &MenuStages::enterPath);
+    m_place.place(m_picker->nameBox(), 120, 1080 + ListShift, 1815, 285);
+    m_place.place(m_picker->files(), 120, 1440 + ListShift, 1815, 2790 - ListShift);
+    m_place.place(m_picker->driveList(), 2040, 1080 + ListShift, 1935, 315);
+    m_place.place(m_picker->directories(), 2040, 1500 + ListShift, 1935, 2730 - ListShift);
 }
 
 void MenuStages::buildLocation(QGroupBox *panel)
@@ -231,15 +208,6 @@ void MenuStages::buildCaption(QGroupBox *panel)
     m_place.place(m_caption, 120, 2040, 3855, 285);
 }
 
-void MenuStages::fillDriveList()
-{
-    const QSignalBlocker blocker(m_driveList);
-    m_driveList->clear();
-    for (const QString &drive : m_drives.drives()) {
-        m_driveList->addItem(drive.toLower());
-    }
-}
-
 void MenuStages::showMediumRoot()
 {
     m_rootText->setText(MediumRootText(m_drives.mediumRootFrom()));
@@ -268,7 +236,8 @@ bool MenuStages::chooseMediumRoot(const QString &nativeRoot)
     panel(Welcome);
     showMediumRoot();
     // The lists stay on the same folder, now named from the new root.
-    fillDriveList();
+    panel(Background);
+    m_picker->fillDriveList();
     const QString again = m_drives.dosPath(background);
     openDirectory(again.isEmpty() ? m_drives.programDirectory() : again);
     return true;
@@ -277,38 +246,24 @@ bool MenuStages::chooseMediumRoot(const QString &nativeRoot)
 void MenuStages::enterPath(const QString &typed)
 {
     panel(Background);
-    const DriveMapping::TypedPlace place = m_drives.typedPlace(typed);
-    if (!place.found) {
-        m_messages.show(PathNotFoundMessage(typed));
-        return;
-    }
-    openDirectory(place.folder);
-    if (place.fileName.isEmpty()) {
-        return;
-    }
-    const QList<QListWidgetItem *> listed = m_files->findItems(place.fileName, Qt::MatchFixedString);
-    if (!listed.isEmpty()) {
-        selectFile(m_files->row(listed.first()));
-    } else {
-        m_name->setText(place.fileName);
-    }
+    m_picker->enterPath(typed);
 }
 
 void MenuStages::prepareBackground()
 {
-    fillDriveList();
     openDirectory(m_drives.programDirectory());
-    m_name->clear();
-    if (m_files->count() > 0) {
-        selectFile(0);
+    m_picker->nameBox()->clear();
+    QListWidget *files = m_picker->files();
+    if (files->count() > 0) {
+        m_picker->selectFile(0);
     }
     QStringList bitmaps;
-    for (int i = 0; i < m_files->count(); ++i) {
-        bitmaps.append(m_files->item(i)->text());
+    for (int i = 0; i < files->count(); ++i) {
+        bitmaps.append(files->item(i)->text());
     }
     const int chosen = PreselectedBackground(bitmaps);
     if (chosen >= 0) {
-        selectFile(chosen);
+        m_picker->selectFile(chosen);
     }
 }
 
@@ -321,19 +276,19 @@ NotePanel *MenuStages::welcomeNote() const
 QString MenuStages::backgroundDirectory() const
 {
     panel(Background);
-    return m_directory;
+    return m_picker->directory();
 }
 
 QString MenuStages::backgroundNativeDirectory() const
 {
     panel(Background);
-    return m_drives.nativePath(m_directory);
+    return m_drives.nativePath(m_picker->directory());
 }
 
 QString MenuStages::backgroundName() const
 {
     panel(Background);
-    return m_name->text();
+    return m_picker->nameBox()->text();
 }
 
 int MenuStages::displayPos() const
@@ -356,86 +311,13 @@ QString MenuStages::menuCaption() const
 void MenuStages::chooseDrive(const QString &drive)
 {
     panel(Background);
-    const QChar letter = DriveMapping::DriveOf(drive);
-    if (letter.isNull() || !m_drives.answers(letter)) {
-        m_messages.show(DeviceUnavailableMessage());
-        showDrive(QLatin1Char('C'));
-        openDirectory(m_drives.currentDirectory(QLatin1Char('C')));
-        return;
-    }
-    openDirectory(m_drives.currentDirectory(letter));
-}
-
-void MenuStages::showDrive(QChar drive)
-{
-    const QSignalBlocker blocker(m_driveList);
-    const int index = m_driveList->findText(QString(drive.toLower()) + u':');
-    if (index >= 0) {
-        m_driveList->setCurrentIndex(index);
-    }
+    m_picker->chooseDrive(drive);
 }
 
 void MenuStages::openDirectory(const QString &dosDirectory)
 {
     panel(Background);
-    m_directory = dosDirectory;
-    m_drives.setCurrentDirectory(dosDirectory);
-    showDrive(DriveMapping::DriveOf(dosDirectory));
-    m_path->showFolder(m_drives.nativePath(dosDirectory));
-    fillDirectoryList();
-    fillFileList();
-}
-
-void MenuStages::fillDirectoryList()
-{
-    m_directories->clear();
-    const QChar drive = DriveMapping::DriveOf(m_directory);
-    if (drive.isNull()) {
-        return;
-    }
-    QString path = DriveMapping::RootOf(drive);
-    const QStringList parts = m_directory.mid(3).split(u'\\', Qt::SkipEmptyParts);
-    int depth = 0;
-    auto add = [this](const QString &text, const QString &directory, int indent) {
-        auto *item = new QListWidgetItem(QString(indent * 2, u' ') + text, m_directories);
-        item->setData(DirectoryRole, directory);
-        return item;
-    };
-    QListWidgetItem *open = add(path, path, depth++);
-    for (const QString &part : parts) {
-        path = DriveMapping::Joined(path, part);
-        open = add(part, path, depth++);
-    }
-    for (const QString &name : m_drives.subfolders(m_directory)) {
-        add(name, DriveMapping::Joined(m_directory, name), depth);
-    }
-    m_directories->setCurrentItem(open);
-}
-
-void MenuStages::fillFileList()
-{
-    m_files->clear();
-    const QString native = m_drives.nativePath(m_directory);
-    if (!native.isEmpty()) {
-        m_files->addItems(ListMatchingFiles(native, QStringLiteral("*.bmp")));
-    }
-}
-
-void MenuStages::directoryActivated(QListWidgetItem *item)
-{
-    openDirectory(item->data(DirectoryRole).toString());
-}
-
-void MenuStages::fileClicked(QListWidgetItem *item)
-{
-    selectFile(m_files->row(item));
-}
-
-void MenuStages::selectFile(int row)
-{
-    const QSignalBlocker blocker(m_files);
-    m_files->setCurrentRow(row);
-    m_name->setText(m_files->item(row)->text());
+    m_picker->openDirectory(dosDirectory);
 }
 
 } // namespace lumora::wizard

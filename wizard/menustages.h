@@ -9,12 +9,9 @@
 
 #include <array>
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -24,8 +21,8 @@ class MessageService;
 
 namespace lumora::wizard {
 
+class FolderPicker;
 class NotePanel;
-class PathLine;
 
 // The stages that ask about the menu as a whole: the welcome, the background bitmap with its
 // linked drive, directory and file lists, the place on the screen, the caption.
@@ -72,13 +69,6 @@ class MenuStages : public QObject {
     void buildLocation(QGroupBox *panel);
     void buildCaption(QGroupBox *panel);
     void prepareBackground();
-    void fillDirectoryList();
-    void fillFileList();
-    void directoryActivated(QListWidgetItem *item);
-    void fileClicked(QListWidgetItem *item);
-    void selectFile(int row);
-    void showDrive(QChar drive);
-    void fillDriveList();
     void showMediumRoot();
     void askMediumRoot();
 
@@ -86,15 +76,10 @@ class MenuStages : public QObject {
     DriveMapping &m_drives;
     MessageService &m_messages;
     LazyStages m_stages;
-    QString m_directory; // the directory list's directory, DOS form
+    FolderPicker *m_picker = nullptr; // the background stage's lists
     NotePanel *m_welcomeNote = nullptr;
     QLabel *m_rootText = nullptr;
     QLineEdit *m_root = nullptr;
-    PathLine *m_path = nullptr;
-    QLineEdit *m_name = nullptr;
-    QListWidget *m_files = nullptr;
-    QComboBox *m_driveList = nullptr;
-    QListWidget *m_directories = nullptr;
     std::array<QRadioButton *, PlaceCount> m_places{};
     QLabel *m_placeLabel = nullptr;
     QLineEdit *m_caption = nullptr;

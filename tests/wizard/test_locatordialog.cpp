@@ -52,6 +52,24 @@ QListWidgetItem *Entry(QListWidget *list, const QString &text)
     return nullptr;
 }
 
+// The picker's controls in the order Tab reaches them; a control inside the path line counts as it.
+QStringList TabOrder(QWidget *window)
+{
+    const QStringList names{"Text1", "File1", "Drive1", "PathLine", "Dir1"};
+    QStringList order;
+    QWidget *widget = window;
+    do {
+        widget = widget->nextInFocusChain();
+        QWidget *named = widget;
+        while (named && named != window && !names.contains(named->objectName()))
+            named = named->parentWidget();
+        if (named && named != window && (widget->focusPolicy() & Qt::TabFocus) &&
+            !order.contains(named->objectName()))
+            order.append(named->objectName());
+    } while (widget != window);
+    return order;
+}
+
 } // namespace
 
 class TestLocatorDialog : public QObject {
@@ -255,6 +273,14 @@ class TestLocatorDialog : public QObject {
         closed.close();
         QCOMPARE(closed.result(), int(QDialog::Rejected));
         QVERIFY(closed.answer().cancelled);
+    }
+
+    // The locator keeps its own keyboard order over the lists it shares with the background stage.
+    void tabGoesFromTheNameToTheDrivesThenThePathLine()
+    {
+        test::ScriptedMessages messages;
+        LocatorWindow window({LocatorKind::File, "a", "b"}, *m_drives, messages, 15);
+        QCOMPARE(TabOrder(&window), (QStringList{"Text1", "File1", "Drive1", "PathLine", "Dir1"}));
     }
 
     // The medium is taken away while the window is open: choosing its drive tells so and goes

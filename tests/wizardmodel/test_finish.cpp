@@ -1,4 +1,5 @@
 // Finish: the layout on the bitmap, the file's lines, the name test and the steps around the write.
+#include "authoring/menufilewrite.h"
 #include "wizard/model/finishcompose.h"
 #include "wizard/model/finishname.h"
 #include "wizard/model/finishwrite.h"
@@ -130,6 +131,8 @@ int AsOrdinaryUser(const QString &folder, const std::function<int()> &body)
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
+
+const QString UnableToWrite = QString::fromUtf16(UnableToWriteMessage);
 
 QStringList Texts(const std::vector<Message> &messages)
 {
@@ -378,13 +381,13 @@ class TestFinish : public QObject {
         QTest::newRow("a path as its name") << "../pictures/back.bmp"
                                             << "lumorun.ini" << missing << BackgroundNotFoundText;
         QTest::newRow("backslash in the file name") << "back.bmp"
-                                                    << "..\\lumorun.ini" << refused << UnableToWriteText;
+                                                    << "..\\lumorun.ini" << refused << UnableToWrite;
         QTest::newRow("slash in the file name") << "back.bmp"
-                                                << "../lumorun.ini" << refused << UnableToWriteText;
+                                                << "../lumorun.ini" << refused << UnableToWrite;
         QTest::newRow("colon in the file name") << "back.bmp"
-                                                << "c:lumorun.ini" << refused << UnableToWriteText;
+                                                << "c:lumorun.ini" << refused << UnableToWrite;
         QTest::newRow("no file name") << "back.bmp"
-                                      << "" << refused << UnableToWriteText;
+                                      << "" << refused << UnableToWrite;
         QTest::newRow("not a picture") << "text.bmp"
                                        << "lumorun.ini" << refused
                                        << "The Windows player cannot show the background image text.bmp: its "
@@ -488,7 +491,7 @@ class TestFinish : public QObject {
             const FinishOutcome outcome = WriteWizardMenu(answers, path("program"));
             if (outcome.result != FinishResult::Refused)
                 return 2;
-            if (Texts(outcome.messages) != QStringList{UnableToWriteText})
+            if (Texts(outcome.messages) != QStringList{UnableToWrite})
                 return 3;
             return ReadAll(path("program/lumorun.ini")) == "older menu" ? 0 : 4;
         });

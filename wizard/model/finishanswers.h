@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/menudefinition.h"
+#include "wizard/model/answerranges.h"
 
 #include <QString>
 
@@ -13,16 +14,16 @@ struct FinishAnswers {
     QString caption;             // the menu caption
     QString background;          // the bitmap's name, no path
     QString backgroundDirectory; // native folder the bitmap was chosen from
-    int displayPos = 0;
+    int displayPos = DisplayPosRange.start;
     // Buttons 1 to MaxButt as the button stages leave them: texts hold line breaks as a text box
     // does ("\n", and "\r\n" and "\r" count as one too); the argument stays empty.
     std::vector<MenuButton> buttons;
     bool vertical = true;
-    int gap = 0;
-    int width = 57;
-    int height = 21;
+    int gap = GapRange.start;
+    int width = WidthRange.start;
+    int height = HeightRange.start;
     QString defaultText;
-    TextLook look{10}; // a whole point size
+    TextLook look{FontSizeRange.start}; // a whole point size
     QString fileName = QStringLiteral("lumorun.ini");
 };
 

@@ -1,9 +1,11 @@
 #include "wizard/model/finishwrite.h"
 
+#include "authoring/menufilewrite.h"
 #include "authoring/windowsbitmap.h"
 #include "core/menuheader.h"
 #include "core/menuwriter.h"
 #include "platform/atomicfile.h"
+#include "platform/folderfiles.h"
 #include "platform/programlocation.h"
 #include "wizard/model/finishcheck.h"
 #include "wizard/model/finishcompose.h"
@@ -19,7 +21,6 @@
 namespace lumora::wizard {
 
 const char *const BackgroundNotFoundText = "Background Image Not Found.";
-const char *const UnableToWriteText = "Unable to write, please check filename entered and try again";
 const char *const GapReducedText =
     "Gap between buttons has been reduced\nto attempt to place buttons fully on background.";
 const char *const MenuSavedText = "Menu successfully created and saved.";
@@ -34,24 +35,16 @@ Message Say(const QString &text, MessageIcon icon = MessageIcon::None)
     return Message{QLatin1String(MessageTitle), text, icon, MessageButtons::Ok};
 }
 
-bool HoldsPathCharacter(const QString &name)
+Message UnableToWrite()
 {
-    return name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/')) ||
-           name.contains(QLatin1Char(':'));
-}
-
-// A name that names a file of the folder itself: no path character, not "." or "..".
-bool IsPlainName(const QString &name)
-{
-    return !name.isEmpty() && !HoldsPathCharacter(name) && name != QLatin1String(".") &&
-           name != QLatin1String("..");
+    return Say(QString::fromUtf16(UnableToWriteMessage));
 }
 
 // The bitmap as a regular file of its folder, found without regard to letter case as on the
 // systems menus are authored on; a folder, a pipe or a device is no bitmap.
 QString FindBitmap(const FinishAnswers &answers)
 {
-    if (!IsPlainName(answers.background) || answers.backgroundDirectory.isEmpty()) {
+    if (!IsPlainFileName(answers.background) || answers.backgroundDirectory.isEmpty()) {
         return {};
     }
     const QString found = FindCaseInsensitive(answers.backgroundDirectory, answers.background);
@@ -166,8 +159,8 @@ FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &progr
         return outcome;
     }
     outcome.file = QDir(programDirectory).filePath(answers.fileName);
-    if (!IsPlainName(answers.fileName)) {
-        outcome.messages.push_back(Say(QLatin1String(UnableToWriteText)));
+    if (!IsPlainFileName(answers.fileName)) {
+        outcome.messages.push_back(UnableToWrite());
         return outcome;
     }
     Size size;
@@ -195,9 +188,8 @@ FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &progr
     AtomicFile menu(outcome.file, AtomicFile::Links::Replace);
     const Replaced replaced = ReplaceBoth(copies ? &copy : nullptr, source, menu, bytes);
     if (!replaced.ok) {
-        outcome.messages.push_back(replaced.copyError.isEmpty()
-                                       ? Say(QLatin1String(UnableToWriteText))
-                                       : Refusal(CopyFailedText(replaced.copyError)));
+        outcome.messages.push_back(
+            replaced.copyError.isEmpty() ? UnableToWrite() : Refusal(CopyFailedText(replaced.copyError)));
         return outcome;
     }
     outcome.copied = copies;

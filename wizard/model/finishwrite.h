@@ -33,9 +33,9 @@ struct FinishOutcome {
 // character write nothing at all.
 FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &programDirectory);
 
-// The texts, so the widgets and tests name them once.
+// The texts, so the widgets and tests name them once; a menu that cannot be written says
+// UnableToWriteMessage, as in the editor.
 extern const char *const BackgroundNotFoundText; // "Background Image Not Found."
-extern const char *const UnableToWriteText;      // "Unable to write, please check filename ..."
 extern const char *const GapReducedText;         // "Gap between buttons has been reduced" ...
 extern const char *const MenuSavedText;          // "Menu successfully created and saved."
 
