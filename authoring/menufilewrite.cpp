@@ -18,9 +18,7 @@ MenuFileWrite WriteMenuFile(const QString &folder, const QString &name, std::str
         result.error = QStringLiteral("not a plain file name");
         return result;
     }
-    const WriteResult written = WriteFileAtomically(result.path, bytes);
-    result.ok = written.ok;
-    result.error = written.error;
+    static_cast<Outcome &>(result) = WriteFileAtomically(result.path, bytes);
     return result;
 }
 

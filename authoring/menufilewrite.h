@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QString>
 
 #include <string_view>
@@ -11,10 +13,8 @@ extern const char16_t *const UnableToWriteMessage; // "Unable to write, please c
 
 // Writes a menu's bytes as the file `name` of `folder`, replacing the old file whole: a full disk,
 // a read-only medium or a bad name leaves the old file as it was and no temporary file behind.
-struct MenuFileWrite {
-    bool ok = false;
-    QString path;  // the file written or tried (empty for a name that is not a plain file name)
-    QString error; // the system's reason when not ok
+struct MenuFileWrite : Outcome {
+    QString path; // the file written or tried (empty for a name that is not a plain file name)
 };
 MenuFileWrite WriteMenuFile(const QString &folder, const QString &name, std::string_view bytes);
 

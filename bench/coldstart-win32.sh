@@ -15,29 +15,16 @@ set -euo pipefail
 
 usage="usage: coldstart-win32.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]"
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-busy=0 lumotool='' positional=()
-while (($#)); do
-    case $1 in
-    --busy) busy=1 ;;
-    --pack) lumotool=$(realpath "${2:?$usage}") && shift ;;
-    *) positional+=("$1") ;;
-    esac
-    shift
-done
-native=$(cd "${positional[0]:?$usage}" && pwd)
-runs=${positional[1]:-10}
-lumotool=${lumotool:-$native/tools/lumotool}
-bare="$native/win32-player/bench/win32/bare_window.exe"
-probe="$native/bench/bench_firstframe"
-drive_model="$native/bench/bench_cdmodel"
-SPOT_X=450 SPOT_Y=60
-for built in "$native/demo-medium/lumorun/lumorun.exe" "$bare"; do
-    [[ -f $built ]] || { echo "coldstart-win32: $built is not built (is mingw-w64 installed?)" >&2; exit 2; }
-done
-
 source "$repo/tests/e2e/env.sh"
 source "$repo/bench/lib.sh"
 source "$repo/bench/cdmodel/drive.sh"
+cd_read_arguments "$usage" "$@"
+bare="$build_dir/win32-player/bench/win32/bare_window.exe"
+SPOT_X=450 SPOT_Y=60
+for built in "$build_dir/demo-medium/lumorun/lumorun.exe" "$bare"; do
+    [[ -f $built ]] || { echo "coldstart-win32: $built is not built (is mingw-w64 installed?)" >&2; exit 2; }
+done
+
 cd_check_tools
 e2e_make_home
 scratch="$E2E_SCRATCH/coldstart"
@@ -47,7 +34,7 @@ cd_prepare
 trap 'wineserver -k 2>/dev/null || true; cd_unmount_all; e2e_teardown' EXIT
 
 medium="$scratch/medium"
-cp -a "$native/demo-medium" "$medium"
+cp -a "$build_dir/demo-medium" "$medium"
 cp "$bare" "$medium/lumorun/bare_window.exe"
 "$lumotool" pack "$medium" -o "$scratch/demo.iso" >/dev/null
 

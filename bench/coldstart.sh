@@ -12,29 +12,16 @@ set -euo pipefail
 
 usage="usage: coldstart.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]"
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-busy=0 lumotool='' positional=()
-while (($#)); do
-    case $1 in
-    --busy) busy=1 ;;
-    --pack) lumotool=$(realpath "${2:?$usage}") && shift ;;
-    *) positional+=("$1") ;;
-    esac
-    shift
-done
-build_dir=$(cd "${positional[0]:?$usage}" && pwd)
-runs=${positional[1]:-10}
-lumotool=${lumotool:-$build_dir/tools/lumotool}
-medium="$build_dir/demo-medium"
-player="$build_dir/player/lumorun"
-bare="$build_dir/bench/bench_barewindow"
-probe="$build_dir/bench/bench_firstframe"
-drive_model="$build_dir/bench/bench_cdmodel"
-# A spot of the bitmap that the player draws nothing over: right of the title, above the panel.
-SPOT_X=450 SPOT_Y=60
-
 source "$repo/tests/e2e/env.sh"
 source "$repo/bench/lib.sh"
 source "$repo/bench/cdmodel/drive.sh"
+cd_read_arguments "$usage" "$@"
+medium="$build_dir/demo-medium"
+player="$build_dir/player/lumorun"
+bare="$build_dir/bench/bench_barewindow"
+# A spot of the bitmap that the player draws nothing over: right of the title, above the panel.
+SPOT_X=450 SPOT_Y=60
+
 cd_check_tools
 unset QT_QPA_PLATFORM
 e2e_make_home

@@ -10,20 +10,10 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$(cd "${1:?usage: editor.sh BUILDDIR [RUNS] [--busy]}" && pwd)
 runs=${2:-3}
 busy=${3:-}
-cores=${BENCH_CORES:-0-3}
 
 source "$repo/tests/e2e/env.sh"
-trap e2e_teardown EXIT
-unset QT_QPA_PLATFORM
-e2e_make_home
-
-if [[ $busy == --busy ]]; then
-    # Everything started from here on (the load, the X server, the window manager, the
-    # benchmarks) shares the same cores.
-    taskset -cp "$cores" $$ >/dev/null
-    stress-ng --cpu 4 --quiet >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-fi
+source "$repo/bench/lib.sh"
+set_up_desktop "$busy"
 e2e_start_x
 
 verdict=0

@@ -1,5 +1,26 @@
-# What the two start-up benchmarks share: the pixel that tells the first frame, one measured start,
-# medians and the verdict line. Sourced after tests/e2e/env.sh; the caller sets `probe` and `runs`.
+# What the start-up benchmarks share: the private desktop they run on, the pixel that tells the
+# first frame, one measured start, medians and the verdict line. Sourced after tests/e2e/env.sh;
+# the caller sets `probe` and `runs`.
+
+# The cores a busy run shares with its load.
+cores=${BENCH_CORES:-0-3}
+
+# Everything the script starts from here on (the load, the X server, the window manager, the
+# programs) shares the cores with four busy processes.
+make_busy() {
+    taskset -cp "$cores" $$ >/dev/null
+    stress-ng --cpu 4 --quiet >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+}
+
+# Readies a private home for a run in a private X server, torn down at exit; busy when BUSY is
+# "--busy".
+set_up_desktop() {
+    trap e2e_teardown EXIT
+    unset QT_QPA_PLATFORM
+    e2e_make_home
+    if [[ $1 == --busy ]]; then make_busy; fi
+}
 
 # Sets screen_x, screen_y and colour: where the centred window shows pixel SPOT_X, SPOT_Y of the
 # bitmap on the 1024 x 768 screen, and its colour.

@@ -18,7 +18,6 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 native=$(cd "${1:?usage: startup-win32.sh BUILDDIR [RUNS] [--busy]}" && pwd)
 runs=${2:-10}
 busy=${3:-}
-cores=${BENCH_CORES:-0-3}
 player="$native/demo-medium/lumorun/lumorun.exe"
 bare="$native/win32-player/bench/win32/bare_window.exe"
 probe="$native/bench/bench_firstframe"
@@ -36,11 +35,7 @@ source "$repo/tests/e2e/env.sh"
 source "$repo/bench/lib.sh"
 trap 'wineserver -k 2>/dev/null || true; e2e_teardown' EXIT
 e2e_make_home
-if [[ $busy == --busy ]]; then
-    taskset -cp "$cores" $$ >/dev/null
-    stress-ng --cpu 4 --quiet >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-fi
+if [[ $busy == --busy ]]; then make_busy; fi
 echo "load $(cut -d" " -f1-4 /proc/loadavg)"
 e2e_start_x
 e2e_start_sound

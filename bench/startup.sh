@@ -15,7 +15,6 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$(cd "${1:?usage: startup.sh BUILDDIR [RUNS] [--busy]}" && pwd)
 runs=${2:-10}
 busy=${3:-}
-cores=${BENCH_CORES:-0-3}
 program_dir="$build_dir/demo-medium/lumorun"
 bitmap="$program_dir/back.bmp"
 start_sound="$program_dir/start.wav"
@@ -32,14 +31,7 @@ SPOT_X=450 SPOT_Y=60
 
 source "$repo/tests/e2e/env.sh"
 source "$repo/bench/lib.sh"
-trap e2e_teardown EXIT
-unset QT_QPA_PLATFORM
-e2e_make_home
-if [[ $busy == --busy ]]; then
-    taskset -cp "$cores" $$ >/dev/null
-    stress-ng --cpu 4 --quiet >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-fi
+set_up_desktop "$busy"
 echo "load $(cut -d" " -f1-4 /proc/loadavg)"
 e2e_start_x
 e2e_start_sound

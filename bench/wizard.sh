@@ -12,7 +12,6 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$(cd "${1:?usage: wizard.sh BUILDDIR [RUNS] [--busy]}" && pwd)
 runs=${2:-10}
 busy=${3:-}
-cores=${BENCH_CORES:-0-3}
 wizard="$build_dir/wizard/lumoguide"
 floor="$build_dir/bench/bench_wizardfloor"
 probe="$build_dir/bench/bench_firstframe"
@@ -27,17 +26,7 @@ FLOOR_SPOT=(57 9)
 
 source "$repo/tests/e2e/env.sh"
 source "$repo/bench/lib.sh"
-trap e2e_teardown EXIT
-unset QT_QPA_PLATFORM
-e2e_make_home
-
-if [[ $busy == --busy ]]; then
-    # Everything started from here on (the load, the X server, the window manager, both
-    # programs) shares the same cores.
-    taskset -cp "$cores" $$ >/dev/null
-    stress-ng --cpu 4 --quiet >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-fi
+set_up_desktop "$busy"
 e2e_start_x
 
 # The wizard reads its folder at start: a copy of the demo medium, so the build stays as it was.

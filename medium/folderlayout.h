@@ -1,6 +1,7 @@
 #pragma once
 
 #include "medium/packplan.h"
+#include "platform/outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +25,7 @@ struct LayoutOptions {
     bool removeLeftovers = false; // what the folder holds that the medium does not
 };
 
-struct LayoutResult {
-    bool ok = false;
-    QString error;
+struct LayoutResult : Outcome {
     qint64 bytes = 0;     // copied or written
     int files = 0;        // files of the medium in the folder, copied or already there
     QStringList copied;   // below the folder, what this run copied or wrote

@@ -349,26 +349,26 @@ ImageResult WriteIsoImage(const QString &root, const PackPlan &plan, const QStri
     // Held until the image is written: every file of the medium is opened below it.
     const Descriptor rootFolder(OpenRoot(root, plan.sources.root));
     if (rootFolder.get() < 0)
-        return {false, QStringLiteral("%1 is no longer the folder that was looked at").arg(root), 0, 0};
+        return Failed<ImageResult>(QStringLiteral("%1 is no longer the folder that was looked at").arg(root));
     IsoSession session;
     if (!session.ok())
-        return {false, QStringLiteral("libisofs could not be started"), 0, 0};
+        return Failed<ImageResult>(QStringLiteral("libisofs could not be started"));
     IsoImage *made = nullptr;
     if (const int code = iso_image_new(plan.label.toUtf8().constData(), &made); code < 0)
-        return {false, IsoError(code), 0, 0};
+        return Failed<ImageResult>(IsoError(code));
     const std::unique_ptr<IsoImage, ImageDeleter> image(made);
     iso_image_set_ignore_aclea(image.get(), 3);
     iso_image_set_application_id(image.get(), "LUMORA");
     const auto failures = std::make_shared<ReadFailures>();
     if (const QString error = BuildTree(image.get(), rootFolder.get(), plan, failures); !error.isEmpty())
-        return {false, error, 0, 0};
+        return Failed<ImageResult>(error);
     PlaceStartFilesFirst(image.get(), plan.startFiles);
     const auto opts = ImageOptions();
     burn_source *made_source = nullptr;
     if (!opts)
-        return {false, QStringLiteral("libisofs could not set up the image"), 0, 0};
+        return Failed<ImageResult>(QStringLiteral("libisofs could not set up the image"));
     if (const int code = iso_image_create_burn_source(image.get(), opts.get(), &made_source); code < 0)
-        return {false, IsoError(code), 0, 0};
+        return Failed<ImageResult>(IsoError(code));
     const std::unique_ptr<burn_source, SourceDeleter> source(made_source);
     result.bytes = qint64(source->get_size(source.get()));
     result.files = plan.sources.files() + int(plan.added.size());
@@ -393,7 +393,8 @@ ImageResult WriteIsoImage(const QString &root, const PackPlan &plan, const QStri
     if (!error.isEmpty()) {
         source->cancel(source.get());
         file.cancel();
-        return {false, error, result.bytes, result.files};
+        result.error = error;
+        return result;
     }
     result.ok = true;
     return result;

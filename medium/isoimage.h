@@ -1,6 +1,7 @@
 #pragma once
 
 #include "medium/packplan.h"
+#include "platform/outcome.h"
 
 #include <QString>
 
@@ -8,9 +9,7 @@
 
 namespace lumora {
 
-struct ImageResult {
-    bool ok = false;
-    QString error;
+struct ImageResult : Outcome {
     qint64 bytes = 0; // of the image
     int files = 0;    // regular files in it
 };

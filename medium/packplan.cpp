@@ -160,7 +160,7 @@ QString FindWindowsPlayer()
 
 PackPlan PlanPack(const MediumPlace &place, const QString &label)
 {
-    PackPlan plan;
+    PackPlan plan = Succeeded<PackPlan>();
     plan.sources = WalkMedium(place.root);
     plan.label = FitVolumeLabel(label.isEmpty() ? FirstMenuCaption(place) : label);
     if (place.autorun.isEmpty()) {
@@ -170,6 +170,7 @@ PackPlan PlanPack(const MediumPlace &place, const QString &label)
     if (!HasFile(place.programDir, WindowsPlayer)) {
         const QString player = FindWindowsPlayer();
         if (player.isEmpty()) {
+            plan.ok = false;
             plan.error = QStringLiteral("the program directory has no lumorun.exe, and there is none to put "
                                         "there (build with mingw-w64 installed, or install Lumora)");
         } else {

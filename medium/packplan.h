@@ -2,6 +2,7 @@
 
 #include "medium/mediumplace.h"
 #include "medium/sourcewalk.h"
+#include "platform/outcome.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,12 +20,13 @@ struct AddedFile {
     bool executable = false;
 };
 
-struct PackPlan {
+// Not ok: the medium cannot be completed (no Windows player to put on it), and `error` says why; the
+// plan still holds everything else.
+struct PackPlan : Outcome {
     QString label;
     SourceWalk sources; // the medium's own files and folders; its problems stop the pack
     QList<AddedFile> added;
     QStringList startFiles; // read as the medium starts, placed first on an image (medium/startfiles)
-    QString error;          // why the medium cannot be completed (no Windows player to put on it)
 };
 
 // The volume label as a disc can hold it everywhere: capitals, digits and "_" (ISO 9660's

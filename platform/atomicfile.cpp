@@ -233,15 +233,15 @@ void AtomicFile::cancel()
     m_temporary.clear();
 }
 
-WriteResult WriteFileAtomically(const QString &path, std::string_view bytes, AtomicFile::Links links)
+Outcome WriteFileAtomically(const QString &path, std::string_view bytes, AtomicFile::Links links)
 {
     AtomicFile file(path, links);
     if (file.begin() && file.write(bytes) && file.commit())
-        return {true, {}};
-    return {false, file.errorString()};
+        return Succeeded();
+    return Failed(file.errorString());
 }
 
-WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes, AtomicFile::Links links)
+Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes, AtomicFile::Links links)
 {
     return WriteFileAtomically(path, std::string_view(bytes.constData(), std::size_t(bytes.size())), links);
 }
@@ -284,34 +284,33 @@ int RemoveLeftoverTemporaries(const QString &path)
     return RemoveLeftoversOf(FinalPath(path, AtomicFile::Links::Follow));
 }
 
-WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes,
-                                  AtomicFile::Links links)
+Outcome WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes, AtomicFile::Links links)
 {
     AtomicFile to(path, links);
     if (!to.begin())
-        return {false, to.errorString()};
-    if (WriteResult written = WriteStream(to, from, bytes); !written.ok)
+        return Failed(to.errorString());
+    if (Outcome written = WriteStream(to, from, bytes); !written.ok)
         return written;
     if (!to.commit())
-        return {false, to.errorString()};
-    return {true, {}};
+        return Failed(to.errorString());
+    return Succeeded();
 }
 
-WriteResult WriteStream(AtomicFile &to, QIODevice &from, qint64 *bytes)
+Outcome WriteStream(AtomicFile &to, QIODevice &from, qint64 *bytes)
 {
     constexpr qint64 Chunk = 1024 * 1024;
     while (!from.atEnd()) {
         const QByteArray chunk = from.read(Chunk);
         if (chunk.isEmpty())
-            return {false, from.errorString().isEmpty()
-                               ? QStringLiteral("the file to copy could not be read whole")
-                               : from.errorString()};
+            return Failed(from.errorString().isEmpty()
+                              ? QStringLiteral("the file to copy could not be read whole")
+                              : from.errorString());
         if (!to.write(std::string_view(chunk.constData(), std::size_t(chunk.size()))))
-            return {false, to.errorString()};
+            return Failed(to.errorString());
         if (bytes)
             *bytes += chunk.size();
     }
-    return {true, {}};
+    return Succeeded();
 }
 
 } // namespace lumora

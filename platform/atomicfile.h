@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -59,21 +61,17 @@ class AtomicFile {
     Links m_links = Links::Follow;
 };
 
-struct WriteResult {
-    bool ok = false;
-    QString error; // the system's reason when not ok
-};
 // The steps of AtomicFile in one call.
-WriteResult WriteFileAtomically(const QString &path, std::string_view bytes,
-                                AtomicFile::Links links = AtomicFile::Links::Follow);
-WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
-                                AtomicFile::Links links = AtomicFile::Links::Follow);
+Outcome WriteFileAtomically(const QString &path, std::string_view bytes,
+                            AtomicFile::Links links = AtomicFile::Links::Follow);
+Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes,
+                            AtomicFile::Links links = AtomicFile::Links::Follow);
 // Everything `from` holds to its end, written the same way a chunk at a time (a copy of a file of
 // any size); adds the bytes written to *bytes when given.
-WriteResult WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes = nullptr,
-                                  AtomicFile::Links links = AtomicFile::Links::Follow);
+Outcome WriteStreamAtomically(const QString &path, QIODevice &from, qint64 *bytes = nullptr,
+                              AtomicFile::Links links = AtomicFile::Links::Follow);
 // The same into a begun file, which stays begun (not committed) on success.
-WriteResult WriteStream(AtomicFile &to, QIODevice &from, qint64 *bytes = nullptr);
+Outcome WriteStream(AtomicFile &to, QIODevice &from, qint64 *bytes = nullptr);
 
 // What the name of a save's target holds, for a save that treats a link there as `links` says.
 enum class WriteTarget {

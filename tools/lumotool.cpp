@@ -36,7 +36,7 @@ QString WritePng(const QImage &image, const QString &path)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return QStringLiteral("the image could not be encoded");
-    const WriteResult written = WriteFileAtomically(path, png);
+    const Outcome written = WriteFileAtomically(path, png);
     return written.ok ? QString() : written.error;
 }
 
@@ -95,7 +95,7 @@ int ResaveAsEditor(const ToolArguments &arguments)
     const ComposedMenu composed = ComposeEditorMenu(*inspection.document);
     if (composed.error)
         return Fail(ComposeErrorMessage(*composed.error));
-    const WriteResult written = WriteFileAtomically(arguments.output, composed.bytes);
+    const Outcome written = WriteFileAtomically(arguments.output, composed.bytes);
     if (!written.ok)
         return Fail(std::u16string(UnableToWriteMessage) + u" (" + written.error.toStdU16String() + u")");
     return Done;

@@ -63,7 +63,7 @@ int RunMake(const QStringList &arguments)
     if (file.size() > MaxAnswersSize)
         return Fail(UsageError, QStringLiteral("%1 is too large for a file of answers").arg(parsed->answers));
     const ParsedAnswers answers = ParseWizardAnswers(file.readAll(), QDir::currentPath());
-    if (!answers.answers)
+    if (!answers.ok)
         return Fail(UsageError, QStringLiteral("%1: %2").arg(parsed->answers, answers.error));
     if (!QFileInfo(parsed->into).isDir())
         return Fail(UsageError, QStringLiteral("%1 is not a folder").arg(parsed->into));
@@ -71,11 +71,11 @@ int RunMake(const QStringList &arguments)
     const QString programDirectory = QFileInfo(parsed->into).absoluteFilePath();
     // A menu file is a file: a device or a pipe under its name is never replaced (a link there is,
     // by the menu, whatever it names).
-    if (const QString menu = QDir(programDirectory).filePath(answers.answers->fileName);
+    if (const QString menu = QDir(programDirectory).filePath(answers.answers.fileName);
         KindOfWriteTarget(menu, AtomicFile::Links::Replace) == WriteTarget::NotAFile)
         return Fail(UsageError, QStringLiteral("%1 is a device, not a file: no menu was written").arg(menu));
-    const wizard::FinishOutcome outcome = wizard::WriteWizardMenu(*answers.answers, programDirectory);
-    PrintJson(OutcomeJson(outcome, answers.answers->gap));
+    const wizard::FinishOutcome outcome = wizard::WriteWizardMenu(answers.answers, programDirectory);
+    PrintJson(OutcomeJson(outcome, answers.answers.gap));
     if (outcome.result != wizard::FinishResult::Written)
         return Fail(Refused, outcome.messages.empty() ? QString() : outcome.messages.front().text);
     return Done;

@@ -293,7 +293,7 @@ int RunPack(const QStringList &arguments)
                                  .arg(plan.sources.problems.size()));
     if (HasErrors(report.problems) && !parsed->force)
         return Fail(Refused, QStringLiteral("not packed: the medium has errors (--force packs it anyway)"));
-    if (!plan.error.isEmpty()) {
+    if (!plan.ok) {
         PrintError(plan.error);
         if (!parsed->force)
             return Refused;

@@ -161,12 +161,12 @@ ParsedAnswers ParseWizardAnswers(const QByteArray &json, const QString &baseDire
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return {std::nullopt, QStringLiteral("not valid JSON: %1 at offset %2")
-                                  .arg(parseError.errorString())
-                                  .arg(parseError.offset)};
+        return Failed<ParsedAnswers>(QStringLiteral("not valid JSON: %1 at offset %2")
+                                         .arg(parseError.errorString())
+                                         .arg(parseError.offset));
     }
     if (!document.isObject())
-        return {std::nullopt, QStringLiteral("the answers must be one JSON object")};
+        return Failed<ParsedAnswers>(QStringLiteral("the answers must be one JSON object"));
     const QJsonObject object = document.object();
     FinishAnswers answers = StartValues();
     Reader reader;
@@ -190,13 +190,15 @@ ParsedAnswers ParseWizardAnswers(const QByteArray &json, const QString &baseDire
     ReadColour(reader, object, answers);
     reader.text(object, QStringLiteral("fileName"), QStringLiteral("fileName"), answers.fileName);
     if (!reader.error.isEmpty())
-        return {std::nullopt, reader.error};
+        return Failed<ParsedAnswers>(reader.error);
     if (!background.isEmpty()) {
         const QFileInfo info(QDir(baseDirectory).absoluteFilePath(background));
         answers.background = info.fileName();
         answers.backgroundDirectory = info.absolutePath();
     }
-    return {answers, {}};
+    ParsedAnswers parsed = Succeeded<ParsedAnswers>();
+    parsed.answers = answers;
+    return parsed;
 }
 
 } // namespace lumora

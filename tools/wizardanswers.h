@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/outcome.h"
 #include "wizard/model/finishanswers.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace lumora {
 
@@ -14,9 +13,8 @@ namespace lumora {
 // bold, italic, underline, colour, fileName). A missing key keeps the wizard's start value; a
 // value of the wrong type or outside the range the wizard's controls allow is an error that
 // names the key.
-struct ParsedAnswers {
-    std::optional<wizard::FinishAnswers> answers;
-    QString error; // when there are no answers
+struct ParsedAnswers : Outcome {
+    wizard::FinishAnswers answers; // when ok
 };
 // `background` is a path: relative to `baseDirectory`.
 ParsedAnswers ParseWizardAnswers(const QByteArray &json, const QString &baseDirectory);

@@ -1,11 +1,33 @@
 # shellcheck shell=bash disable=SC2154
 # What the two cold-start benchmarks share: the modelled CD drive with a disc image in it, the disc
 # mounted through fuseiso, one cold start measured against the drive's reads, and the verdict.
-# Sourced after tests/e2e/env.sh and bench/lib.sh; the caller sets `probe`, `runs`, `scratch` and,
-# before cd_start_drive, `drive_model`.
+# Sourced after tests/e2e/env.sh and bench/lib.sh; cd_read_arguments sets `build_dir`, `runs`,
+# `probe` and `drive_model`, the caller sets `scratch`.
 
 CD_TIME_TARGET=1.10
 CD_SEEKS_TARGET=2
+
+# Reads the arguments both benchmarks take, BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL], into
+# build_dir, runs, busy and lumotool (this build's unless --pack names another), and sets the
+# probe and the drive model of that build.
+cd_read_arguments() {
+    local usage=$1 positional=()
+    shift
+    busy=0 lumotool=''
+    while (($#)); do
+        case $1 in
+        --busy) busy=1 ;;
+        --pack) lumotool=$(realpath "${2:?$usage}") && shift ;;
+        *) positional+=("$1") ;;
+        esac
+        shift
+    done
+    build_dir=$(cd "${positional[0]:?$usage}" && pwd)
+    runs=${positional[1]:-10}
+    lumotool=${lumotool:-$build_dir/tools/lumotool}
+    probe="$build_dir/bench/bench_firstframe"
+    drive_model="$build_dir/bench/bench_cdmodel"
+}
 
 # Fails with a message when a program the drive needs is missing.
 cd_check_tools() {

@@ -1,28 +1,14 @@
 # Helpers of the end-to-end tests: results, the player's process and window, pixels and sound.
 # Sourced by each test_*.sh, which run.sh starts inside the environment of env.sh.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/verdicts.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/medium.sh"
 
 SCREEN_W=1024 SCREEN_H=768
 
-pass() {
-    echo "PASS $1"
-    echo "pass $1" >>"$E2E_RESULTS"
-}
-
-fail() {
-    echo "FAIL $1${2:+ ($2)}"
-    echo "fail $1" >>"$E2E_RESULTS"
-}
-
-check() {
-    local name=$1
-    shift
-    if "$@"; then pass "$name"; else fail "$name"; fi
-}
-
-expect_eq() {
-    if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "got '$2', expected '$3'"; fi
+# run.sh counts the lines of the results file.
+record_verdict() {
+    echo "$1 $2" >>"$E2E_RESULTS"
 }
 
 # Runs a command every 0.1 s until it succeeds or the tries are used up.
@@ -176,6 +162,37 @@ stop_editor() {
         wait_until 30 editor_gone || kill -KILL "$EDITOR_PID" 2>/dev/null || true
     fi
     wait "$EDITOR_PID" 2>/dev/null || true
+}
+
+# --- the wizard -------------------------------------------------------------------------
+# Driven through its window WID, whose stage panels lie PANEL_X, PANEL_Y pixels into it.
+
+# The first visible window whose name matches the regular expression; nothing when none does.
+visible_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true
+}
+
+window_shown() {
+    [[ -n "$(visible_window "$1")" ]]
+}
+
+title_is() {
+    [[ "$(xdotool getwindowname "$WID" 2>/dev/null)" == "$1" ]]
+}
+
+# Alt+N, then waits for the stage's title.
+next_to() {
+    xdotool windowactivate --sync "$WID" key --clearmodifiers alt+n
+    wait_until 50 title_is "Setup Wizard - Step $1 of 13"
+}
+
+# A click at twips X, Y of the stage panel, DX, DY pixels in (6, 6 unless given: the middle of a
+# control a few pixels in).
+click_panel() {
+    local x y
+    read -r x y _ _ < <(window_geometry "$WID")
+    xdotool mousemove $((x + PANEL_X + $1 / 15 + ${3:-6})) $((y + PANEL_Y + $2 / 15 + ${4:-6})) click 1
+    sleep 0.15
 }
 
 # --- the pointer --------------------------------------------------------------------------

@@ -25,32 +25,6 @@ if [[ ! -x "$WIZARD" ]]; then
     exit 0
 fi
 
-visible_window() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true
-}
-
-window_shown() {
-    [[ -n "$(visible_window "$1")" ]]
-}
-
-title_is() {
-    [[ "$(xdotool getwindowname "$WID" 2>/dev/null)" == "$1" ]]
-}
-
-# Alt+N, then waits for the stage's title.
-next_to() {
-    xdotool windowactivate --sync "$WID" key --clearmodifiers alt+n
-    wait_until 50 title_is "Setup Wizard - Step $1 of 13"
-}
-
-# A click at twips X, Y of the stage panel (the middle of a control a few pixels in).
-click_panel() {
-    local x y
-    read -r x y _ _ < <(window_geometry "$WID")
-    xdotool mousemove $((x + PANEL_X + $1 / 15 + ${3:-6})) $((y + PANEL_Y + $2 / 15 + ${4:-6})) click 1
-    sleep 0.15
-}
-
 type_into() {
     click_panel "$1" "$2"
     xdotool key --clearmodifiers ctrl+a

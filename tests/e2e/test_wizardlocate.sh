@@ -25,14 +25,6 @@ if [[ ! -x "$WIZARD" ]]; then
     exit 0
 fi
 
-visible_window() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true
-}
-
-window_shown() {
-    [[ -n "$(visible_window "$1")" ]]
-}
-
 window_not_shown() {
     ! window_shown "$1"
 }
@@ -44,25 +36,12 @@ answer_box() {
     xdotool windowactivate --sync "$box" key --clearmodifiers Return
 }
 
-title_is() {
-    [[ "$(xdotool getwindowname "$WID" 2>/dev/null)" == "$1" ]]
-}
-
-next_to() {
-    xdotool windowactivate --sync "$WID" key --clearmodifiers alt+n
-    wait_until 50 title_is "Setup Wizard - Step $1 of 13"
-}
-
-# A click at twips X, Y of window ID's stage panel, or of a dialog with a zero offset.
+# A click at twips X, Y of window ID, DX, DY pixels into it.
 click_in() {
     local x y
     read -r x y _ _ < <(window_geometry "$1")
     xdotool mousemove $((x + $2 + $4 / 15 + 6)) $((y + $3 + $5 / 15 + 6)) click 1
     sleep 0.15
-}
-
-click_panel() {
-    click_in "$WID" "$PANEL_X" "$PANEL_Y" "$1" "$2"
 }
 
 # The locator still shows two seconds on: Return went to the path line, not to OK.
@@ -127,7 +106,7 @@ next_to 7
 next_to 8
 click_panel 120 1560 # no other button
 for stage in 9 10 11 12 13; do next_to $stage; done
-click_in "$WID" "$PANEL_X" "$PANEL_Y" 2760 2040
+click_panel 2760 2040
 check "Finish tells the menu was saved" wait_until 50 answer_box
 wait_until 50 test -f "$MENU" || true
 expect_eq "the command lies below the root of the CD" "$(sed -n 27p "$MENU" | tr -d '\r')" '\docs\ReadMe.txt'

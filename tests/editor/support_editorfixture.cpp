@@ -153,4 +153,12 @@ std::unique_ptr<Editor> EditorFixture::start(const QString &commandLine, QSize s
     return editor;
 }
 
+std::unique_ptr<Editor> EditorFixture::startOnPlainMenu()
+{
+    markUsed();
+    writeBitmap(QStringLiteral("back.bmp"), {500, 400}, Qt::darkBlue);
+    write(QStringLiteral("lumorun.ini"), MenuLines().bytes());
+    return start();
+}
+
 } // namespace lumora::test

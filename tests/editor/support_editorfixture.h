@@ -75,6 +75,9 @@ class EditorFixture {
     EditorEnvironment environment(QSize screen = {1024, 768});
     // Starts an editor; null when start-up ended the program.
     std::unique_ptr<Editor> start(const QString &commandLine = QString(), QSize screen = {1024, 768});
+    // Starts an editor, past its first use, on the menu of MenuLines as it stands over a 500 x 400
+    // bitmap; null when start-up ended the program.
+    std::unique_ptr<Editor> startOnPlainMenu();
 
     ScriptedMessages messages;
     RecordingDialogs dialogs;

@@ -70,10 +70,7 @@ void UndoTest::init()
 {
     m_editor.reset();
     m_fixture = std::make_unique<EditorFixture>();
-    m_fixture->markUsed();
-    m_fixture->writeBitmap(QStringLiteral("back.bmp"), {500, 400}, Qt::darkBlue);
-    m_fixture->write(QStringLiteral("lumorun.ini"), MenuLines().bytes());
-    m_editor = m_fixture->start();
+    m_editor = m_fixture->startOnPlainMenu();
     QVERIFY(m_editor);
     QCoreApplication::processEvents();
     QVERIFY(!m_editor->document().dirty());

@@ -1,23 +1,10 @@
 # Helpers of the hostile medium tests, sourced by each test_*.sh that run.sh starts.
 
-pass() {
-    echo "PASS $1"
-    echo "pass $1" >>"$MEDIUM_RESULTS"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/verdicts.sh"
 
-fail() {
-    echo "FAIL $1${2:+ ($2)}"
-    echo "fail $1" >>"$MEDIUM_RESULTS"
-}
-
-check() {
-    local name=$1
-    shift
-    if "$@"; then pass "$name"; else fail "$name"; fi
-}
-
-expect_eq() {
-    if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "got '$2', expected '$3'"; fi
+# run.sh counts the lines of the results file.
+record_verdict() {
+    echo "$1 $2" >>"$MEDIUM_RESULTS"
 }
 
 # Runs lumotool, keeping its exit status in RC and what it said in OUT and ERR; ends it after

@@ -18,22 +18,10 @@ source "$repo/tests/e2e/env.sh"
 trap e2e_teardown EXIT
 unset QT_QPA_PLATFORM
 
+source "$repo/tests/support/verdicts.sh"
 passed=0 failed=0
-pass() {
-    echo "PASS $1"
-    passed=$((passed + 1))
-}
-fail() {
-    echo "FAIL $1${2:+ ($2)}"
-    failed=$((failed + 1))
-}
-check() {
-    local name=$1
-    shift
-    if "$@"; then pass "$name"; else fail "$name"; fi
-}
-expect_eq() {
-    if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "got '$2', expected '$3'"; fi
+record_verdict() {
+    if [[ $1 == pass ]]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 }
 
 as_root() {

@@ -124,7 +124,7 @@ void TestAtomicFile::replacesTheFileWholeAndKeepsItsPermissions()
     const QString path = dir.filePath(QStringLiteral("lumorun.ini"));
     WriteFile(path, "old menu");
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
-    const WriteResult result = WriteFileAtomically(path, QByteArray("new menu"));
+    const Outcome result = WriteFileAtomically(path, QByteArray("new menu"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(FileBytes(path), QByteArray("new menu"));
     QCOMPARE(ModeOf(path), mode_t(0640));
@@ -165,7 +165,7 @@ void TestAtomicFile::aLinkIsReplacedWhereAskedTo()
         const QString link = dir.filePath(QStringLiteral("lumorun.ini"));
         QFile::remove(link);
         QVERIFY(QFile::link(target, link));
-        const WriteResult result = WriteFileAtomically(link, QByteArray("new"), AtomicFile::Links::Replace);
+        const Outcome result = WriteFileAtomically(link, QByteArray("new"), AtomicFile::Links::Replace);
         QVERIFY2(result.ok, qPrintable(target + ": " + result.error));
         QVERIFY(!QFileInfo(link).isSymLink());
         QCOMPARE(FileBytes(link), QByteArray("new"));
@@ -205,7 +205,7 @@ void TestAtomicFile::aFullDiskKeepsTheOldFile()
     WriteFile(path, old);
     QVERIFY(disk.leaveRoom(room));
 
-    const WriteResult result = WriteFileAtomically(path, fresh);
+    const Outcome result = WriteFileAtomically(path, fresh);
     QCOMPARE(result.ok, fits);
     QCOMPARE(FileBytes(path), fits ? fresh : old);
     if (!fits)
@@ -244,7 +244,7 @@ void TestAtomicFile::aNameAsLongAsTheFileSystemAllowsIsReplaced()
     QTemporaryDir dir;
     QCOMPARE(TemporaryStem(QStringLiteral("a")).size(), TemporaryStem(QString(255, u'b')).size());
     const QString path = dir.filePath(QString(251, u'n') + QStringLiteral(".ini"));
-    const WriteResult made = WriteFileAtomically(path, QByteArray("first"));
+    const Outcome made = WriteFileAtomically(path, QByteArray("first"));
     QVERIFY2(made.ok, qPrintable(made.error));
     QVERIFY(WriteFileAtomically(path, QByteArray("second")).ok);
     QCOMPARE(FileBytes(path), QByteArray("second"));
@@ -275,7 +275,7 @@ void TestAtomicFile::aTargetThatIsNoFileIsRefused()
     const QStringList before = Entries(dir.path());
     QCOMPARE(KindOfWriteTarget(target),
              kind == QLatin1String("folder") ? WriteTarget::Folder : WriteTarget::NotAFile);
-    const WriteResult result = WriteFileAtomically(target, QByteArray("menu"));
+    const Outcome result = WriteFileAtomically(target, QByteArray("menu"));
     QVERIFY(!result.ok);
     QCOMPARE(Entries(dir.path()), before);
     QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));

@@ -5,6 +5,7 @@
 #include "wizard/model/finishwrite.h"
 
 #include "../core/support_bitmaps.h"
+#include "tests/support/processes.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <QProcess>
-
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace lumora;
 using namespace lumora::wizard;
@@ -110,26 +107,6 @@ void WriteBitmap(const QString &path, QSize size, Qt::GlobalColor colour = Qt::d
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QVERIFY2(image.save(path, "BMP"), qPrintable(path));
-}
-
-// Root writes into any folder: as root, the check runs in a child process as the user nobody,
-// who owns the test's folders. The body answers 0 when its expectations held.
-int AsOrdinaryUser(const QString &folder, const std::function<int()> &body)
-{
-    if (geteuid() != 0)
-        return body();
-    if (QProcess::execute(QStringLiteral("chown"),
-                          {QStringLiteral("-R"), QStringLiteral("65534:65534"), folder}) != 0)
-        return 97;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(99);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
 const QString UnableToWrite = QString::fromUtf16(UnableToWriteMessage);
@@ -483,7 +460,7 @@ class TestFinish : public QObject {
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.write("older menu");
         older.close();
-        const int failed = AsOrdinaryUser(m_dir->path(), [this] {
+        const int failed = test::AsOrdinaryUser(m_dir->path(), [this] {
             if (!QFile::setPermissions(path("program"), QFile::ReadOwner | QFile::ExeOwner))
                 return 1;
             FinishAnswers answers = ThreeButtons();
@@ -503,7 +480,7 @@ class TestFinish : public QObject {
     void aFailedCopyWritesNoMenu()
     {
         WriteBitmap(path("pictures/back.bmp"), QSize(640, 480));
-        const int failed = AsOrdinaryUser(m_dir->path(), [this] {
+        const int failed = test::AsOrdinaryUser(m_dir->path(), [this] {
             if (!QFile::setPermissions(path("program"), QFile::ReadOwner | QFile::ExeOwner))
                 return 1;
             FinishAnswers answers = ThreeButtons();

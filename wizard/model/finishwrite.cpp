@@ -106,35 +106,29 @@ QString KeepOldFile(const QString &path)
     return {};
 }
 
-// Why the copy and the menu were not put in place: the copy's reason, or none when the menu
-// failed (the wizard's own message says that).
-struct Replaced {
-    bool ok = false;
-    QString copyError;
-};
-
 // The copy of the bitmap and the menu, replaced together: both are written whole and out to the
 // disk before either name changes, so a full disk or a failed copy leaves both older files as
-// they were.
-Replaced ReplaceBoth(AtomicFile *copy, QIODevice &source, AtomicFile &menu, std::string_view bytes)
+// they were. When not ok, the error is the copy's reason, or empty when the menu failed (the
+// wizard's own message says that).
+Outcome ReplaceBoth(AtomicFile *copy, QIODevice &source, AtomicFile &menu, std::string_view bytes)
 {
     if (copy) {
         if (!copy->begin())
-            return {false, copy->errorString()};
-        if (const WriteResult written = WriteStream(*copy, source); !written.ok)
-            return {false, written.error};
+            return Failed(copy->errorString());
+        if (const Outcome written = WriteStream(*copy, source); !written.ok)
+            return written;
     }
     if (!menu.begin() || !menu.write(bytes))
-        return {};
+        return Failed({});
     if (copy && !copy->writeOut())
-        return {false, copy->errorString()};
+        return Failed(copy->errorString());
     if (!menu.writeOut())
-        return {};
+        return Failed({});
     const QString kept = copy ? KeepOldFile(copy->path()) : QString();
     if (copy && !copy->commit()) {
         if (!kept.isEmpty())
             QFile::remove(kept);
-        return {false, copy->errorString()};
+        return Failed(copy->errorString());
     }
     const bool placed = menu.commit();
     if (!kept.isEmpty()) {
@@ -144,7 +138,7 @@ Replaced ReplaceBoth(AtomicFile *copy, QIODevice &source, AtomicFile &menu, std:
         else
             ::rename(keptName.constData(), QFile::encodeName(copy->path()).constData());
     }
-    return {placed, {}};
+    return placed ? Succeeded() : Failed({});
 }
 
 } // namespace
@@ -186,10 +180,10 @@ FinishOutcome WriteWizardMenu(const FinishAnswers &answers, const QString &progr
     // A link in the program directory is replaced by the file, never written through.
     AtomicFile copy(copyPath, AtomicFile::Links::Replace);
     AtomicFile menu(outcome.file, AtomicFile::Links::Replace);
-    const Replaced replaced = ReplaceBoth(copies ? &copy : nullptr, source, menu, bytes);
+    const Outcome replaced = ReplaceBoth(copies ? &copy : nullptr, source, menu, bytes);
     if (!replaced.ok) {
-        outcome.messages.push_back(
-            replaced.copyError.isEmpty() ? UnableToWrite() : Refusal(CopyFailedText(replaced.copyError)));
+        outcome.messages.push_back(replaced.error.isEmpty() ? UnableToWrite()
+                                                            : Refusal(CopyFailedText(replaced.error)));
         return outcome;
     }
     outcome.copied = copies;
