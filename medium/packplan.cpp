@@ -1,7 +1,7 @@
 #include "medium/packplan.h"
 
-#include "authoring/autoruninf.h"
 #include "core/menureader.h"
+#include "medium/autoruninf.h"
 #include "medium/startfiles.h"
 #include "platform/menufileread.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/mediumplace.h"
+#include "medium/mediumplace.h"
 #include "medium/sourcewalk.h"
 #include "platform/outcome.h"
 

@@ -1,9 +1,9 @@
 #include "tools/mediumverbs.h"
 
-#include "authoring/autoruninf.h"
-#include "authoring/mediumcheck.h"
+#include "medium/autoruninf.h"
 #include "medium/folderlayout.h"
 #include "medium/isoimage.h"
+#include "medium/mediumcheck.h"
 #include "medium/sourcewalk.h"
 #include "platform/atomicfile.h"
 #include "tools/progressbar.h"
@@ -30,8 +30,8 @@ QJsonObject ReportJson(const MediumReport &report)
 {
     QJsonArray problems;
     for (const Problem &p : report.problems) {
-        problems.append(QJsonObject{{"severity", p.severity == Severity::Error ? "error" : "warning"},
-                                    {"code", p.code},
+        problems.append(QJsonObject{{"severity", SeverityName(p.severity())},
+                                    {"code", ProblemCodeName(p.code)},
                                     {"file", p.file},
                                     {"line", p.line > 0 ? QJsonValue(p.line) : QJsonValue()},
                                     {"message", p.message}});
@@ -49,8 +49,7 @@ void PrintProblems(std::FILE *stream, const MediumReport &report)
 
 QString Summary(const MediumReport &report)
 {
-    const auto errors = std::count_if(report.problems.begin(), report.problems.end(),
-                                      [](const Problem &p) { return p.severity == Severity::Error; });
+    const qsizetype errors = ErrorCount(report.problems);
     const auto warnings = report.problems.size() - errors;
     return QStringLiteral("%1: %2 error(s), %3 warning(s) in %4 menu(s)")
         .arg(report.medium)
@@ -133,7 +132,7 @@ QString Megabytes(qint64 bytes)
 // autorun.inf that starts the Windows player the pack adds.
 bool SuppliedByPack(const Problem &problem, const MediumPlace &place, const PackPlan &plan)
 {
-    if (problem.code != QLatin1String("autorun-missing"))
+    if (problem.code != ProblemCode::AutorunMissing)
         return false;
     const QStringList added = AddedPaths(plan);
     if (added.contains(QLatin1String("autorun.inf")))
@@ -161,7 +160,7 @@ MediumReport WithoutWhatPackSupplies(MediumReport report, const MediumPlace &pla
 bool NamedAsError(const MediumReport &report, const QString &shown)
 {
     return std::any_of(report.problems.begin(), report.problems.end(),
-                       [&](const Problem &p) { return p.severity == Severity::Error && p.file == shown; });
+                       [&](const Problem &p) { return p.severity() == Severity::Error && p.file == shown; });
 }
 
 int WriteImage(const PackArguments &arguments, const MediumPlace &place, const PackPlan &plan)
@@ -256,7 +255,7 @@ int RunCheck(const QStringList &words)
         PrintProblems(stdout, report);
         PrintLine(stdout, Summary(report));
     }
-    return report.hasErrors() ? Refused : Done;
+    return HasErrors(report.problems) ? Refused : Done;
 }
 
 int RunPack(const QStringList &arguments)
@@ -292,7 +291,7 @@ int RunPack(const QStringList &arguments)
         return Fail(Refused, QStringLiteral("not packed: %1 file(s), folder(s) or link(s) of the medium "
                                             "cannot be put on it as they are (--force does not change that)")
                                  .arg(plan.sources.problems.size()));
-    if (report.hasErrors() && !parsed->force)
+    if (HasErrors(report.problems) && !parsed->force)
         return Fail(Refused, QStringLiteral("not packed: the medium has errors (--force packs it anyway)"));
     if (!plan.ok) {
         PrintError(plan.error);

@@ -1,10 +1,9 @@
 #include "editor/dialogs/savedmenucheck.h"
 
-#include "authoring/mediumcheck.h"
 #include "editor/dialogs/dialogtexts.h"
+#include "medium/mediumcheck.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace lumora {
 
@@ -12,9 +11,7 @@ std::optional<Message> SavedMenuProblemsMessage(const QString &savedPath)
 {
     const QFileInfo saved(savedPath);
     QList<Problem> problems = CheckSavedMenu(saved.absolutePath(), saved.fileName());
-    const bool anyError = std::any_of(problems.begin(), problems.end(),
-                                      [](const Problem &p) { return p.severity == Severity::Error; });
-    if (!anyError)
+    if (!HasErrors(problems))
         return std::nullopt;
     QStringList lines{
         QStringLiteral("The menu is saved, but on the medium the player will find these problems:"),

@@ -1,8 +1,8 @@
 // Which backgrounds the Windows player can show, as the medium's check tells them: the one table
 // of bitmaps that the player's guard is held against, run through the check of a saved menu.
-#include "authoring/mediumcheck.h"
 #include "authoring/windowsbitmap.h"
-#include "support_fixturemedium.h"
+#include "medium/mediumcheck.h"
+#include "tests/medium/support_fixturemedium.h"
 
 #include "../core/support_bitmaps.h"
 
@@ -30,9 +30,9 @@ QStringList BackgroundCodes(const std::string &bytes)
     QStringList codes;
     for (const Problem &p : CheckSavedMenu(dir.path() + "/menu", "lumorun.ini")) {
         // Refused for the Windows player: as no BMP it reads, or as no picture at all.
-        if (p.code == QLatin1String("bitmap-not-bmp") ||
-            (p.code == QLatin1String("missing-bitmap") && p.message.contains("either player")))
-            codes.append(p.code);
+        if (p.code == ProblemCode::BitmapNotBmp ||
+            (p.code == ProblemCode::MissingBitmap && p.message.contains("either player")))
+            codes.append(ProblemCodeName(p.code));
     }
     return codes;
 }

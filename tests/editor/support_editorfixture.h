@@ -1,10 +1,10 @@
 #pragma once
 
-#include "authoring/scriptedmessages.h"
 #include "editor/editor.h"
 #include "editor/editordialogsport.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QColor>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "editor/settingswindow.h"
 #include "platform/programlocation.h"
 
-#include "authoring/scriptedmessages.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QDir>
 #include <QFile>

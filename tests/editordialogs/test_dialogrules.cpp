@@ -2,7 +2,7 @@
 #include "editor/dialogs/dialogtexts.h"
 #include "editor/dialogs/textformatrules.h"
 
-#include "authoring/scriptedmessages.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QTest>
 

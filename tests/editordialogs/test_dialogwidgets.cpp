@@ -4,8 +4,8 @@
 #include "editor/dialogs/openmenudialog.h"
 #include "editor/dialogs/textformatdialog.h"
 
-#include "authoring/scriptedinput.h"
-#include "authoring/scriptedmessages.h"
+#include "tests/support/scriptedinput.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QApplication>
 #include <QCheckBox>

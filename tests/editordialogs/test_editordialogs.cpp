@@ -3,8 +3,8 @@
 #include "editor/document/editordocument.h"
 #include "platform/programlocation.h"
 
-#include "authoring/scriptedmessages.h"
 #include "support_modal.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

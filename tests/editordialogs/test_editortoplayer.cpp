@@ -6,8 +6,8 @@
 #include "tests/support/processes.h"
 #include "view/menuview.h"
 
-#include "authoring/scriptedmessages.h"
 #include "support_modal.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

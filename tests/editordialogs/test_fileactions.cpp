@@ -10,9 +10,9 @@
 #include "tests/support/files.h"
 #include "tests/support/samplemenu.h"
 
-#include "authoring/scriptedmessages.h"
 #include "support_modal.h"
 #include "support_tinyfolder.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 // The author's steps on the document's undo stack: each kind undone and redone whole, the moves of
 // one gesture as one step, Dirty as the stack's "not clean", and what Save writes after an undo.
-#include "authoring/scriptedmessages.h"
 #include "editor/dialogs/editordialogs.h"
 #include "editor/document/documentjson.h"
 #include "editor/document/editorcommands.h"
@@ -13,6 +12,7 @@
 #include "platform/folderfiles.h"
 #include "platform/programlocation.h"
 #include "tests/support/files.h"
+#include "tests/support/scriptedmessages.h"
 
 #include <QImage>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // and images read back by programs we did not write (xorriso, isoinfo).
 #include "medium/packplan.h"
 #include "platform/atomicfile.h"
-#include "tests/authoring/support_fixturemedium.h"
+#include "tests/medium/support_fixturemedium.h"
 
 #include <QDir>
 #include <QDirIterator>

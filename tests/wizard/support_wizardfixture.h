@@ -1,8 +1,8 @@
 #pragma once
 
-#include "authoring/scriptedinput.h"
-#include "authoring/scriptedmessages.h"
 #include "platform/shell.h"
+#include "tests/support/scriptedinput.h"
+#include "tests/support/scriptedmessages.h"
 #include "wizard/filelocator.h"
 #include "wizard/wizardwindow.h"
 

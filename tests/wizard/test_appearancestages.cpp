@@ -1,7 +1,7 @@
 // The appearance stages offscreen: the samples, "&Search", the colour inputs, the sample buttons.
 #include "authoring/dragvaluetip.h"
-#include "authoring/scriptedinput.h"
-#include "authoring/scriptedmessages.h"
+#include "tests/support/scriptedinput.h"
+#include "tests/support/scriptedmessages.h"
 #include "wizard/appearancestages.h"
 
 #include <QComboBox>

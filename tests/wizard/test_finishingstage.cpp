@@ -1,5 +1,5 @@
 // The finishing stage offscreen: the name test on leaving the box, and "&Finish" with its outcomes.
-#include "authoring/scriptedmessages.h"
+#include "tests/support/scriptedmessages.h"
 #include "wizard/finishingstage.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The "File Location..." window offscreen: its three set-ups, the drives in DOS form, OK and Cancel.
 #include "authoring/drivemapping.h"
-#include "authoring/scriptedmessages.h"
+#include "tests/support/scriptedmessages.h"
 #include "wizard/locatordialog.h"
 
 #include <QCloseEvent>

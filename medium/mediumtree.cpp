@@ -1,7 +1,7 @@
-#include "authoring/mediumtree.h"
+#include "medium/mediumtree.h"
 
-#include "authoring/mediumentry.h"
-#include "authoring/windowsname.h"
+#include "medium/mediumentry.h"
+#include "medium/windowsname.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,9 +36,9 @@ class TreeChecker {
     }
 
   private:
-    void add(Severity severity, const char *code, const QString &path, const QString &message)
+    void add(ProblemCode code, const QString &path, const QString &message)
     {
-        m_problems.append(Problem{severity, QLatin1String(code), m_place.shown(path), 0, message});
+        m_problems.append(Problem{code, m_place.shown(path), 0, message});
     }
     void walk(const QString &folder);
     void checkName(const QFileInfo &entry);
@@ -63,18 +63,18 @@ void TreeChecker::walk(const QString &folder)
         checkName(entry);
         if (entry.isSymLink()) {
             if (const QString fault = linkFault(entry); !fault.isEmpty())
-                add(Severity::Error, "bad-link", entry.filePath(), fault);
+                add(ProblemCode::BadLink, entry.filePath(), fault);
             continue; // what it names is checked where it lies
         }
         if (entry.isDir()) {
             if (!entry.isReadable() || !entry.isExecutable()) {
-                add(Severity::Error, "unreadable", entry.filePath(),
+                add(ProblemCode::Unreadable, entry.filePath(),
                     QStringLiteral("the folder cannot be read, so pack cannot put it on the medium"));
             } else {
                 walk(entry.filePath());
             }
         } else if (entry.isFile() && !entry.isReadable()) {
-            add(Severity::Error, "unreadable", entry.filePath(),
+            add(ProblemCode::Unreadable, entry.filePath(),
                 QStringLiteral("the file cannot be read, so pack cannot put it on the medium"));
         }
     }
@@ -84,14 +84,14 @@ void TreeChecker::checkName(const QFileInfo &entry)
 {
     const QString name = entry.fileName();
     if (name.size() > JolietNameLength) {
-        add(Severity::Warning, "long-name", entry.filePath(),
+        add(ProblemCode::LongName, entry.filePath(),
             QStringLiteral("the name is %1 characters long; Joliet holds %2, so Windows would see it cut "
                            "short on a disc")
                 .arg(name.size())
                 .arg(JolietNameLength));
     }
     if (const QString fault = WindowsNameFault(name); !fault.isEmpty()) {
-        add(Severity::Warning, "windows-name", entry.filePath(),
+        add(ProblemCode::WindowsName, entry.filePath(),
             QStringLiteral("Windows cannot use this name: %1").arg(fault));
     }
 }
@@ -108,7 +108,7 @@ void TreeChecker::checkCaseTwins(const QFileInfoList &entries)
             continue;
         QStringList others = twins;
         others.removeOne(entry.fileName());
-        add(Severity::Warning, "windows-name", entry.filePath(),
+        add(ProblemCode::WindowsName, entry.filePath(),
             QStringLiteral("Windows cannot use this name: it differs from %1 in the same folder only in "
                            "letter case, and Windows holds one of them")
                 .arg(others.join(QLatin1String(", "))));

@@ -1,6 +1,6 @@
-#include "authoring/autoruninf.h"
+#include "medium/autoruninf.h"
 
-#include "authoring/mediumentry.h"
+#include "medium/mediumentry.h"
 #include "platform/programlocation.h"
 
 #include <QRegularExpression>

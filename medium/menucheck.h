@@ -1,8 +1,8 @@
 #pragma once
 
-#include "authoring/mediumfiles.h"
-#include "authoring/mediumplace.h"
-#include "authoring/mediumproblem.h"
+#include "medium/mediumfiles.h"
+#include "medium/mediumplace.h"
+#include "medium/mediumproblem.h"
 
 namespace lumora {
 

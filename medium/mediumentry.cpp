@@ -1,4 +1,4 @@
-#include "authoring/mediumentry.h"
+#include "medium/mediumentry.h"
 
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
-#include "authoring/menucheck.h"
+#include "medium/menucheck.h"
 
-#include "authoring/commandtarget.h"
 #include "core/buttoncommand.h"
 #include "core/menuloader.h"
 #include "core/menureader.h"
 #include "core/minexitcontrol.h"
 #include "core/playermessages.h"
 #include "core/sharppicture.h"
+#include "medium/commandtarget.h"
 #include "platform/folderfiles.h"
 
 #include <QFileInfo>
@@ -118,9 +118,9 @@ class MenuChecker {
     MenuFindings run(const QString &name, bool first);
 
   private:
-    void add(Severity severity, const char *code, int line, const QString &message)
+    void add(ProblemCode code, int line, const QString &message)
     {
-        const Problem problem{severity, QLatin1String(code), m_file, line, message};
+        const Problem problem{code, m_file, line, message};
         if (!m_found.problems.contains(problem))
             m_found.problems.append(problem);
     }
@@ -147,7 +147,7 @@ MenuFindings MenuChecker::run(const QString &name, bool first)
     MenuLoader loader(m_location.dosDirectory().toStdU16String(), Twipp, ScreenTwips);
     const LoadOutcome outcome = loader.load(name.toStdU16String(), first, false, folder, reactions);
     if (outcome == LoadOutcome::UnloadAndEnd) {
-        add(Severity::Error, "bad-header", HeaderLine,
+        add(ProblemCode::BadHeader, HeaderLine,
             QStringLiteral("the player refuses this menu with \"%1\": its first line is not the header "
                            "that the editor or the wizard of this version writes")
                 .arg(Qt16(WrongHeaderMessage().text)));
@@ -158,7 +158,7 @@ MenuFindings MenuChecker::run(const QString &name, bool first)
     // The limit is told after the background: a menu the player ends on for its background
     // first still has too many buttons.
     if (Said(reactions, ButtonLimitMessage()) || HasTooManyButtons(folder, name.toStdU16String())) {
-        add(Severity::Error, "too-many-buttons", CaptionLine(MaxButtons),
+        add(ProblemCode::TooManyButtons, CaptionLine(MaxButtons),
             QStringLiteral("more than %1 buttons: the player ends with \"%2\"")
                 .arg(MaxButtons)
                 .arg(Qt16(ButtonLimitMessage().text)));
@@ -176,26 +176,26 @@ void MenuChecker::checkBackground(const MenuDefinition &file, const PlayerMenu &
     const QString bitmap = Qt16(file.bitmap);
     const TargetLookup lookup = LookUpTarget(m_location, Qt16(menu.newLogo), m_files);
     if (lookup.entry != EntryOnMedium::File) {
-        add(Severity::Error, "missing-bitmap", BitmapLine,
+        add(ProblemCode::MissingBitmap, BitmapLine,
             QStringLiteral("the background %1 is not in the program directory%2")
                 .arg(Quoted(bitmap), WhyNotOnMedium(lookup.entry)));
         return;
     }
     const BackgroundVerdict verdict = m_files.background(lookup.native);
     if (!verdict.decoded) {
-        add(Severity::Error, "missing-bitmap", BitmapLine,
+        add(ProblemCode::MissingBitmap, BitmapLine,
             QStringLiteral("the background %1 cannot be decoded by %2")
                 .arg(Quoted(bitmap), verdict.windows.readable ? QStringLiteral("the Linux player")
                                                               : QStringLiteral("either player")));
         return;
     }
     if (!verdict.windows.readable) {
-        add(Severity::Error, "bitmap-not-bmp", BitmapLine,
+        add(ProblemCode::BitmapNotBmp, BitmapLine,
             QStringLiteral("the Windows player cannot show the background %1: %2 (save it as a BMP file)")
                 .arg(Quoted(bitmap), Qt16(verdict.windows.reason)));
     }
     if (lookup.caseDiffers) {
-        add(Severity::Warning, "case-mismatch", BitmapLine,
+        add(ProblemCode::CaseMismatch, BitmapLine,
             QStringLiteral("the background %1 is found only as %2")
                 .arg(Quoted(bitmap), Quoted(lookup.shownAs)));
     }
@@ -215,7 +215,7 @@ void MenuChecker::checkSharpTwin(const QString &bitmap, const PlayerMenu &menu, 
         return;
     const QString found = size ? QStringLiteral("%1 x %2").arg(size->width).arg(size->height)
                                : QStringLiteral("no picture the players decode");
-    add(Severity::Warning, "hidpi-size", BitmapLine,
+    add(ProblemCode::HidpiSize, BitmapLine,
         QStringLiteral("the sharp background %1 is %2, not twice the %3 x %4 of %5: no player shows it")
             .arg(Quoted(twin), found)
             .arg(background.width)
@@ -250,7 +250,7 @@ void MenuChecker::checkSubMenu(const MenuButton &button, int index)
     const QString found =
         IsPlainMenuName(button.command) ? FindCaseInsensitive(m_place.programDir, name, m_files) : QString();
     if (!IsMediumFile(m_place.root, found)) {
-        add(Severity::Error, "missing-menu", CommandLine(index),
+        add(ProblemCode::MissingMenu, CommandLine(index),
             QStringLiteral("%1 names the sub-menu %2, which is not in the program directory (the player "
                            "ends with \"%3\")")
                 .arg(ButtonName(button, index), Quoted(name), Qt16(MissingMenuMessage().text)));
@@ -259,7 +259,7 @@ void MenuChecker::checkSubMenu(const MenuButton &button, int index)
     const QString onDisk = QFileInfo(found).fileName();
     m_found.subMenus.append(onDisk);
     if (onDisk != name) {
-        add(Severity::Warning, "case-mismatch", CommandLine(index),
+        add(ProblemCode::CaseMismatch, CommandLine(index),
             QStringLiteral("%1 names the sub-menu %2, found only as %3")
                 .arg(ButtonName(button, index), Quoted(name), Quoted(onDisk)));
     }
@@ -276,12 +276,12 @@ void MenuChecker::checkShellTarget(const MenuButton &button, int index)
     case TargetKind::Address:
         return;
     case TargetKind::OffMedium:
-        add(Severity::Warning, "off-medium", CommandLine(index),
+        add(ProblemCode::OffMedium, CommandLine(index),
             QStringLiteral("%1 opens %2, %3: it depends on the user's machine")
                 .arg(who, Quoted(command), verdict.detail));
         return;
     case TargetKind::Missing:
-        add(Severity::Error, "missing-target", CommandLine(index),
+        add(ProblemCode::MissingTarget, CommandLine(index),
             QStringLiteral("%1 opens %2, which is not on the medium%3")
                 .arg(who, Quoted(command), verdict.detail));
         return;
@@ -289,7 +289,7 @@ void MenuChecker::checkShellTarget(const MenuButton &button, int index)
         break;
     }
     if (verdict.lookup.caseDiffers) {
-        add(Severity::Warning, "case-mismatch", CommandLine(index),
+        add(ProblemCode::CaseMismatch, CommandLine(index),
             QStringLiteral("%1 opens %2, found only as %3")
                 .arg(who, Quoted(command), Quoted(verdict.lookup.shownAs)));
     }
@@ -341,21 +341,21 @@ void MenuChecker::checkPlaces(const MenuDefinition &file, const PlayerMenu &menu
         const Point target = menu.targets[size_t(i)];
         const Rect button{target.x, target.y, menu.buttonWide, menu.buttonHigh};
         if (!Within(button, background)) {
-            add(Severity::Warning, "off-bitmap", CaptionLine(i),
+            add(ProblemCode::OffBitmap, CaptionLine(i),
                 QStringLiteral("%1 at %2 lies %3 the %4 background")
                     .arg(ButtonName(file.buttons[size_t(i)], i), Pixels(button), Outside(button, background),
                          size));
         }
     }
     if (!Within(menu.textArea, background)) {
-        add(Severity::Warning, "off-bitmap", TextAreaLine,
+        add(ProblemCode::OffBitmap, TextAreaLine,
             QStringLiteral("the text area at %1 lies %2 the %3 background")
                 .arg(Pixels(menu.textArea), Outside(menu.textArea, background), size));
     }
     const Rect control{menu.definition.mnx1 * Twipp, menu.definition.mny1 * Twipp, MinExitWidth * Twipp,
                        MinExitHeight * Twipp};
     if (!Within(control, background)) {
-        add(Severity::Warning, "off-bitmap", MinExitLine,
+        add(ProblemCode::OffBitmap, MinExitLine,
             QStringLiteral("the minimise/exit control at %1 lies %2 the %3 background")
                 .arg(Pixels(control), Outside(control, background), size));
     }
@@ -381,7 +381,7 @@ void MenuChecker::checkShortcuts(const MenuDefinition &file)
         for (int j = 0; j < i && !key.isNull(); ++j) {
             if (Shortcut(Qt16(file.buttons[size_t(j)].caption)) != key)
                 continue;
-            add(Severity::Warning, "duplicate-shortcut", CaptionLine(i),
+            add(ProblemCode::DuplicateShortcut, CaptionLine(i),
                 QStringLiteral("%1 has the shortcut Alt+%2 of %3")
                     .arg(ButtonName(file.buttons[size_t(i)], i), key.toUpper(),
                          ButtonName(file.buttons[size_t(j)], j)));

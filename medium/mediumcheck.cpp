@@ -1,12 +1,12 @@
-#include "authoring/mediumcheck.h"
+#include "medium/mediumcheck.h"
 
-#include "authoring/autoruninf.h"
-#include "authoring/mediumentry.h"
-#include "authoring/mediumfiles.h"
-#include "authoring/mediumtree.h"
-#include "authoring/menucheck.h"
-#include "authoring/soundcheck.h"
 #include "core/playermessages.h"
+#include "medium/autoruninf.h"
+#include "medium/mediumentry.h"
+#include "medium/mediumfiles.h"
+#include "medium/mediumtree.h"
+#include "medium/menucheck.h"
+#include "medium/soundcheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +23,6 @@ const QString FirstMenu = QStringLiteral("lumorun.ini");
 bool IsFirstMenu(const QString &name)
 {
     return name.compare(FirstMenu, Qt::CaseInsensitive) == 0;
-}
-
-Problem Warning(const char *code, const QString &file, int line, const QString &message)
-{
-    return Problem{Severity::Warning, QLatin1String(code), file, line, message};
 }
 
 // The menus of the medium as the player can reach them, and where each leads.
@@ -87,9 +82,9 @@ void CheckWaysOut(const MediumPlace &place, const MenuGraph &graph, MediumReport
     for (const QString &name : graph.order) {
         if (graph.shown.contains(name.toLower()) && !HasWayOut(graph, name.toLower())) {
             report.problems.append(
-                Warning("no-exit", place.shown(place.programDir + u'/' + name), 0,
+                Problem{ProblemCode::NoExit, place.shown(place.programDir + u'/' + name), 0,
                         QStringLiteral("no way out of this menu: no exit button, no button "
-                                       "with the exit flag, and no sub-menu that has one")));
+                                       "with the exit flag, and no sub-menu that has one")});
         }
     }
 }
@@ -120,7 +115,7 @@ void CheckAutorun(const MediumPlace &place, const FolderNames &names, MediumRepo
     if (place.autorun.isEmpty()) {
         if (const QString what = AutorunInTheWay(place, names); !what.isEmpty()) {
             report.problems.append(Problem{
-                Severity::Error, QStringLiteral("autorun-not-file"),
+                ProblemCode::AutorunNotFile,
                 place.shown(FindCaseInsensitive(place.root, QStringLiteral("autorun.inf"), names)), 0,
                 QStringLiteral("autorun.inf is %1, not a file: Windows does not start the menu, and pack "
                                "cannot write one in its place (remove or rename it)")
@@ -128,9 +123,9 @@ void CheckAutorun(const MediumPlace &place, const FolderNames &names, MediumRepo
             return;
         }
         report.problems.append(
-            Warning("autorun-missing", place.shown(place.root), 0,
+            Problem{ProblemCode::AutorunMissing, place.shown(place.root), 0,
                     QStringLiteral("no autorun.inf at the medium's root: Windows does not start "
-                                   "the menu by itself (lumotool pack writes one)")));
+                                   "the menu by itself (lumotool pack writes one)")});
         return;
     }
     QFile file(place.autorun);
@@ -143,7 +138,8 @@ void CheckAutorun(const MediumPlace &place, const FolderNames &names, MediumRepo
         start.program.isEmpty()
             ? QStringLiteral("autorun.inf names no program to start (no open= line in its [autorun] section)")
             : QStringLiteral("autorun.inf starts %1, which is not on the medium").arg(start.program);
-    report.problems.append(Warning("autorun-missing", place.shown(place.autorun), inf.openLine, message));
+    report.problems.append(
+        Problem{ProblemCode::AutorunMissing, place.shown(place.autorun), inf.openLine, message});
 }
 
 void CheckUnreachable(const MediumPlace &place, const FolderNames &names, MediumReport &report)
@@ -157,8 +153,9 @@ void CheckUnreachable(const MediumPlace &place, const FolderNames &names, Medium
         const bool subMenuName = name.startsWith(QLatin1String("lumo"), Qt::CaseInsensitive) &&
                                  name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
         if (subMenuName && !reached.contains(name.toLower())) {
-            report.problems.append(Warning("unreachable-menu", place.shown(place.programDir + u'/' + name), 0,
-                                           QStringLiteral("no menu reaches this menu")));
+            report.problems.append(Problem{ProblemCode::UnreachableMenu,
+                                           place.shown(place.programDir + u'/' + name), 0,
+                                           QStringLiteral("no menu reaches this menu")});
         }
     }
 }
@@ -174,8 +171,7 @@ MediumReport CheckMedium(const MediumPlace &place, const FolderNames &disk)
     MenuGraph graph;
     if (first.isEmpty() || !QFileInfo(first).isFile()) {
         report.problems.append(
-            Problem{Severity::Error, QStringLiteral("missing-menu"),
-                    place.shown(place.programDir + u'/' + FirstMenu), 0,
+            Problem{ProblemCode::MissingMenu, place.shown(place.programDir + u'/' + FirstMenu), 0,
                     QStringLiteral("the first menu is missing: the player ends with \"%1\"")
                         .arg(QString::fromStdU16String(MissingMenuMessage().text))});
     } else {

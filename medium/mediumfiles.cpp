@@ -1,4 +1,4 @@
-#include "authoring/mediumfiles.h"
+#include "medium/mediumfiles.h"
 
 #include "platform/backgroundimage.h"
 

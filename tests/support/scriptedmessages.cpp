@@ -1,4 +1,4 @@
-#include "authoring/scriptedmessages.h"
+#include "tests/support/scriptedmessages.h"
 
 namespace lumora::test {
 

@@ -1,6 +1,6 @@
-#include "authoring/mediumplace.h"
+#include "medium/mediumplace.h"
 
-#include "authoring/autoruninf.h"
+#include "medium/autoruninf.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The medium check: each problem it names, found on a small medium that has just that fault, and
 // nothing on a medium that has none.
-#include "authoring/mediumcheck.h"
 #include "core/menuwriter.h"
+#include "medium/mediumcheck.h"
 #include "support_fixturemedium.h"
 #include "tests/support/processes.h"
 
@@ -31,7 +31,7 @@ QStringList Described(const MediumReport &report, const QString &root)
         if (file == QLatin1String("."))
             file.clear();
         lines.append(QStringLiteral("%1 %2 %3:%4")
-                         .arg(p.severity == Severity::Error ? "error" : "warning", p.code, file)
+                         .arg(SeverityName(p.severity()), ProblemCodeName(p.code), file)
                          .arg(p.line));
     }
     lines.sort();
@@ -477,8 +477,8 @@ class MediumCheckTest : public QObject {
         QCOMPARE(CheckSavedMenu(dir.path() + "/menu", "lumorun.ini").size(), 0);
         const QList<Problem> problems = CheckSavedMenu(dir.path() + "/menu", "lumo_02.ini");
         QCOMPARE(problems.size(), 2);
-        QCOMPARE(problems[0].code, QString("missing-bitmap"));
-        QCOMPARE(problems[1].code, QString("missing-menu"));
+        QCOMPARE(problems[0].code, ProblemCode::MissingBitmap);
+        QCOMPARE(problems[1].code, ProblemCode::MissingMenu);
     }
 };
 

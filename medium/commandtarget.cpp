@@ -1,4 +1,4 @@
-#include "authoring/commandtarget.h"
+#include "medium/commandtarget.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/mediumentry.h"
+#include "medium/mediumentry.h"
 #include "platform/programlocation.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "authoring/windowsname.h"
+#include "medium/windowsname.h"
 
 #include <QStringList>
 

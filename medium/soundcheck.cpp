@@ -1,4 +1,4 @@
-#include "authoring/soundcheck.h"
+#include "medium/soundcheck.h"
 
 #include "core/windowswave.h"
 #include "platform/boundedwav.h"
@@ -77,8 +77,7 @@ QList<Problem> CheckSounds(const MediumPlace &place, const FolderNames &names)
             continue;
         for (const QString &verdict : {LinuxVerdict(path), WindowsVerdict(path)}) {
             if (!verdict.isEmpty()) {
-                problems.append(Problem{Severity::Warning, QStringLiteral("sound-unplayable"),
-                                        place.shown(path), 0, verdict});
+                problems.append(Problem{ProblemCode::SoundUnplayable, place.shown(path), 0, verdict});
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "authoring/mediumplace.h"
-#include "authoring/mediumproblem.h"
+#include "medium/mediumplace.h"
+#include "medium/mediumproblem.h"
 
 namespace lumora {
 
