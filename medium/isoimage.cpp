@@ -2,6 +2,7 @@
 
 #include "medium/checkedstream.h"
 #include "platform/atomicfile.h"
+#include "platform/descriptor.h"
 #include "platform/temporaryonsignals.h"
 
 #include <QFileInfo>
@@ -98,22 +99,6 @@ QString IsoError(int code)
     const QString queued = QueuedFailure();
     return !queued.isEmpty() ? queued : QString::fromUtf8(iso_error_to_msg(code));
 }
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-  private:
-    int m_fd;
-};
 
 void SetTimes(IsoNode *node, const SourceEntry &entry)
 {

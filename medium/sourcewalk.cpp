@@ -1,5 +1,7 @@
 #include "medium/sourcewalk.h"
 
+#include "platform/descriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -48,22 +50,6 @@ QString Reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-  private:
-    int m_fd;
-};
 
 // The folder of the first `count` components of `parts` below `base`, opened only to look into
 // it; -1 with errno set when one of them is no folder or a link.
