@@ -67,6 +67,19 @@ sanitized_tests() {
     fi
 }
 
+# Runs a suite whose last line is "N passed, N failed" and adds its counts: run_suite NAME SCRIPT ARGS...
+run_suite() {
+    local name=$1 log="$scratch/$(basename "$(dirname "$2")").log" summary
+    shift
+    bash "$@" 2>&1 | tee "$log" || true
+    summary=$(tail -n 1 "$log")
+    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$name"
+    else
+        tally 0 1 "$name (no summary)"
+    fi
+}
+
 # Runs a doctest binary of the Windows build under Wine; each test case counts.
 run_doctest_under_wine() {
     local exe=$1 name=$2 log="$scratch/$(basename "$1").log" summary
@@ -86,7 +99,6 @@ run_doctest_under_wine() {
 # is the one build/ cross-builds the demo's lumorun.exe in, so the player tested is the player on
 # the demo medium and in the package, built once; here it gets its tests and fixtures too.
 windows_tests() {
-    local log="$scratch/wine.log" summary
     if [[ ! -f "$windows_tree/CMakeCache.txt" ]] &&
         ! cmake -S . -B "$windows_tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-i686.cmake"; then
@@ -100,13 +112,7 @@ windows_tests() {
     rm -rf "$windows_tree/wineprefix"
     run_doctest_under_wine "$windows_tree/tests/core/core_tests.exe" "core tests under Wine"
     run_doctest_under_wine "$windows_tree/tests/win32/win32_tests.exe" "Windows player's parts under Wine"
-    bash tests/wine/run.sh "$windows_tree" build 2>&1 | tee "$log" || true
-    summary=$(tail -n 1 "$log")
-    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
-        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "Windows player under Wine"
-    else
-        tally 0 1 "Windows player under Wine (no summary)"
-    fi
+    run_suite "Windows player under Wine" tests/wine/run.sh "$windows_tree" build
 }
 
 fuzzing() {
@@ -128,45 +134,24 @@ fuzzing() {
 }
 
 end_to_end() {
-    local log="$scratch/e2e.log" summary
-    bash tests/e2e/run.sh build 2>&1 | tee "$log" || true
-    summary=$(tail -n 1 "$log")
-    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
-        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "end-to-end tests"
-    else
-        tally 0 1 "end-to-end tests (no summary)"
-    fi
+    run_suite "end-to-end tests" tests/e2e/run.sh build
 }
 
 # lumotool's pack and make against hostile media and targets (tests/medium/, each test_*.sh):
 # devices, pipes, faults injected by strace, another user's rights. Needs build/.
 medium_tests() {
-    local log="$scratch/medium.log" summary
-    bash tests/medium/run.sh build 2>&1 | tee "$log" || true
-    summary=$(tail -n 1 "$log")
-    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
-        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "hostile media"
-    else
-        tally 0 1 "hostile media (no summary)"
-    fi
+    run_suite "hostile media" tests/medium/run.sh build
 }
 
 # The Debian package built into build/, then installed, checked and removed again; the same
 # checks on `cmake --install` into a temporary prefix.
 package_tests() {
-    local log="$scratch/package.log" summary
     if ! bash scripts/package.sh build >"$scratch/package-build.log" 2>&1; then
         tail -n 40 "$scratch/package-build.log"
         tally 0 1 "Debian package build"
         return
     fi
-    bash tests/package/run.sh build 2>&1 | tee "$log" || true
-    summary=$(tail -n 1 "$log")
-    if [[ "$summary" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
-        tally "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "installation and package"
-    else
-        tally 0 1 "installation and package (no summary)"
-    fi
+    run_suite "installation and package" tests/package/run.sh build
 }
 
 # Every C++ file git knows follows the house format.

@@ -1,10 +1,10 @@
 // What a new value of a settings window's scroll bar paints again: the slider's strip, and with it
 // everything the new value changed, offscreen.
+#include "authoring/dragvaluetip.h"
 #include "editor/settingswindow.h"
 
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 using namespace lumora;
@@ -30,21 +30,6 @@ class PaintedRegion : public QObject {
     QWidget *m_widget;
     QRegion m_region;
 };
-
-QRect SliderPlace(QScrollBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-}
 
 // The pixels in which two pictures of the same size differ.
 QRegion Differences(const QImage &a, const QImage &b)

@@ -2,6 +2,7 @@
 // as one step, and the settings window's title telling what Ctrl+Z would undo.
 #include "support_editorfixture.h"
 
+#include "authoring/dragvaluetip.h"
 #include "editor/document/documentjson.h"
 #include "editor/document/editordocument.h"
 #include "editor/previewwindow.h"
@@ -11,8 +12,6 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <functional>
@@ -162,16 +161,7 @@ void UndoTest::aScrollBarDraggedIsOneStep()
 {
     QScrollBar *bar = m_editor->settings()->bar(SettingsBar::Gap);
     EditorDocument &d = m_editor->document();
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    const QRect handle =
-        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect handle = SliderPlace(bar);
     const QPoint grip = handle.center();
     const int start = d.gap();
     const int secondTop = d.buttonPlace(1).y;
