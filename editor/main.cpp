@@ -31,15 +31,6 @@ const lumora::ProgramInformation Information{
 // How long a second start waits for the running editor to show its windows.
 constexpr int ShowRequestWait = 5000; // ms
 
-lumora::AuthoringPlaces ThisProcessPlaces()
-{
-    lumora::AuthoringPlaces places;
-    places.programDirVariable = qEnvironmentVariable("LUMORA_PROGRAM_DIR");
-    places.executableDirectory = QCoreApplication::applicationDirPath();
-    places.currentDirectory = QDir::currentPath();
-    return places;
-}
-
 // The native path of the menu file a start names, as the editor's folder holds it.
 QString MenuPathOf(const lumora::EditorStartPlace &place)
 {
@@ -91,7 +82,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("lumopad"));
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
     const std::optional<lumora::EditorStartPlace> place =
-        lumora::ChooseStartPlace(commandLine, ThisProcessPlaces(), QDir::homePath(),
+        lumora::ChooseStartPlace(commandLine, lumora::ThisProcessPlaces(), QDir::homePath(),
                                  [](const QString &folder) { return lumora::ChooseMenuOrFolder(folder); });
     if (!place)
         return 0; // the open dialog was cancelled: no menu, no folder to work in

@@ -67,11 +67,7 @@ AuthoringArgument ReadAuthoringArgument(const QString &argument, const Authoring
 
 AuthoringArgument ReadAuthoringArgument(const QString &argument)
 {
-    AuthoringPlaces places;
-    places.programDirVariable = qEnvironmentVariable("LUMORA_PROGRAM_DIR");
-    places.executableDirectory = QCoreApplication::applicationDirPath();
-    places.currentDirectory = QDir::currentPath();
-    return ReadAuthoringArgument(argument, places);
+    return ReadAuthoringArgument(argument, ThisProcessPlaces());
 }
 
 } // namespace lumora

@@ -38,13 +38,18 @@ QString AuthoringProgramDirectory(const QString &menuArgument, const AuthoringPl
     return Absolute(places.currentDirectory, places.currentDirectory);
 }
 
-QString AuthoringProgramDirectory(const QString &menuArgument)
+AuthoringPlaces ThisProcessPlaces()
 {
     AuthoringPlaces places;
     places.programDirVariable = qEnvironmentVariable("LUMORA_PROGRAM_DIR");
     places.executableDirectory = QCoreApplication::applicationDirPath();
     places.currentDirectory = QDir::currentPath();
-    return AuthoringProgramDirectory(menuArgument, places);
+    return places;
+}
+
+QString AuthoringProgramDirectory(const QString &menuArgument)
+{
+    return AuthoringProgramDirectory(menuArgument, ThisProcessPlaces());
 }
 
 } // namespace lumora

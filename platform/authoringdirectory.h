@@ -11,6 +11,9 @@ struct AuthoringPlaces {
     QString currentDirectory;
 };
 
+// The places of this process: its environment, its executable and its current directory.
+AuthoringPlaces ThisProcessPlaces();
+
 // The program directory of an authoring program (the editor, the wizard). They run on the
 // author's machine rather than from the medium, so the executable's folder is rarely the one:
 //  1. a menu path on the command line (one holding a "/", as "~/disc/lumorun/lumo_02.ini"):
