@@ -19,6 +19,7 @@ authoring           any             core platform view
 medium              any             core platform view authoring
 player              any             core platform view
 win32               windows         core
+x11                 x11             core
 editor/document     any             core platform authoring medium
 editor/dialogs      any             core platform view authoring medium editor/document
 editor              any             core platform view authoring medium editor/document editor/dialogs
@@ -26,7 +27,7 @@ wizard/model        any             core platform authoring medium
 wizard              any             core platform view authoring medium wizard/model
 demo                any             core platform view
 tools               any             core platform view authoring medium player editor editor/document editor/dialogs wizard wizard/model
-bench               any             core platform view authoring medium player win32 editor editor/document editor/dialogs wizard wizard/model tests/support
+bench               any             core platform view authoring medium player win32 x11 editor editor/document editor/dialogs wizard wizard/model tests/support
 tests/core          std-doctest     core tests/core tests/support
 tests/win32         windows-doctest core win32 tests/core
 tests/fuzz          std             core
@@ -35,7 +36,8 @@ tests               any             *
 '
 # System headers: std is the C++ standard library alone (<vector>, <cstdint>: no folder, no
 # extension), windows adds the Windows API's headers (<windows.h>), -doctest adds
-# <doctest/doctest.h>; any is anything the folder's libraries bring.
+# <doctest/doctest.h>; x11 adds the C library's and the X11, xcb, fontconfig, FreeType and
+# PulseAudio headers, nothing of Qt or SDL; any is anything the folder's libraries bring.
 
 cd "$root"
 find . \( -path ./.git -o -path './build*' -o -path ./out \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
@@ -74,6 +76,7 @@ function system_allowed(kind, header) {
     if (header ~ /^[a-z_]+$/) return 1
     if (kind ~ /-doctest$/ && header == "doctest/doctest.h") return 1
     if (kind ~ /^windows/ && header ~ /^[a-z0-9_]+\.h$/) return 1
+    if (kind == "x11" && header ~ /^((X11|xcb|fontconfig|freetype|sys|pulse)\/)?[A-Za-z0-9_]+\.h$/) return 1
     return 0
 }
 function fault(text) {

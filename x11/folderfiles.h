@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/programfolder.h"
+#include "x11/menuscene.h"
+#include "x11/programplace.h"
+
+#include <string>
+
+namespace lumora::x11 {
+
+// The player's program directory on a POSIX file system, where names are found without regard
+// to letter case. A name may reach into a folder of the medium ("pictures\back.bmp"). Pictures
+// are the BMP files the one bitmap rule accepts, decoded here into pixels.
+class FolderFiles : public ProgramFolder {
+  public:
+    explicit FolderFiles(ProgramPlace place) : m_place(std::move(place)) {}
+
+    const ProgramPlace &place() const { return m_place; }
+
+    std::vector<std::u16string> list(const std::u16string &pattern) const override;
+    bool exists(const std::u16string &name) const override;
+    std::optional<std::string> read(const std::u16string &name) const override;
+    std::optional<Size> loadPicture(const std::u16string &name) override;
+
+    // The picture the last successful loadPicture decoded.
+    const Picture &picture() const { return m_picture; }
+
+  private:
+    ProgramPlace m_place;
+    Picture m_picture;
+};
+
+} // namespace lumora::x11
