@@ -126,25 +126,56 @@ maps_no_qt_or_sdl() {
 }
 
 # Where the demo's window stands and its first button, in pixels, as the core lays them out on
-# this screen; and lumotool's picture of the menu.
-read -r MENU_X MENU_Y MENU_W MENU_H BX BY BW BH < <("$TOOL" dump "$TREE/lumorun/lumorun.ini" \
-    --screen "${SCREEN_W}x${SCREEN_H}" 2>/dev/null | /usr/bin/python3 -c '
+# this screen; what the player draws over the background (the buttons, the text area, the
+# control), as rectangles to black out; and lumotool's picture of the menu.
+{
+    read -r MENU_X MENU_Y MENU_W MENU_H BX BY BW BH
+    read -r DRAWN
+} < <("$TOOL" dump "$TREE/lumorun/lumorun.ini" --screen "${SCREEN_W}x${SCREEN_H}" 2>/dev/null |
+    /usr/bin/python3 -c '
 import json, sys
 player = json.load(sys.stdin)["player"]
 t, w, b = player["twipp"], player["window"], player["buttons"][0]
-print(*(v // t for v in (w["left"], w["top"], w["width"], w["height"], b["left"], b["top"], b["width"], b["height"])))')
+print(*(v // t for v in (w["left"], w["top"], w["width"], w["height"], b["left"], b["top"], b["width"], b["height"])))
+boxes = [(r["left"], r["top"], r["width"], r["height"]) for r in player["buttons"] + [player["textArea"]]]
+c = player["minExit"]
+boxes.append((c["left"], c["top"], 32 * t, 14 * t))
+print(" ".join("%d,%d,%d,%d" % (x // t - 2, y // t - 2, (x + w) // t + 1, (y + h) // t + 1) for x, y, w, h in boxes))')
 "$TOOL" render "$TREE/lumorun/lumorun.ini" -o "$WORK/render.png" --screen "${SCREEN_W}x${SCREEN_H}" >/dev/null 2>&1
 
-# Picture $1 shows the menu as lumotool renders it: at most 1 % of its pixels differ by more than
-# a fifth of their range (the text is drawn by FreeType here, by Qt there), outside the first
-# button, whose focus mark a rendering does not show.
+# The tolerance the Windows player's window is held to: the background where nothing is drawn
+# over it is the same bitmap, equal pixel for pixel; what is drawn with text may differ by the
+# anti-aliasing of another font engine (FreeType here, Qt's there): at most TEXT_TOLERANCE of
+# the pixels by more than TEXT_FUZZ, outside the first button, whose focus mark a rendering
+# does not show.
+TEXT_FUZZ=35%
+TEXT_TOLERANCE=0.03
+blacked_out() {
+    local picture=$1 out=$2 box draw=()
+    shift 2
+    for box in "$@"; do
+        IFS=, read -r x1 y1 x2 y2 <<<"$box"
+        draw+=(-draw "rectangle $x1,$y1 $x2,$y2")
+    done
+    convert "$picture" -fill black "${draw[@]}" "$out"
+}
 looks_as_rendered() {
-    local differing
-    convert "$1" -fill black -draw "rectangle $BX,$BY $((BX + BW - 1)),$((BY + BH - 1))" "$WORK/shown-masked.png"
-    convert "$WORK/render.png" -fill black -draw "rectangle $BX,$BY $((BX + BW - 1)),$((BY + BH - 1))" \
-        "$WORK/render-masked.png"
-    differing=$(compare -metric AE -fuzz 20% "$WORK/shown-masked.png" "$WORK/render-masked.png" null: 2>&1 || true)
-    [[ "$differing" =~ ^[0-9]+$ ]] && ((differing * 100 <= MENU_W * MENU_H))
+    local shown=$1 differing box
+    # shellcheck disable=SC2086 # one word per rectangle
+    blacked_out "$shown" "$WORK/shown-background.png" $DRAWN
+    # shellcheck disable=SC2086
+    blacked_out "$WORK/render.png" "$WORK/render-background.png" $DRAWN
+    pictures_equal "$WORK/shown-background.png" "$WORK/render-background.png" || return 1
+    box="$BX,$BY,$((BX + BW - 1)),$((BY + BH - 1))"
+    blacked_out "$shown" "$WORK/shown-drawn.png" "$box"
+    blacked_out "$WORK/render.png" "$WORK/render-drawn.png" "$box"
+    differing=$(compare -metric AE -fuzz "$TEXT_FUZZ" "$WORK/shown-drawn.png" "$WORK/render-drawn.png" null: 2>&1 || true)
+    [[ "$differing" =~ ^[0-9]+$ ]] && at_least "$TEXT_TOLERANCE" "$(awk -v d="$differing" -v n=$((MENU_W * MENU_H)) \
+        'BEGIN { printf "%.4f", d / n }')"
+}
+
+opened_the_readme() {
+    grep -qxF "text $TREE/docs/readme.txt" "$OPEN_LOG"
 }
 
 # A picture of desktop $1's screen, taken by the command $2, shows the menu at its place as
@@ -153,10 +184,6 @@ menu_shown_as_rendered() {
     local screen="$WORK/screen-$1.png" menu="$WORK/menu-$1.png"
     "$2" "$screen" || return 1
     convert "$screen" -crop "${MENU_W}x${MENU_H}+$MENU_X+$MENU_Y" +repage "$menu" && looks_as_rendered "$menu"
-}
-
-opened_the_readme() {
-    grep -qxF "text $TREE/docs/readme.txt" "$OPEN_LOG"
 }
 
 # Clicks the first button, "Read me", through the X server's pointer.
