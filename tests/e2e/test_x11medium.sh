@@ -144,12 +144,8 @@ print(" ".join("%d,%d,%d,%d" % (x // t - 2, y // t - 2, (x + w) // t + 1, (y + h
 "$TOOL" render "$TREE/lumorun/lumorun.ini" -o "$WORK/render.png" --screen "${SCREEN_W}x${SCREEN_H}" >/dev/null 2>&1
 
 # The tolerance the Windows player's window is held to: the background where nothing is drawn
-# over it is the same bitmap, equal pixel for pixel; what is drawn with text may differ by the
-# anti-aliasing of another font engine (FreeType here, Qt's there): at most TEXT_TOLERANCE of
-# the pixels by more than TEXT_FUZZ, outside the first button, whose focus mark a rendering
-# does not show.
-TEXT_FUZZ=35%
-TEXT_TOLERANCE=0.03
+# over it is the same bitmap, equal pixel for pixel; the rest within the text tolerance (lib.sh),
+# outside the first button, whose focus mark a rendering does not show.
 blacked_out() {
     local picture=$1 out=$2 box draw=()
     shift 2
@@ -160,18 +156,13 @@ blacked_out() {
     convert "$picture" -fill black "${draw[@]}" "$out"
 }
 looks_as_rendered() {
-    local shown=$1 differing box
+    local shown=$1
     # shellcheck disable=SC2086 # one word per rectangle
     blacked_out "$shown" "$WORK/shown-background.png" $DRAWN
     # shellcheck disable=SC2086
     blacked_out "$WORK/render.png" "$WORK/render-background.png" $DRAWN
-    pictures_equal "$WORK/shown-background.png" "$WORK/render-background.png" || return 1
-    box="$BX,$BY,$((BX + BW - 1)),$((BY + BH - 1))"
-    blacked_out "$shown" "$WORK/shown-drawn.png" "$box"
-    blacked_out "$WORK/render.png" "$WORK/render-drawn.png" "$box"
-    differing=$(compare -metric AE -fuzz "$TEXT_FUZZ" "$WORK/shown-drawn.png" "$WORK/render-drawn.png" null: 2>&1 || true)
-    [[ "$differing" =~ ^[0-9]+$ ]] && at_least "$TEXT_TOLERANCE" "$(awk -v d="$differing" -v n=$((MENU_W * MENU_H)) \
-        'BEGIN { printf "%.4f", d / n }')"
+    pictures_equal "$WORK/shown-background.png" "$WORK/render-background.png" &&
+        E2E_PLAYER_KIND=x11 player_picture_agrees_outside "$BX" "$BY" "$BW" "$BH" "$shown" "$WORK/render.png"
 }
 
 opened_the_readme() {
