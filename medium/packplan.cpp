@@ -83,6 +83,14 @@ QByteArray ShellQuoted(const QString &text)
     return '\'' + quoted + '\'';
 }
 
+// The Linux player of the program directory under the name it has there, in whatever letter case:
+// the medium's file system, Rock Ridge's, tells letter cases apart.
+QString LinuxPlayerName(const MediumPlace &place)
+{
+    const QString found = FindCaseInsensitive(place.programDir, LinuxPlayer);
+    return found.isEmpty() ? LinuxPlayer : QFileInfo(found).fileName();
+}
+
 QByteArray AutostartText(const MediumPlace &place)
 {
     const QByteArray programDir = ShellQuoted(BelowRoot(place, place.programDir));
@@ -97,9 +105,9 @@ QByteArray AutostartText(const MediumPlace &place)
            "export LUMORA_PROGRAM_DIR\n"
            "# The medium's player needs an X display (X11, or Xwayland in a Wayland session). Asked for\n"
            "# its version first, it shows whether this computer has the libraries it links.\n"
-           "player=\"$LUMORA_PROGRAM_DIR/" +
-           LinuxPlayer.toUtf8() +
-           "\"\n"
+           "player=\"$LUMORA_PROGRAM_DIR\"/" +
+           ShellQuoted(LinuxPlayerName(place)) +
+           "\n"
            "if [ -n \"$DISPLAY\" ] && [ -x \"$player\" ] && \"$player\" --version >/dev/null 2>&1; then\n"
            "    cd \"$LUMORA_PROGRAM_DIR\" && exec \"$player\"\n"
            "fi\n"

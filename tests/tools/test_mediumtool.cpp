@@ -572,16 +572,21 @@ class MediumToolTest : public QObject {
         QTest::addColumn<bool>("mediumPlayerRuns");
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("started"); // "medium", "installed" or "" for the message
+        QTest::addColumn<QString>("name");    // of the medium's player
+        const QString plain = "lumorun-x11";
         QTest::newRow("X11, Lumora installed too") << ":9"
-                                                   << "" << true << true << "medium";
+                                                   << "" << true << true << "medium" << plain;
         QTest::newRow("Xwayland in a Wayland session") << ":9"
-                                                       << "wayland-0" << true << false << "medium";
+                                                       << "wayland-0" << true << false << "medium" << plain;
         QTest::newRow("Wayland alone") << ""
-                                       << "wayland-0" << true << true << "installed";
+                                       << "wayland-0" << true << true << "installed" << plain;
         QTest::newRow("a library missing") << ":9"
-                                           << "" << false << true << "installed";
+                                           << "" << false << true << "installed" << plain;
         QTest::newRow("no display, nothing installed") << ""
-                                                       << "" << true << false << "";
+                                                       << "" << true << false << "" << plain;
+        QTest::newRow("named in another letter case") << ":9"
+                                                      << "" << true << true << "medium"
+                                                      << "Lumorun-X11";
     }
 
     void theLinuxStartTakesTheMediumsPlayerWhereItRuns()
@@ -591,6 +596,7 @@ class MediumToolTest : public QObject {
         QFETCH(bool, mediumPlayerRuns);
         QFETCH(bool, installed);
         QFETCH(QString, started);
+        QFETCH(QString, name);
         QTemporaryDir dir;
         const QString log = dir.filePath("started.log");
         const QByteArray logged =
@@ -598,7 +604,7 @@ class MediumToolTest : public QObject {
         const QString root = WriteMedium(dir, CleanFixtureMedium());
         QVERIFY(QDir(root).rename("menu", "My Menu")); // the start quotes the program directory
         QFile::remove(root + "/autorun.inf");
-        QVERIFY(WriteProgram(root + "/My Menu/lumorun-x11",
+        QVERIFY(WriteProgram(root + "/My Menu/" + name,
                              "#!/bin/sh\n" + logged + (mediumPlayerRuns ? "exit 0\n" : "exit 127\n")));
         const QString stick = dir.filePath("stick");
         QCOMPARE(Tool({"pack", root, "--into", stick}).exitCode, 0);
@@ -627,12 +633,12 @@ class MediumToolTest : public QObject {
         const QString program = QDir(stick).canonicalPath() + "/My Menu";
         QStringList lines = QString::fromUtf8(Contents(log)).split('\n', Qt::SkipEmptyParts);
         const QString asked =
-            "lumorun-x11 [--version] in " + QDir(dir.path()).canonicalPath() + " for " + program;
+            name + " [--version] in " + QDir(dir.path()).canonicalPath() + " for " + program;
         if (!display.isEmpty()) {
             QVERIFY2(!lines.isEmpty() && lines.takeFirst() == asked, qPrintable(Contents(log)));
         }
         if (started == "medium") {
-            QCOMPARE(lines, QStringList{"lumorun-x11 [] in " + program + " for " + program});
+            QCOMPARE(lines, QStringList{name + " [] in " + program + " for " + program});
             QCOMPARE(start.exitCode(), 0);
         } else if (started == "installed") {
             QCOMPARE(lines,
