@@ -169,17 +169,18 @@ opened_the_readme() {
     grep -qxF "text $TREE/docs/readme.txt" "$OPEN_LOG"
 }
 
-# A picture of desktop $1's screen, taken by the command $2, shows the menu at its place as
-# lumotool renders it.
+# A picture of desktop $1's screen, taken by the command $2, shows the menu at SHOWN_X, SHOWN_Y
+# as lumotool renders it.
 menu_shown_as_rendered() {
     local screen="$WORK/screen-$1.png" menu="$WORK/menu-$1.png"
     "$2" "$screen" || return 1
-    convert "$screen" -crop "${MENU_W}x${MENU_H}+$MENU_X+$MENU_Y" +repage "$menu" && looks_as_rendered "$menu"
+    convert "$screen" -crop "${MENU_W}x${MENU_H}+$SHOWN_X+$SHOWN_Y" +repage "$menu" && looks_as_rendered "$menu"
 }
 
-# Clicks the first button, "Read me", through the X server's pointer.
+# Clicks the first button, "Read me", of the menu at SHOWN_X, SHOWN_Y through the X server's
+# pointer.
 click_on_xvfb() {
-    xdotool mousemove $((MENU_X + BX + BW / 2)) $((MENU_Y + BY + BH / 2)) sleep 0.2 click 1 >/dev/null 2>&1
+    xdotool mousemove $((SHOWN_X + BX + BW / 2)) $((SHOWN_Y + BY + BH / 2)) sleep 0.2 click 1 >/dev/null 2>&1
 }
 
 stop_started_player() {
@@ -190,10 +191,11 @@ stop_started_player() {
     wait "$PLAYER_PID" 2>/dev/null || true
 }
 
-# One desktop: $1 names it, $2 takes a picture of the screen into the file given, $3 clicks the
-# first button, "Read me"; the start's environment and the display are set by the caller.
+# One desktop: $1 names it, $2 takes a picture of the screen into the file given, $3 says "X Y"
+# of the player's window WID on the screen, $4 clicks the first button, "Read me", of the menu at
+# SHOWN_X, SHOWN_Y; the start's environment and the display are set by the caller.
 play_the_disc() {
-    local desktop=$1 shoot=$2 click=$3 wid
+    local desktop=$1 shoot=$2 locate=$3 click=$4 wid
     : >"$OPEN_LOG"
     if ! wid=$(find_listed_window demo_windows '^Lumora Demo$'); then
         fail "on $desktop .autorun starts the medium's player, whose window shows"
@@ -203,8 +205,16 @@ play_the_disc() {
     pass "on $desktop .autorun starts the medium's player, whose window shows"
     check "on $desktop the program running is the medium's lumorun-x11" runs_the_mediums_player
     check "on $desktop it has no Qt or SDL library loaded" maps_no_qt_or_sdl
-    # Until the entry animation has brought the buttons in.
-    check "on $desktop the menu stands where its place puts it and shows as lumotool renders it" \
+    # Once the entry animation has brought the buttons in, the window holds still where it stands.
+    wait_until 100 "$shoot" "$WORK/screen-$desktop.png" || true
+    sleep 1 # what the picture shows may lag behind the window's mapping by a frame
+    if ! read -r SHOWN_X SHOWN_Y < <(WID=$wid "$locate"); then
+        fail "on $desktop the menu shows on the screen"
+        stop_started_player
+        return
+    fi
+    expect_eq "on $desktop the menu stands where its place puts it" "$SHOWN_X $SHOWN_Y" "$MENU_X $MENU_Y"
+    check "on $desktop the menu shows as lumotool renders it" \
         wait_until 100 menu_shown_as_rendered "$desktop" "$shoot"
     cp "$WORK/screen-$desktop.png" "$E2E_LOGS/x11medium-$desktop.png" 2>/dev/null || true
     "$click" || true
@@ -217,10 +227,15 @@ xvfb_screenshot() {
     import -window root "$1"
 }
 
+xvfb_window_place() {
+    local x y
+    read -r x y _ _ < <(window_geometry "$WID") && echo "$x $y"
+}
+
 on_xvfb_with_openbox() {
     point_at 4 $((SCREEN_H - 4))
     start_autorun "$DISPLAY"
-    play_the_disc xvfb xvfb_screenshot click_on_xvfb
+    play_the_disc xvfb xvfb_screenshot xvfb_window_place click_on_xvfb
 }
 
 WESTON_SOCKET=x11medium
@@ -232,12 +247,43 @@ weston_screenshot() {
     mv "$dir"/wayland-screenshot-*.png "$1"
 }
 
+# Under weston an Xwayland window's X coordinates say nothing of where it stands: its place is
+# read off weston's own picture of its output. Roughly, where that differs from the empty desktop
+# shot before the player started (below the panel, whose clock moves on; the pointer parked on
+# it), which takes the window's shadow in too; exactly, where the top left corner of lumotool's
+# picture lies near there.
+weston_window_place() {
+    local box x0 y0 found
+    weston_screenshot "$WORK/xwayland-now.png" || return 1
+    box=$(convert "$WORK/xwayland-empty.png" "$WORK/xwayland-now.png" -compose difference -composite \
+        -crop "${SCREEN_W}x$((SCREEN_H - WESTON_PANEL_H))+0+$WESTON_PANEL_H" +repage -threshold 5% \
+        -format '%@' info: 2>/dev/null) || return 1
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    x0=$((BASH_REMATCH[3] > 32 ? BASH_REMATCH[3] - 32 : 0))
+    y0=$((BASH_REMATCH[4] + WESTON_PANEL_H))
+    y0=$((y0 - 32 > WESTON_PANEL_H ? y0 - 32 : WESTON_PANEL_H))
+    convert "$WORK/render.png" -crop 64x64+0+0 +repage "$WORK/corner.png"
+    convert "$WORK/xwayland-now.png" -crop "128x128+$x0+$y0" +repage "$WORK/near-corner.png"
+    found=$(compare -metric AE -subimage-search "$WORK/near-corner.png" "$WORK/corner.png" null: 2>&1 || true)
+    [[ "$found" =~ ^0\ @\ ([0-9]+),([0-9]+) ]] || return 1
+    echo "$((x0 + BASH_REMATCH[1])) $((y0 + BASH_REMATCH[2]))"
+}
+WESTON_PANEL_H=32
+
+# Weston's output, shot into $1, shows what it showed at the last call: its start's fade-in is
+# over.
+weston_holds_still() {
+    local previous="$WORK/still-before.png"
+    [[ -f "$1" ]] && mv "$1" "$previous"
+    weston_screenshot "$1" && [[ -f "$previous" ]] && pictures_equal "$1" "$previous"
+}
+
 # Under weston the pointer reaches an Xwayland window only through the compositor's own seat:
 # weston runs nested in an X server of its own (no window manager between), whose pointer xdotool
 # moves over weston's window, and weston hands the click on to Xwayland.
 WESTON_ORIGIN_X=0 WESTON_ORIGIN_Y=0
 click_through_weston() {
-    local x=$((WESTON_ORIGIN_X + MENU_X + BX + BW / 2)) y=$((WESTON_ORIGIN_Y + MENU_Y + BY + BH / 2))
+    local x=$((WESTON_ORIGIN_X + SHOWN_X + BX + BW / 2)) y=$((WESTON_ORIGIN_Y + SHOWN_Y + BY + BH / 2))
     # The compositor learns where the pointer is from its moves: one onto its output from outside.
     DISPLAY=$OUTER_DISPLAY xdotool mousemove $((WESTON_ORIGIN_X + 2)) $((WESTON_ORIGIN_Y + 2)) sleep 0.2 \
         mousemove "$x" "$y" sleep 0.2 click 1 >/dev/null 2>&1
@@ -267,9 +313,11 @@ on_westons_xwayland() {
     if wid=$(DISPLAY=$OUTER_DISPLAY find_listed_window weston_window '.*'); then
         read -r WESTON_ORIGIN_X WESTON_ORIGIN_Y _ _ < <(DISPLAY=$OUTER_DISPLAY window_geometry "$wid")
     fi
+    DISPLAY=$OUTER_DISPLAY xdotool mousemove "$WESTON_ORIGIN_X" "$WESTON_ORIGIN_Y" >/dev/null 2>&1 || true
+    wait_until 100 weston_holds_still "$WORK/xwayland-empty.png" || true
     start_autorun "$WESTON_X_DISPLAY" WAYLAND_DISPLAY="$WESTON_SOCKET" XDG_SESSION_TYPE=wayland
     export DISPLAY=$WESTON_X_DISPLAY # where xdotool looks for the player's window
-    play_the_disc xwayland weston_screenshot click_through_weston
+    play_the_disc xwayland weston_screenshot weston_window_place click_through_weston
     export DISPLAY=$suite_display
     kill "$weston" "$OUTER_X_PID" 2>/dev/null || true
     wait "$weston" "$OUTER_X_PID" 2>/dev/null || true
