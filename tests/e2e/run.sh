@@ -73,6 +73,16 @@ if [[ $E2E_PLAYER_KIND == qt ]]; then run_pass all; else run_pass player; fi
 if [[ -n "${LUMORA_PLAYER:-}" ]]; then
     : # the one player named
 elif [[ -x "$x11_player" ]]; then
+    # A world as the first pass found it: what that pass opened, started or wrote on the medium
+    # must not stand in for what this one does.
+    mv "$E2E_LOGS/player.log" "$E2E_LOGS/player-$(basename "$E2E_PLAYER").log" 2>/dev/null || true
+    : >"$E2E_OPEN_LOG"
+    rm -rf "$E2E_MEDIUM" "$E2E_PROGRAM_LOG"
+    if ! e2e_build_medium; then
+        echo "e2e: the medium could not be written again; logs in $E2E_LOGS" >&2
+        echo "0 passed, 1 failed"
+        exit 1
+    fi
     export E2E_PLAYER=$x11_player E2E_PLAYER_KIND=x11
     passes+=(lumorun-x11)
     echo "== the player's files again, on $E2E_PLAYER"

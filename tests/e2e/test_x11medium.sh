@@ -97,6 +97,18 @@ DESKTOP
     printf '[Default Applications]\ntext/plain=lumora-x11medium-text.desktop\n' >"$HOME/.config/mimeapps.list"
     : >"$OPEN_LOG"
 }
+# What the test started and the session's desktop go with it, however it ends (the other files'
+# desktop lies in the XDG folders).
+STARTED_PIDS=()
+clean_up() {
+    local pid
+    for pid in "${STARTED_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -f "$HOME/.local/share/applications/lumora-x11medium-text.desktop" "$HOME/.config/mimeapps.list"
+}
+trap clean_up EXIT
 make_session_desktop
 
 # --- the start ---------------------------------------------------------------------------
@@ -293,6 +305,7 @@ start_outer_x() {
     local numberfile="$WORK/outer-display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >"$E2E_LOGS/xvfb-outer.log" 2>&1 &
     OUTER_X_PID=$!
+    STARTED_PIDS+=("$OUTER_X_PID")
     wait_until 100 test -s "$numberfile" || return 1
     OUTER_DISPLAY=":$(cat "$numberfile")"
     DISPLAY=$OUTER_DISPLAY wait_until 100 xdpyinfo
@@ -303,13 +316,15 @@ weston_window() {
 }
 
 on_westons_xwayland() {
-    local suite_display=$DISPLAY wid
-    if ! start_outer_x || ! DISPLAY=$OUTER_DISPLAY e2e_start_weston "$WESTON_SOCKET" --backend=x11-backend.so \
-        --xwayland; then
+    local suite_display=$DISPLAY wid started=yes
+    WESTON_PID=""
+    start_outer_x && DISPLAY=$OUTER_DISPLAY e2e_start_weston "$WESTON_SOCKET" --backend=x11-backend.so \
+        --xwayland || started=no
+    [[ -n "$WESTON_PID" ]] && STARTED_PIDS=("$WESTON_PID" "${STARTED_PIDS[@]}")
+    if [[ $started == no ]]; then
         fail "a weston with Xwayland starts"
         return
     fi
-    local weston=$WESTON_PID
     if wid=$(DISPLAY=$OUTER_DISPLAY find_listed_window weston_window '.*'); then
         read -r WESTON_ORIGIN_X WESTON_ORIGIN_Y _ _ < <(DISPLAY=$OUTER_DISPLAY window_geometry "$wid")
     fi
@@ -319,8 +334,6 @@ on_westons_xwayland() {
     export DISPLAY=$WESTON_X_DISPLAY # where xdotool looks for the player's window
     play_the_disc xwayland weston_screenshot weston_window_place click_through_weston
     export DISPLAY=$suite_display
-    kill "$weston" "$OUTER_X_PID" 2>/dev/null || true
-    wait "$weston" "$OUTER_X_PID" 2>/dev/null || true
 }
 
 on_xvfb_with_openbox
