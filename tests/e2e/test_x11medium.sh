@@ -207,7 +207,7 @@ stop_started_player() {
 # of the player's window WID on the screen, $4 clicks the first button, "Read me", of the menu at
 # SHOWN_X, SHOWN_Y; the start's environment and the display are set by the caller.
 play_the_disc() {
-    local desktop=$1 shoot=$2 locate=$3 click=$4 wid
+    local desktop=$1 shoot=$2 locate=$3 click=$4 wid tries
     : >"$OPEN_LOG"
     if ! wid=$(find_listed_window demo_windows '^Lumora Demo$'); then
         fail "on $desktop .autorun starts the medium's player, whose window shows"
@@ -217,10 +217,14 @@ play_the_disc() {
     pass "on $desktop .autorun starts the medium's player, whose window shows"
     check "on $desktop the program running is the medium's lumorun-x11" runs_the_mediums_player
     check "on $desktop it has no Qt or SDL library loaded" maps_no_qt_or_sdl
-    # Once the entry animation has brought the buttons in, the window holds still where it stands.
-    wait_until 100 "$shoot" "$WORK/screen-$desktop.png" || true
-    sleep 1 # what the picture shows may lag behind the window's mapping by a frame
-    if ! read -r SHOWN_X SHOWN_Y < <(WID=$wid "$locate"); then
+    # Where the window stands, once the desktop shows it.
+    local place=""
+    for ((tries = 50; tries > 0; tries--)); do
+        place=$(WID=$wid "$locate") && break
+        place=""
+        sleep 0.1
+    done
+    if ! read -r SHOWN_X SHOWN_Y <<<"$place" || [[ -z "$place" ]]; then
         fail "on $desktop the menu shows on the screen"
         stop_started_player
         return
