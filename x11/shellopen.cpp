@@ -19,9 +19,6 @@ namespace lumora::x11 {
 
 namespace {
 
-// A program that exists but could not be started; callers treat it like any other error.
-constexpr int ShellStartFailed = 5;
-
 bool IsAsciiLetter(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');

@@ -39,6 +39,8 @@ void ShellCases::initTestCase()
     QVERIFY(m_setup.writeRecorder(m_setup.path("bin/lumora-recorder")));
     QVERIFY(WriteFile(medium("Tools/Broken.exe"), "MZ\x90\x00 not a program here"));
     QVERIFY(QFile::setPermissions(medium("Tools/Broken.exe"), QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(WriteFile(medium("Tools/Stranded.sh"), "#!/nonexistent/lumora-shell\n"));
+    QVERIFY(QFile::setPermissions(medium("Tools/Stranded.sh"), QFile::ReadOwner | QFile::ExeOwner));
     qputenv("PATH", (m_setup.path("bin") + ':' + qEnvironmentVariable("PATH")).toLocal8Bit());
     // A shell that ran a marker command would create it in the current directory.
     QVERIFY(QDir::setCurrent(m_setup.path("")));
@@ -183,6 +185,11 @@ void ShellCases::onlyWhatTheSystemRunsIsStarted()
     QCOMPARE(execute("D:\\docs\\guide.txt"), ShellSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(m_setup.loggedArguments(), QStringList{medium("Docs/Guide.TXT")}, 10000);
     QVERIFY(QFile::setPermissions(medium("Docs/Guide.TXT"), QFile::ReadOwner | QFile::WriteOwner));
+}
+
+void ShellCases::aProgramThatCannotStartIsAnError()
+{
+    QCOMPARE(execute("D:\\tools\\stranded.sh"), ShellStartFailed);
 }
 
 void ShellCases::hostileCommandIsOnlyAFileName_data()

@@ -11,6 +11,7 @@
 // private setup whose handler logs what it receives.
 // The medium:  autorun.inf  menu/ (the program directory)  Docs/Guide.TXT  Docs/Manual.pdf
 //              Tools/Record.SH (logs its arguments and working directory)  Tools/Broken.exe
+//              Tools/Stranded.sh (a script whose interpreter is missing)
 class ShellCases : public QObject {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ class ShellCases : public QObject {
     void programStartsWithItsArgumentsAndDirectory_data();
     void programStartsWithItsArgumentsAndDirectory();
     void onlyWhatTheSystemRunsIsStarted();
+    void aProgramThatCannotStartIsAnError();
     void hostileCommandIsOnlyAFileName_data();
     void hostileCommandIsOnlyAFileName();
 

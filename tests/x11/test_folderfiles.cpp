@@ -1,5 +1,6 @@
 #include "tests/core/support_bitmaps.h"
 #include "tests/support/files.h"
+#include "x11/bitmapdecode.h"
 #include "x11/folderfiles.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ class TestFolderFiles : public QObject {
     void sixteenBitPixelsWidenAsWindowsShowsThem();
     void aRefusedPictureLeavesThePreviousOne();
     void aTinyFileNamingAHugePictureIsRefused();
+    void noCutOrDamagedBitmapHarmsTheDecoder();
 
   private:
     x11::FolderFiles folder() const
@@ -284,6 +286,31 @@ void TestFolderFiles::aTinyFileNamingAHugePictureIsRefused()
     huge.imageSize = 2;
     QVERIFY(WriteFile(path("menu/huge.bmp"), Bytes(testing::BmpBytes(huge))));
     QVERIFY(!folder().loadPicture(u"huge.bmp"));
+}
+
+// Every cut of a sound bitmap, and every byte of its headers set to extremes, is decoded whole
+// or refused; the sanitizer build catches a read or write beside the picture.
+void TestFolderFiles::noCutOrDamagedBitmapHarmsTheDecoder()
+{
+    int decoded = 0;
+    for (const testing::BitmapCase &c : testing::BitmapCases()) {
+        if (c.fault != BitmapFault::None)
+            continue;
+        for (std::size_t length = 0; length < c.bytes.size(); ++length)
+            QVERIFY(!x11::DecodeBitmap(c.bytes.substr(0, length)) || length >= 54);
+        for (std::size_t at = 0; at < std::min<std::size_t>(c.bytes.size(), 160); ++at) {
+            for (const char value : {'\x00', '\x01', '\x7f', '\x80', '\xff'}) {
+                std::string damaged = c.bytes;
+                damaged[at] = value;
+                const std::optional<x11::Picture> picture = x11::DecodeBitmap(damaged);
+                if (picture) {
+                    ++decoded;
+                    QCOMPARE(picture->pixels.size(), std::size_t(picture->size.width) * picture->size.height);
+                }
+            }
+        }
+    }
+    QVERIFY(decoded > 0);
 }
 
 QTEST_GUILESS_MAIN(TestFolderFiles)
