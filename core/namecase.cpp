@@ -1,48 +1,12 @@
 #include "core/namecase.h"
 
+#include "core/casefolding.h"
+
 #include <algorithm>
 
 namespace lumora {
 
 namespace {
-
-// In these ranges a capital and its small letter stand side by side, the capital first at an
-// even (or, with `oddCapital`, an odd) code.
-struct PairedRange {
-    char16_t first;
-    char16_t last;
-    bool oddCapital;
-};
-
-constexpr PairedRange PairedRanges[] = {
-    {0x0100, 0x012F, false}, {0x0132, 0x0137, false}, {0x0139, 0x0148, true},  {0x014A, 0x0177, false},
-    {0x0179, 0x017E, true},  {0x0460, 0x0481, false}, {0x048A, 0x04BF, false}, {0x04C1, 0x04CE, true},
-    {0x04D0, 0x052F, false}, {0x1E00, 0x1E95, false}, {0x1EA0, 0x1EFF, false},
-};
-
-// The capitals whose small letter lies a fixed distance away.
-struct ShiftedRange {
-    char16_t first;
-    char16_t last;
-    int shift;
-};
-
-constexpr ShiftedRange ShiftedRanges[] = {
-    {u'A', u'Z', 0x20},     {0x00C0, 0x00D6, 0x20}, {0x00D8, 0x00DE, 0x20}, {0x0388, 0x038A, 0x25},
-    {0x038E, 0x038F, 0x3F}, {0x0391, 0x03A1, 0x20}, {0x03A3, 0x03AB, 0x20}, {0x0400, 0x040F, 0x50},
-    {0x0410, 0x042F, 0x20}, {0xFF21, 0xFF3A, 0x20},
-};
-
-struct SingleFold {
-    char16_t from;
-    char16_t to;
-};
-
-constexpr SingleFold SingleFolds[] = {
-    {0x00B5, 0x03BC}, // micro sign: Greek mu
-    {0x0178, 0x00FF}, {0x017F, u's'},   {0x0386, 0x03AC}, {0x038C, 0x03CC}, {0x03C2, 0x03C3},
-    {0x04C0, 0x04CF}, {0x1E9E, 0x00DF}, {0x212A, u'k'},   {0x212B, 0x00E5},
-};
 
 int CompareFolded(const std::u16string &a, const std::u16string &b)
 {
@@ -115,25 +79,6 @@ bool Matches(const std::u16string &name, std::size_t n, const std::u16string &pa
 }
 
 } // namespace
-
-char16_t FoldedCase(char16_t c)
-{
-    if (c < u'A')
-        return c;
-    for (const ShiftedRange &range : ShiftedRanges) {
-        if (range.first <= c && c <= range.last)
-            return char16_t(c + range.shift);
-    }
-    for (const PairedRange &range : PairedRanges) {
-        if (range.first <= c && c <= range.last)
-            return (c % 2 == 1) == range.oddCapital ? char16_t(c + 1) : c;
-    }
-    for (const SingleFold &fold : SingleFolds) {
-        if (fold.from == c)
-            return fold.to;
-    }
-    return c;
-}
 
 std::u16string FoldedCase(std::u16string text)
 {

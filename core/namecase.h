@@ -5,10 +5,7 @@
 namespace lumora {
 
 // File names compared without regard to letter case, as the file systems menus are authored on
-// compare them: each character folded to its small letter. Folded are the Latin, Greek and
-// Cyrillic letters, the full-width Latin ones and the few signs that fold into them (the Kelvin
-// sign, the micro sign); any other character compares as it stands.
-char16_t FoldedCase(char16_t c);
+// compare them: each character folded to its small letter (core/casefolding.h).
 std::u16string FoldedCase(std::u16string text);
 
 // Negative, zero or positive as `a` sorts before, with or after `b` when letter case is ignored.

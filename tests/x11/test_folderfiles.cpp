@@ -28,6 +28,7 @@ class TestFolderFiles : public QObject {
     void picturesDecodeAsQtDecodesThem_data();
     void picturesDecodeAsQtDecodesThem();
     void sixteenBitPixelsWidenAsWindowsShowsThem();
+    void whatNoRunReachesHasTheTablesFirstColour();
     void aRefusedPictureLeavesThePreviousOne();
     void aTinyFileNamingAHugePictureIsRefused();
     void noCutOrDamagedBitmapHarmsTheDecoder();
@@ -50,6 +51,12 @@ QByteArray Bytes(const std::string &bytes)
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
+// The colour WithColours() gives entry `i` of the table.
+std::uint32_t TableColour(std::uint32_t i)
+{
+    return ((255 - i * 13) & 0xFF) << 16 | ((i * 91 + 3) & 0xFF) << 8 | ((i * 37 + 11) & 0xFF);
+}
+
 // A table of distinct colours in place of the uniform one the parts write.
 std::string WithColours(const BmpParts &parts)
 {
@@ -57,9 +64,10 @@ std::string WithColours(const BmpParts &parts)
     const std::size_t entry = parts.headerSize == 12 ? 3 : 4;
     const std::size_t start = 14 + parts.headerSize + parts.extra.size();
     for (std::uint32_t i = 0; i < parts.palette; ++i) {
-        bytes[start + i * entry + 0] = char(i * 37 + 11);  // blue
-        bytes[start + i * entry + 1] = char(i * 91 + 3);   // green
-        bytes[start + i * entry + 2] = char(255 - i * 13); // red
+        const std::uint32_t colour = TableColour(i);
+        bytes[start + i * entry + 0] = char(colour & 0xFF);
+        bytes[start + i * entry + 1] = char((colour >> 8) & 0xFF);
+        bytes[start + i * entry + 2] = char(colour >> 16);
     }
     return bytes;
 }
@@ -78,13 +86,14 @@ bool RunLength(const QByteArray &bytes)
     return bytes.size() > 30 && bytes[14] != 12 && (compression == 1 || compression == 2);
 }
 
-// What Qt's pixel shows; where no run of a run-length picture reaches, Qt leaves the pixel unset
-// (an index beyond the table, read as black) and Windows shows the table's first colour.
-std::uint32_t QtPixel(const QImage &image, int x, int y, bool runLength)
+// Whether Qt's pixel agrees. Where no run of a run-length picture reaches, Qt leaves the pixel
+// unset (whatever its memory held) and Windows shows the table's first colour, which the runs of
+// these pictures never name: there any colour of Qt's agrees.
+bool SamePixel(std::uint32_t ours, const QImage &image, int x, int y, bool runLength)
 {
-    const bool unset = runLength && image.format() == QImage::Format_Indexed8 &&
-                       image.pixelIndex(x, y) >= image.colorCount();
-    return (unset ? image.color(0) : image.pixel(x, y)) & 0xFFFFFFu;
+    if (runLength && image.format() == QImage::Format_Indexed8 && ours == (image.color(0) & 0xFFFFFFu))
+        return true;
+    return ours == (image.pixel(x, y) & 0xFFFFFFu);
 }
 
 // The difference of two pictures, or empty when they agree.
@@ -99,9 +108,12 @@ QString Difference(const x11::Picture &picture, const QImage &image, bool runLen
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const std::uint32_t ours = picture.pixels[std::size_t(y * image.width() + x)];
-            const std::uint32_t qt = QtPixel(image, x, y, runLength);
-            if (ours != qt)
-                return QStringLiteral("(%1,%2): %3, Qt %4").arg(x).arg(y).arg(ours, 6, 16).arg(qt, 6, 16);
+            if (!SamePixel(ours, image, x, y, runLength))
+                return QStringLiteral("(%1,%2): %3, Qt %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(ours, 6, 16)
+                    .arg(image.pixel(x, y) & 0xFFFFFFu, 6, 16);
         }
     }
     return {};
@@ -260,6 +272,21 @@ void TestFolderFiles::sixteenBitPixelsWidenAsWindowsShowsThem()
         QVERIFY(files.loadPicture(u"back.bmp"));
         QCOMPARE(files.picture().pixels, (std::vector<std::uint32_t>{0xffffffu, second}));
     }
+}
+
+void TestFolderFiles::whatNoRunReachesHasTheTablesFirstColour()
+{
+    // Rows from the bottom: four of colour 5; 1, 2, 3 and 9; a delta, then the end.
+    BmpParts parts = testing::RunLength8Bmp();
+    parts.palette = 16;
+    parts.coloursUsed = 16;
+    QVERIFY(WriteFile(path("menu/back.bmp"), Bytes(WithColours(parts))));
+    x11::FolderFiles files = folder();
+    QVERIFY(files.loadPicture(u"back.bmp"));
+    std::vector<std::uint32_t> expected;
+    for (const std::uint32_t index : {0, 0, 0, 0, 1, 2, 3, 9, 5, 5, 5, 5})
+        expected.push_back(TableColour(index));
+    QCOMPARE(files.picture().pixels, expected);
 }
 
 void TestFolderFiles::aRefusedPictureLeavesThePreviousOne()
