@@ -1,9 +1,9 @@
 #include "x11/folderfiles.h"
 
+#include "core/bitmappixels.h"
 #include "core/menufilegatherer.h"
 #include "core/namecase.h"
 #include "core/utf8text.h"
-#include "x11/bitmapdecode.h"
 #include "x11/caselookup.h"
 
 #include <errno.h>
@@ -147,10 +147,13 @@ std::optional<Size> FolderFiles::loadPicture(const std::u16string &name)
     if (stamp == m_pictureStamp && !m_picture.isEmpty())
         return m_picture.size;
     const std::optional<std::string> bytes = WholeFile(*path, LargestPictureFile);
-    std::optional<Picture> picture = bytes ? DecodeBitmap(*bytes) : std::nullopt;
+    std::optional<BitmapPixels> picture =
+        bytes ? DecodeBitmapPixels(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size())
+              : std::nullopt;
     if (!picture)
         return std::nullopt;
-    m_picture = std::move(*picture);
+    m_picture.size = picture->size;
+    m_picture.pixels = std::move(picture->pixels);
     m_pictureStamp = stamp;
     return m_picture.size;
 }

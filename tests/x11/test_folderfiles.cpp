@@ -1,6 +1,6 @@
+#include "core/bitmappixels.h"
 #include "tests/core/support_bitmaps.h"
 #include "tests/support/files.h"
-#include "x11/bitmapdecode.h"
 #include "x11/folderfiles.h"
 
 #include <QDir>
@@ -324,12 +324,14 @@ void TestFolderFiles::noCutOrDamagedBitmapHarmsTheDecoder()
         if (c.fault != BitmapFault::None)
             continue;
         for (std::size_t length = 0; length < c.bytes.size(); ++length)
-            QVERIFY(!x11::DecodeBitmap(c.bytes.substr(0, length)) || length >= 54);
+            QVERIFY(!DecodeBitmapPixels(reinterpret_cast<const unsigned char *>(c.bytes.data()), length) ||
+                    length >= 54);
         for (std::size_t at = 0; at < std::min<std::size_t>(c.bytes.size(), 160); ++at) {
             for (const char value : {'\x00', '\x01', '\x7f', '\x80', '\xff'}) {
                 std::string damaged = c.bytes;
                 damaged[at] = value;
-                const std::optional<x11::Picture> picture = x11::DecodeBitmap(damaged);
+                const std::optional<BitmapPixels> picture = DecodeBitmapPixels(
+                    reinterpret_cast<const unsigned char *>(damaged.data()), damaged.size());
                 if (picture) {
                     ++decoded;
                     QCOMPARE(picture->pixels.size(), std::size_t(picture->size.width) * picture->size.height);

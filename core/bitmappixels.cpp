@@ -1,11 +1,11 @@
-#include "x11/bitmapdecode.h"
+#include "core/bitmappixels.h"
 
 #include "core/bitmapcheck.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace lumora::x11 {
+namespace lumora {
 
 namespace {
 
@@ -134,13 +134,13 @@ std::uint32_t PaletteColour(const Layout &layout, std::uint32_t index)
     return index < layout.palette.size() ? layout.palette[index] : 0; // beyond the table: black
 }
 
-std::uint32_t *RowOf(Picture &picture, const Layout &layout, int storedRow)
+std::uint32_t *RowOf(BitmapPixels &picture, const Layout &layout, int storedRow)
 {
     const int row = layout.topDown ? storedRow : layout.height - 1 - storedRow;
     return picture.pixels.data() + std::size_t(row) * std::size_t(layout.width);
 }
 
-void DecodeRows(const Layout &layout, Picture &picture)
+void DecodeRows(const Layout &layout, BitmapPixels &picture)
 {
     const std::size_t stride = (std::size_t(layout.width) * layout.bits + 31) / 32 * 4;
     const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
@@ -180,7 +180,7 @@ void DecodeRows(const Layout &layout, Picture &picture)
 // colour, as in the system's freshly made picture.
 class RunDecoder {
   public:
-    RunDecoder(const Layout &layout, Picture &picture) : m_layout(layout), m_picture(picture) {}
+    RunDecoder(const Layout &layout, BitmapPixels &picture) : m_layout(layout), m_picture(picture) {}
 
     void run()
     {
@@ -229,24 +229,25 @@ class RunDecoder {
     }
 
     const Layout &m_layout;
-    Picture &m_picture;
+    BitmapPixels &m_picture;
     long long m_x = 0;
     long long m_y = 0;
 };
 
 } // namespace
 
-std::optional<Picture> DecodeBitmap(const std::string &bytes)
+std::optional<BitmapPixels> DecodeBitmapPixels(const unsigned char *bytes, std::size_t size)
 {
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    const std::optional<Size> size = BitmapPictureSize(data, bytes.size());
-    const std::optional<std::size_t> pixelOffset = BitmapPixelOffset(data, bytes.size());
-    if (!size || !pixelOffset || (long long)size->width * size->height > LargestPicturePixels)
+    const std::optional<Size> pictureSize = BitmapPictureSize(bytes, size);
+    const std::optional<std::size_t> pixelOffset = BitmapPixelOffset(bytes, size);
+    if (!pictureSize || !pixelOffset ||
+        (long long)pictureSize->width * pictureSize->height > LargestPicturePixels)
         return std::nullopt;
-    const Layout layout = ReadLayout(data, bytes.size(), *size, *pixelOffset);
-    Picture picture;
-    picture.size = *size;
-    picture.pixels.assign(std::size_t(size->width) * std::size_t(size->height), PaletteColour(layout, 0));
+    const Layout layout = ReadLayout(bytes, size, *pictureSize, *pixelOffset);
+    BitmapPixels picture;
+    picture.size = *pictureSize;
+    picture.pixels.assign(std::size_t(pictureSize->width) * std::size_t(pictureSize->height),
+                          PaletteColour(layout, 0));
     if (layout.compression == Rle8 || layout.compression == Rle4)
         RunDecoder(layout, picture).run();
     else
@@ -254,4 +255,4 @@ std::optional<Picture> DecodeBitmap(const std::string &bytes)
     return picture;
 }
 
-} // namespace lumora::x11
+} // namespace lumora
