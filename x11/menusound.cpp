@@ -77,13 +77,13 @@ struct MenuSound::Playing {
         const PulseLibrary &pulse = sound ? Pulse() : PulseLibrary{};
         if (!pulse.loaded)
             return;
-        const pa_sample_spec spec{PulseFormat(sound->format), std::uint32_t(sound->sampleRate),
-                                  std::uint8_t(sound->channels)};
+        const pa_sample_spec samples{PulseFormat(sound->format), std::uint32_t(sound->sampleRate),
+                                     std::uint8_t(sound->channels)};
         const std::uint32_t any = std::uint32_t(-1);
         const pa_buffer_attr buffer{any, std::uint32_t(BytesPerMs(*sound, BufferedMs)), any, any, any};
         int error = 0;
         pa_simple *stream = pulse.simpleNew(nullptr, "lumorun", PA_STREAM_PLAYBACK, nullptr, "menu sound",
-                                            &spec, nullptr, &buffer, &error);
+                                            &samples, nullptr, &buffer, &error);
         if (stream == nullptr)
             return;
         {
