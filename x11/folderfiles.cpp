@@ -5,11 +5,9 @@
 #include "core/namecase.h"
 #include "core/utf8text.h"
 #include "x11/caselookup.h"
+#include "x11/regularfile.h"
 
-#include <errno.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -21,44 +19,14 @@ namespace {
 constexpr off_t LargestPictureFile = off_t(512) * 1024 * 1024;
 constexpr std::size_t ChunkBytes = 64 * 1024;
 
-class OpenFile {
-  public:
-    explicit OpenFile(const std::string &path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    OpenFile(const OpenFile &) = delete;
-    OpenFile &operator=(const OpenFile &) = delete;
-
-    bool isRegular(struct stat &facts) const
-    {
-        return m_descriptor >= 0 && ::fstat(m_descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
-    }
-    // The next bytes into `buffer`; 0 at the end, -1 on an error.
-    ssize_t read(char *buffer, std::size_t size) const
-    {
-        ssize_t got;
-        do {
-            got = ::read(m_descriptor, buffer, size);
-        } while (got < 0 && errno == EINTR);
-        return got;
-    }
-
-  private:
-    int m_descriptor;
-};
-
 // The whole file, read from the front to the back once (a disc seeks slowly); nothing when it
 // cannot be read to its end.
 std::optional<std::string> WholeFile(const std::string &path, off_t largest)
 {
-    OpenFile file(path);
-    struct stat facts;
-    if (!file.isRegular(facts) || facts.st_size > largest)
+    const RegularFile file(path);
+    if (!file.isOpen() || file.size() > largest)
         return std::nullopt;
-    std::string bytes(std::size_t(facts.st_size), '\0');
+    std::string bytes(std::size_t(file.size()), '\0');
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
@@ -119,9 +87,8 @@ std::optional<std::string> FolderFiles::read(const std::u16string &name) const
     const std::optional<std::string> path = nativePathOf(name);
     if (!path)
         return std::nullopt;
-    OpenFile file(*path);
-    struct stat facts;
-    if (!file.isRegular(facts))
+    const RegularFile file(*path);
+    if (!file.isOpen())
         return std::nullopt;
     MenuFileGatherer gatherer;
     std::string chunk(ChunkBytes, '\0');

@@ -6,13 +6,12 @@
 #include "x11/caselookup.h"
 #include "x11/childprocess.h"
 #include "x11/desktopassociation.h"
+#include "x11/regularfile.h"
 #include "x11/volumeroot.h"
 
-#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <sstream>
 
 namespace lumora::x11 {
@@ -89,17 +88,10 @@ bool IsRunnableProgram(const std::string &path)
 {
     if (!IsRegularFile(path) || ::access(path.c_str(), X_OK) != 0)
         return false;
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    char start[4] = {};
-    const ssize_t got = ::read(descriptor, start, sizeof start);
-    ::close(descriptor);
-    return (got == 4 && std::memcmp(start,
-                                    "\x7f"
-                                    "ELF",
-                                    4) == 0) ||
-           (got >= 2 && start[0] == '#' && start[1] == '!');
+    const std::string start = RegularFile(path).readUpTo(4);
+    return start == std::string("\x7f"
+                                "ELF") ||
+           start.compare(0, 2, "#!") == 0;
 }
 
 int StartProgram(const std::string &program, const std::u16string &parameters,

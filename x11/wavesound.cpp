@@ -2,32 +2,11 @@
 
 #include "core/wavformat.h"
 #include "core/windowswave.h"
-
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "x11/regularfile.h"
 
 namespace lumora::x11 {
 
 namespace {
-
-// Reads up to `count` bytes from where the file stands.
-std::string ReadUpTo(int descriptor, std::size_t count)
-{
-    std::string bytes(count, '\0');
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got = ::read(descriptor, bytes.data() + done, count - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += std::size_t(got);
-    }
-    bytes.resize(done);
-    return bytes;
-}
 
 struct Chunks {
     std::string_view format; // the "fmt " chunk's body
@@ -83,29 +62,23 @@ std::optional<SampleFormat> FormatOf(std::string_view formatChunk, int bits)
 
 std::optional<WaveSound> ReadWaveSound(const std::string &nativePath)
 {
-    const int descriptor = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    const RegularFile file(nativePath);
+    if (!file.isOpen())
         return std::nullopt;
-    struct stat facts;
-    std::string head;
-    if (::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode))
-        head = ReadUpTo(descriptor, WindowsSoundHeaderBytes);
-    const WaveFacts wave = CheckWaveHeader(head, std::uint64_t(facts.st_size));
+    const std::string head = file.readUpTo(WindowsSoundHeaderBytes);
+    const WaveFacts wave = CheckWaveHeader(head, std::uint64_t(file.size()));
     const std::optional<Chunks> chunks = wave.playable ? FindChunks(head) : std::nullopt;
     const std::optional<SampleFormat> format = chunks && chunks->format.size() >= WavFormatFieldBytes
                                                    ? FormatOf(chunks->format, wave.bitsPerSample)
                                                    : std::nullopt;
-    if (!format) {
-        ::close(descriptor);
+    if (!format)
         return std::nullopt;
-    }
     WaveSound sound{*format, wave.sampleRate, wave.channels, wave.durationMs, {}};
     // The data chunk lies within the file (the check saw to it), which is small: the samples are
     // read on from the head, front to back.
     sound.samples = head.substr(chunks->dataOffset, chunks->dataLength);
     if (sound.samples.size() < chunks->dataLength)
-        sound.samples += ReadUpTo(descriptor, chunks->dataLength - sound.samples.size());
-    ::close(descriptor);
+        sound.samples += file.readUpTo(chunks->dataLength - sound.samples.size());
     const std::size_t frame = std::size_t(wave.channels) * std::size_t(wave.bitsPerSample / 8);
     sound.samples.resize(sound.samples.size() / frame * frame);
     if (sound.samples.empty())
