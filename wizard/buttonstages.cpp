@@ -5,6 +5,7 @@
 #include "platform/folderfiles.h"
 #include "platform/messages.h"
 #include "wizard/filelocator.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/notepanel.h"
 #include "wizard/stagetexts.h"
@@ -263,6 +264,26 @@ void ButtonStages::setFields(const ButtonFields &fields)
         m_description->setPlainText(fields.description);
     if (m_stages.built(Termination))
         m_endings[fields.exits ? 1 : 0]->setChecked(true);
+}
+
+void ButtonStages::enter(const StageMachine &answers)
+{
+    setFields(answers.fields());
+}
+
+QString ButtonStages::validate(const StageMachine &answers) const
+{
+    const ButtonFields shown = fields();
+    const QString typed[] = {shown.caption, shown.command, shown.description};
+    const int field = answers.stageAt() - FirstButtonStage;
+    if (field < 0 || field >= int(std::size(typed)))
+        return {};
+    return RefuseTypedText(answers.stageAt(), answers.buttNo(), typed[field]);
+}
+
+void ButtonStages::leave(StageMachine &answers)
+{
+    answers.setFields(fields());
 }
 
 void ButtonStages::showAddNew(const AddAnotherBox &box, int buttNo)

@@ -3,6 +3,7 @@
 #include "wizard/lazystages.h"
 #include "wizard/model/commandcomposer.h"
 #include "wizard/model/stagemachine.h"
+#include "wizard/stagepage.h"
 #include "wizard/twipsplacement.h"
 
 #include <QObject>
@@ -38,8 +39,9 @@ struct ButtonStageServices {
 };
 
 // The five stages passed once per button: caption, command (with the command composer and the
-// move between a target on the medium and one on C:), description, termination, add new.
-class ButtonStages : public QObject {
+// move between a target on the medium and one on C:), description, termination, add new. While
+// they are in view their fields hold the current button's answers.
+class ButtonStages : public QObject, public StagePage {
     Q_OBJECT
   public:
     static constexpr int FlashMilliseconds = 100;
@@ -54,10 +56,11 @@ class ButtonStages : public QObject {
 
     NotePanel *captionNote() const;
 
-    // The current button's fields, as the stages show them (a stage not built yet holds them
-    // until it is).
-    ButtonFields fields() const;
-    void setFields(const ButtonFields &fields);
+    // The fields show the current button's answers; Next refuses what the menu file cannot
+    // store; the fields go back to the machine when the loop moves to another button or stage.
+    void enter(const StageMachine &answers) override;
+    QString validate(const StageMachine &answers) const override;
+    void leave(StageMachine &answers) override;
     // Stage 8's box and count text.
     void showAddNew(const AddAnotherBox &box, int buttNo);
 
@@ -71,6 +74,10 @@ class ButtonStages : public QObject {
     void addAnotherChanged(bool ticked);
 
   private:
+    // The current button's fields, as the stages show them (a stage not built yet holds them
+    // until it is).
+    ButtonFields fields() const;
+    void setFields(const ButtonFields &fields);
     void build(int stage, QGroupBox *panel);
     void buildCaption(QGroupBox *panel);
     void buildCommand(QGroupBox *panel);
