@@ -384,6 +384,7 @@ int AppearanceStages::buttonHeight() const
     panel(Size);
     return m_height->value();
 }
+
 QString AppearanceStages::validate(const StageMachine &answers) const
 {
     const int stage = answers.stageAt();

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <iterator>
+
 namespace lumora::wizard {
 
 namespace {

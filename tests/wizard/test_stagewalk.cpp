@@ -23,24 +23,8 @@ namespace {
 
 enum class Move { Next, Back, Type, Unstorable, Box, Finish };
 
-const char *MoveName(Move move)
-{
-    switch (move) {
-    case Move::Next:
-        return "Next";
-    case Move::Back:
-        return "Back";
-    case Move::Type:
-        return "type";
-    case Move::Unstorable:
-        return "type what the file cannot store, then Next";
-    case Move::Box:
-        return "box";
-    case Move::Finish:
-        return "Finish";
-    }
-    return "?";
-}
+const char *const MoveNames[] = {"Next", "Back",  "type", "type what the file cannot store, then Next",
+                                 "box",  "Finish"};
 
 // The control of a stage that asks for text the menu file holds, or null.
 const char *TextControl(int stage)
@@ -102,7 +86,7 @@ class WindowWalk {
         return check();
     }
 
-    const char *lastMove() const { return MoveName(m_last); }
+    const char *lastMove() const { return MoveNames[int(m_last)]; }
 
   private:
     const StageMachine &machine() { return m_f.window().machine(); }
