@@ -238,7 +238,6 @@ void ButtonStages::buildAddNew(QGroupBox *panel)
     m_another->setObjectName(QStringLiteral("Check1"));
     m_another->setChecked(true);
     m_place.place(m_another, 120, 1560, 3735, 255);
-    connect(m_another, &QCheckBox::toggled, this, &ButtonStages::addAnotherChanged);
 }
 
 ButtonFields ButtonStages::fields() const
@@ -255,22 +254,17 @@ ButtonFields ButtonStages::fields() const
     return shown;
 }
 
-void ButtonStages::setFields(const ButtonFields &fields)
-{
-    m_fields = fields;
-    if (m_stages.built(Caption))
-        m_caption->setText(fields.caption);
-    if (m_stages.built(Command))
-        m_command->setText(fields.command);
-    if (m_stages.built(Description))
-        m_description->setPlainText(fields.description);
-    if (m_stages.built(Termination))
-        m_endings[fields.exits ? 1 : 0]->setChecked(true);
-}
-
 void ButtonStages::enter(const StageMachine &answers)
 {
-    setFields(answers.fields());
+    m_fields = answers.fields();
+    if (m_stages.built(Caption))
+        m_caption->setText(m_fields.caption);
+    if (m_stages.built(Command))
+        m_command->setText(m_fields.command);
+    if (m_stages.built(Description))
+        m_description->setPlainText(m_fields.description);
+    if (m_stages.built(Termination))
+        m_endings[m_fields.exits ? 1 : 0]->setChecked(true);
 }
 
 QString ButtonStages::validate(const StageMachine &answers) const
@@ -286,6 +280,8 @@ QString ButtonStages::validate(const StageMachine &answers) const
 void ButtonStages::leave(StageMachine &answers)
 {
     answers.setFields(fields());
+    if (m_stages.built(AddNew))
+        answers.setAddAnother(m_another->isChecked());
 }
 
 void ButtonStages::showAddNew(const AddAnotherBox &box, int buttNo)

@@ -57,7 +57,8 @@ class ButtonStages : public QObject, public StagePage {
     NotePanel *captionNote() const;
 
     // The fields show the current button's answers; Next refuses what the menu file cannot
-    // store; the fields go back to the machine when the loop moves to another button or stage.
+    // store; the fields and the add-another box go back to the machine when the loop moves to
+    // another button or stage.
     void enter(const StageMachine &answers) override;
     QString validate(const StageMachine &answers) const override;
     void leave(StageMachine &answers) override;
@@ -70,14 +71,10 @@ class ButtonStages : public QObject, public StagePage {
     void changeTarget(int index);
     bool flashing() const { return m_flash.isActive(); }
 
-  signals:
-    void addAnotherChanged(bool ticked);
-
   private:
     // The current button's fields, as the stages show them (a stage not built yet holds them
     // until it is).
     ButtonFields fields() const;
-    void setFields(const ButtonFields &fields);
     void build(int stage, QGroupBox *panel);
     void buildCaption(QGroupBox *panel);
     void buildCommand(QGroupBox *panel);
@@ -92,7 +89,7 @@ class ButtonStages : public QObject, public StagePage {
     TwipsPlacement m_place;
     ButtonStageServices m_services;
     LazyStages m_stages;
-    ButtonFields m_fields; // what setFields gave, for the stages not built yet
+    ButtonFields m_fields; // what the loop came in with, for the stages not built yet
     NotePanel *m_captionNote = nullptr;
     QLineEdit *m_caption = nullptr;
     std::array<QRadioButton *, CommandKindCount> m_kinds{};

@@ -115,8 +115,6 @@ void WizardWindow::buildFrame()
     services.drives = m_drives;
     m_buttonStages = new ButtonStages({m_panels[4], m_panels[5], m_panels[6], m_panels[7], m_panels[8]},
                                       m_place, services);
-    connect(m_buttonStages, &ButtonStages::addAnotherChanged, this,
-            [this](bool ticked) { m_machine.setAddAnother(ticked); });
     buildLaterStages();
 
     EtchedLine(this, m_place, QStringLiteral("Line1"), LineLeft, LineTop, LineRight - LineLeft);

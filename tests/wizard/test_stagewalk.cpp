@@ -62,9 +62,15 @@ class WindowWalk {
         m_last = pick();
         const int stage = machine().stageAt();
         const int button = machine().buttNo();
+        const bool ticked = stage == AddNewStage && built<QAbstractButton>("Check1")->isChecked();
         switch (m_last) {
         case Move::Next:
             m_f.click("Command1_1");
+            // The box as the user left it decides where the loop goes.
+            if (stage == AddNewStage && machine().stageAt() != (ticked ? FirstButtonStage : SettingsStage))
+                return QStringLiteral("Next with the box %1 went to stage %2")
+                    .arg(ticked ? "ticked" : "cleared")
+                    .arg(machine().stageAt());
             break;
         case Move::Back:
             m_f.click("Command1_0");
@@ -210,10 +216,11 @@ class WindowWalk {
                     .arg(i)
                     .arg(Describe(LoadedFields(m.answer(i))), Describe(fields));
         }
-        if (stage == AddNewStage) {
+        if (stage == AddNewStage && m_last != Move::Box) {
             auto *box = built<QAbstractButton>("Check1");
             if (box->isChecked() != m.addAnother().ticked || box->isEnabled() != m.addAnother().enabled)
-                return QStringLiteral("the box of button %1 does not show the machine's").arg(button);
+                return QStringLiteral("the box of button %1 on arrival does not show the machine's")
+                    .arg(button);
             if (built<QLabel>("Label1_31")->text() != ButtonCountText(button))
                 return QStringLiteral("the count of button %1 reads '%2'")
                     .arg(button)
