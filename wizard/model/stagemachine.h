@@ -78,7 +78,7 @@ class StageMachine {
         setFields(shown);
         next();
     }
-    // The user ticks or clears the box on stage 8.
+    // The box of stage 8 as the user left it, ticked or cleared.
     void setAddAnother(bool ticked) { m_addAnother.ticked = ticked; }
     // Finish found no background: an extra pass through the loop as button 0, from stage 1.
     void returnToBackground();
