@@ -105,6 +105,13 @@ ProgramPlace ProgramPlaceFromEnvironment()
     return place;
 }
 
+bool HasDosForm(const ProgramPlace &place)
+{
+    const std::size_t below = place.mediumRoot == "/" ? 1 : place.mediumRoot.size();
+    return place.nativeDirectory.size() <= below ||
+           place.nativeDirectory.find('\\', below) == std::string::npos;
+}
+
 std::optional<std::string> NativePath(const ProgramPlace &place, const std::u16string &dosPath)
 {
     const std::optional<DosPathParts> parts = SplitDosPath(dosPath, place.drive, FoldersBelow(place));

@@ -26,6 +26,7 @@ class TestProgramPlace : public QObject {
     void fileTest_data();
     void fileTest();
     void driveFromTheEnvironment();
+    void aFolderNamedWithABackslashHasNoDosForm();
     void withoutTheVariableTheExecutablesFolder();
 
   private:
@@ -131,6 +132,16 @@ void TestProgramPlace::driveFromTheEnvironment()
     QVERIFY(!x11::NativePath(place, u"D:\\setup.exe"));
     qputenv("LUMORA_DRIVE", "1");
     QCOMPARE(PlaceFor(medium("menu")).drive, u'D');
+}
+
+void TestProgramPlace::aFolderNamedWithABackslashHasNoDosForm()
+{
+    QVERIFY(QDir().mkpath(medium("menu\\x/sub")));
+    for (const QString &directory : {medium("menu\\x"), medium("menu\\x/sub"), medium("menu"), medium()}) {
+        const bool qt = ProgramLocation::ForProgramDirectory(directory).hasDosForm();
+        QCOMPARE(x11::HasDosForm(PlaceFor(directory)), qt);
+        QCOMPARE(qt, !directory.contains('\\'));
+    }
 }
 
 void TestProgramPlace::withoutTheVariableTheExecutablesFolder()
