@@ -2,6 +2,8 @@
 
 #include "core/bitmapcheck.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,36 +31,42 @@ class Channel {
   public:
     explicit Channel(std::uint32_t mask)
     {
-        if (mask == 0)
-            return;
-        while ((mask & 1u) == 0) {
-            mask >>= 1;
-            ++m_shift;
+        int length = 0;
+        if (mask != 0) {
+            while ((mask & 1u) == 0) {
+                mask >>= 1;
+                ++m_shift;
+            }
+            while ((mask & 1u) != 0 && length < 32) {
+                mask >>= 1;
+                ++length;
+            }
         }
-        while ((mask & 1u) != 0 && m_length < 32) {
-            mask >>= 1;
-            ++m_length;
+        if (length > 8) {
+            m_shift += length - 8;
+            length = 8;
         }
-        if (m_length > 8) {
-            m_shift += m_length - 8;
-            m_length = 8;
-        }
+        m_valueMask = length == 0 ? 0 : (1u << length) - 1;
+        for (std::uint32_t value = 0; value <= m_valueMask; ++value)
+            m_widened[value] = Widened(value, length);
     }
 
-    std::uint32_t of(std::uint32_t pixel) const
-    {
-        if (m_length == 0)
-            return 0;
-        const std::uint32_t value = (pixel >> m_shift) & ((1u << m_length) - 1);
-        std::uint32_t widened = value << (8 - m_length);
-        for (int filled = m_length; filled < 8; filled += m_length)
-            widened |= widened >> m_length;
-        return widened & 0xFF;
-    }
+    std::uint32_t of(std::uint32_t pixel) const { return m_widened[(pixel >> m_shift) & m_valueMask]; }
 
   private:
+    static std::uint8_t Widened(std::uint32_t value, int length)
+    {
+        if (length == 0)
+            return 0;
+        std::uint32_t widened = value << (8 - length);
+        for (int filled = length; filled < 8; filled += length)
+            widened |= widened >> length;
+        return std::uint8_t(widened & 0xFF);
+    }
+
     int m_shift = 0;
-    int m_length = 0;
+    std::uint32_t m_valueMask = 0;
+    std::array<std::uint8_t, 256> m_widened{};
 };
 
 struct Layout {
@@ -69,7 +77,7 @@ struct Layout {
     std::uint32_t bits = 0;
     std::uint32_t compression = 0;
     std::uint32_t masks[3] = {0, 0, 0}; // red, green, blue
-    std::vector<std::uint32_t> palette; // 0x00RRGGBB
+    std::vector<std::uint32_t> palette; // 0x00RRGGBB, 256 entries
     const unsigned char *pixels = nullptr;
     std::size_t available = 0; // pixel bytes there are (of a run-length stream, as the header gives)
 };
@@ -89,7 +97,8 @@ std::vector<std::uint32_t> ReadPalette(const unsigned char *bytes, const Layout 
     }
     const bool masksAfter = layout.headerSize == 40 && layout.compression == BitFields;
     const unsigned char *at = bytes + FileHeaderSize + layout.headerSize + (masksAfter ? 12 : 0);
-    std::vector<std::uint32_t> palette(count);
+    // Every index of a byte looks up an entry: those beyond the table are black.
+    std::vector<std::uint32_t> palette(256, 0);
     for (std::size_t i = 0; i < count; ++i, at += entryBytes)
         palette[i] = std::uint32_t(at[2]) << 16 | std::uint32_t(at[1]) << 8 | at[0];
     return palette;
@@ -129,61 +138,94 @@ Layout ReadLayout(const unsigned char *bytes, std::size_t size, Size picture, st
     return layout;
 }
 
-std::uint32_t PaletteColour(const Layout &layout, std::uint32_t index)
-{
-    return index < layout.palette.size() ? layout.palette[index] : 0; // beyond the table: black
-}
+// Where the decoded rows go: `rowPixels` apart, rows from the top.
+struct Target {
+    std::uint32_t *pixels;
+    std::size_t rowPixels;
+    std::uint32_t setBits; // in every pixel
+};
 
-std::uint32_t *RowOf(BitmapPixels &picture, const Layout &layout, int storedRow)
+std::uint32_t *RowOf(const Target &target, const Layout &layout, int storedRow)
 {
     const int row = layout.topDown ? storedRow : layout.height - 1 - storedRow;
-    return picture.pixels.data() + std::size_t(row) * std::size_t(layout.width);
+    return target.pixels + std::size_t(row) * target.rowPixels;
 }
 
-void DecodeRows(const Layout &layout, BitmapPixels &picture)
-{
-    const std::size_t stride = (std::size_t(layout.width) * layout.bits + 31) / 32 * 4;
-    const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
-    const bool masked = layout.bits == 16 || layout.compression == BitFields;
-    for (int y = 0; y < layout.height; ++y) {
-        const unsigned char *in = layout.pixels + std::size_t(y) * stride;
-        std::uint32_t *out = RowOf(picture, layout, y);
-        for (int x = 0; x < layout.width; ++x) {
-            switch (layout.bits) {
-            case 1:
-                out[x] = PaletteColour(layout, (in[x / 8] >> (7 - x % 8)) & 1u);
-                break;
-            case 4:
-                out[x] = PaletteColour(layout, (in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu);
-                break;
-            case 8:
-                out[x] = PaletteColour(layout, in[x]);
-                break;
-            case 24: {
-                const unsigned char *p = in + std::size_t(x) * 3;
-                out[x] = std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-                break;
+class RowDecoder {
+  public:
+    RowDecoder(const Layout &layout, std::uint32_t setBits)
+        : m_layout(layout), m_red(layout.masks[0]), m_green(layout.masks[1]), m_blue(layout.masks[2]),
+          m_masked(layout.bits == 16 || layout.compression == BitFields), m_set(setBits)
+    {
+    }
+
+    void decode(const unsigned char *in, std::uint32_t *out) const
+    {
+        const int width = m_layout.width;
+        const std::uint32_t *table = m_layout.palette.data();
+        switch (m_layout.bits) {
+        case 1:
+            for (int x = 0; x < width; ++x)
+                out[x] = table[(in[x / 8] >> (7 - x % 8)) & 1u];
+            return;
+        case 4:
+            for (int x = 0; x < width; ++x)
+                out[x] = table[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu];
+            return;
+        case 8:
+            for (int x = 0; x < width; ++x)
+                out[x] = table[in[x]];
+            return;
+        case 24:
+            for (int x = 0; x < width; ++x, in += 3)
+                out[x] = std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | in[0] | m_set;
+            return;
+        case 16:
+            for (int x = 0; x < width; ++x, in += 2)
+                out[x] = masked(Read16(in));
+            return;
+        default:
+            if (!m_masked) {
+                for (int x = 0; x < width; ++x, in += 4)
+                    out[x] = (Read32(in) & 0xFFFFFFu) | m_set;
+                return;
             }
-            default: {
-                const std::uint32_t pixel =
-                    layout.bits == 16 ? Read16(in + std::size_t(x) * 2) : Read32(in + std::size_t(x) * 4);
-                out[x] =
-                    masked ? red.of(pixel) << 16 | green.of(pixel) << 8 | blue.of(pixel) : pixel & 0xFFFFFFu;
-                break;
-            }
-            }
+            for (int x = 0; x < width; ++x, in += 4)
+                out[x] = masked(Read32(in));
+            return;
         }
     }
+
+  private:
+    std::uint32_t masked(std::uint32_t pixel) const
+    {
+        return m_red.of(pixel) << 16 | m_green.of(pixel) << 8 | m_blue.of(pixel) | m_set;
+    }
+
+    const Layout &m_layout;
+    const Channel m_red, m_green, m_blue;
+    const bool m_masked;
+    const std::uint32_t m_set;
+};
+
+void DecodeRows(const Layout &layout, const Target &target)
+{
+    const std::size_t stride = (std::size_t(layout.width) * layout.bits + 31) / 32 * 4;
+    const RowDecoder decoder(layout, target.setBits);
+    for (int y = 0; y < layout.height; ++y)
+        decoder.decode(layout.pixels + std::size_t(y) * stride, RowOf(target, layout, y));
 }
 
 // Run-length pixels land from the bottom row up; what no code reaches keeps the table's first
 // colour, as in the system's freshly made picture.
 class RunDecoder {
   public:
-    RunDecoder(const Layout &layout, BitmapPixels &picture) : m_layout(layout), m_picture(picture) {}
+    RunDecoder(const Layout &layout, const Target &target) : m_layout(layout), m_target(target) {}
 
     void run()
     {
+        for (int y = 0; y < m_layout.height; ++y)
+            std::fill_n(RowOf(m_target, m_layout, y), m_layout.width, m_layout.palette[0]);
         const unsigned char *data = m_layout.pixels;
         const std::size_t length = m_layout.available;
         const bool eightBits = m_layout.compression == Rle8;
@@ -224,34 +266,54 @@ class RunDecoder {
     void put(unsigned index)
     {
         if (m_x < m_layout.width && m_y < m_layout.height)
-            RowOf(m_picture, m_layout, int(m_y))[m_x] = PaletteColour(m_layout, index);
+            RowOf(m_target, m_layout, int(m_y))[m_x] = m_layout.palette[index];
         ++m_x;
     }
 
     const Layout &m_layout;
-    BitmapPixels &m_picture;
+    const Target &m_target;
     long long m_x = 0;
     long long m_y = 0;
 };
 
 } // namespace
 
-std::optional<BitmapPixels> DecodeBitmapPixels(const unsigned char *bytes, std::size_t size)
+std::optional<Size> DecodableBitmapSize(const unsigned char *bytes, std::size_t size)
 {
     const std::optional<Size> pictureSize = BitmapPictureSize(bytes, size);
-    const std::optional<std::size_t> pixelOffset = BitmapPixelOffset(bytes, size);
-    if (!pictureSize || !pixelOffset ||
-        (long long)pictureSize->width * pictureSize->height > LargestPicturePixels)
+    if (!pictureSize || (long long)pictureSize->width * pictureSize->height > LargestPicturePixels)
         return std::nullopt;
-    const Layout layout = ReadLayout(bytes, size, *pictureSize, *pixelOffset);
+    return pictureSize;
+}
+
+bool DecodeBitmapInto(const unsigned char *bytes, std::size_t size, std::uint32_t *pixels,
+                      std::size_t rowPixels, std::uint32_t setBits)
+{
+    const std::optional<Size> pictureSize = DecodableBitmapSize(bytes, size);
+    const std::optional<std::size_t> pixelOffset = BitmapPixelOffset(bytes, size);
+    if (!pictureSize || !pixelOffset || rowPixels < std::size_t(pictureSize->width))
+        return false;
+    Layout layout = ReadLayout(bytes, size, *pictureSize, *pixelOffset);
+    for (std::uint32_t &colour : layout.palette)
+        colour |= setBits;
+    const Target target{pixels, rowPixels, setBits};
+    if (layout.compression == Rle8 || layout.compression == Rle4)
+        RunDecoder(layout, target).run();
+    else
+        DecodeRows(layout, target);
+    return true;
+}
+
+std::optional<BitmapPixels> DecodeBitmapPixels(const unsigned char *bytes, std::size_t size)
+{
+    const std::optional<Size> pictureSize = DecodableBitmapSize(bytes, size);
+    if (!pictureSize)
+        return std::nullopt;
     BitmapPixels picture;
     picture.size = *pictureSize;
-    picture.pixels.assign(std::size_t(pictureSize->width) * std::size_t(pictureSize->height),
-                          PaletteColour(layout, 0));
-    if (layout.compression == Rle8 || layout.compression == Rle4)
-        RunDecoder(layout, picture).run();
-    else
-        DecodeRows(layout, picture);
+    picture.pixels.resize(std::size_t(pictureSize->width) * std::size_t(pictureSize->height));
+    if (!DecodeBitmapInto(bytes, size, picture.pixels.data(), std::size_t(pictureSize->width)))
+        return std::nullopt;
     return picture;
 }
 

@@ -27,4 +27,12 @@ struct BitmapPixels {
 // what no run of a run-length picture reaches has the table's first colour.
 std::optional<BitmapPixels> DecodeBitmapPixels(const unsigned char *bytes, std::size_t size);
 
+// The size of the picture DecodeBitmapPixels would give; none where it gives none.
+std::optional<Size> DecodableBitmapSize(const unsigned char *bytes, std::size_t size);
+// The same pixels into a picture of that size the caller holds, rows `rowPixels` apart, with
+// `setBits` set in each (0xFF000000 where the top byte is opacity); false (and nothing written)
+// where DecodeBitmapPixels gives none.
+bool DecodeBitmapInto(const unsigned char *bytes, std::size_t size, std::uint32_t *pixels,
+                      std::size_t rowPixels, std::uint32_t setBits = 0);
+
 } // namespace lumora
