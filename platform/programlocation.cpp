@@ -87,11 +87,16 @@ QStringList Strings(const std::vector<std::u16string> &texts)
     return strings;
 }
 
-// The program directory's folders below the medium root.
+// The program directory's folders below the medium root (a backslash is part of a name here).
 std::vector<std::u16string> FoldersBelow(const QString &root, const QString &directory)
 {
     const QString below = QDir(root).relativeFilePath(directory);
-    return below == QLatin1String(".") ? std::vector<std::u16string>() : PathComponents(Text(below));
+    std::vector<std::u16string> folders;
+    if (below != QLatin1String(".")) {
+        for (const QString &folder : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            folders.push_back(Text(folder));
+    }
+    return folders;
 }
 
 QChar DriveFromEnvironment(QChar fallback)

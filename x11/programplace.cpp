@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace lumora::x11 {
@@ -78,7 +79,7 @@ char16_t DriveFromEnvironment(char16_t fallback)
     return letter >= 'A' && letter <= 'Z' ? char16_t(letter) : fallback;
 }
 
-// The program directory's folders below the medium root.
+// The program directory's folders below the medium root (a backslash is part of a name here).
 std::vector<std::u16string> FoldersBelow(const ProgramPlace &place)
 {
     const std::string &root = place.mediumRoot;
@@ -87,7 +88,15 @@ std::vector<std::u16string> FoldersBelow(const ProgramPlace &place)
                                        directory.size() > root.size() && directory[root.size()] == '/');
     if (!below)
         return {}; // the medium's own root, or a volume reached through a link
-    return PathComponents(Utf16(directory.substr(root == "/" ? 1 : root.size() + 1)));
+    std::vector<std::u16string> folders;
+    std::size_t at = root == "/" ? 1 : root.size() + 1;
+    while (at < directory.size()) {
+        const std::size_t slash = std::min(directory.find('/', at), directory.size());
+        if (slash > at)
+            folders.push_back(Utf16(directory.substr(at, slash - at)));
+        at = slash + 1;
+    }
+    return folders;
 }
 
 } // namespace

@@ -142,6 +142,12 @@ void TestProgramPlace::aFolderNamedWithABackslashHasNoDosForm()
         QCOMPARE(x11::HasDosForm(PlaceFor(directory)), qt);
         QCOMPARE(qt, !directory.contains('\\'));
     }
+    // Its own files are still found, as the Qt player finds them.
+    QVERIFY(WriteFile(medium("menu\\x/Lumorun.ini"), "x"));
+    const ProgramLocation qt = ProgramLocation::ForProgramDirectory(medium("menu\\x"));
+    QCOMPARE(qt.nativePath("LUMORUN.INI"), medium("menu\\x/Lumorun.ini"));
+    QCOMPARE(x11::NativePath(PlaceFor(medium("menu\\x")), u"LUMORUN.INI"),
+             std::optional<std::string>(medium("menu\\x/Lumorun.ini").toStdString()));
 }
 
 void TestProgramPlace::withoutTheVariableTheExecutablesFolder()
