@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <system_error>
 #include <thread>
 
 extern char **environ;
@@ -145,7 +146,11 @@ bool StartDetached(const std::string &program, const std::vector<std::string> &a
     const pid_t child = Spawn(program, arguments, actions);
     if (child < 0)
         return false;
-    std::thread([child] { WaitFor(child); }).detach();
+    try {
+        std::thread([child] { WaitFor(child); }).detach();
+    } catch (const std::system_error &) {
+        // No thread to spare: the program runs all the same, and is reaped with this process.
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace lumora::x11 {
@@ -146,11 +147,16 @@ void MenuSound::stopPlaying()
 void MenuSound::play(const std::string &nativePath, bool wait, const std::function<void()> &whileWaiting)
 {
     stopPlaying();
-    m_playing = std::make_unique<Playing>();
-    Playing *playing = m_playing.get();
-    playing->thread = std::thread([playing, nativePath] { playing->run(nativePath); });
+    auto playing = std::make_unique<Playing>();
+    try {
+        Playing *sound = playing.get();
+        playing->thread = std::thread([sound, nativePath] { sound->run(nativePath); });
+    } catch (const std::system_error &) {
+        return; // no thread to spare: silent, as without a sound server
+    }
+    m_playing = std::move(playing);
     if (wait)
-        playing->waitForEnd(whileWaiting);
+        m_playing->waitForEnd(whileWaiting);
 }
 
 } // namespace lumora::x11
