@@ -42,5 +42,5 @@ start_player() { LUMORA_PROGRAM_DIR="$disc/lumorun" cd_cold_start "$results/play
 start_bare() { cd_cold_start "$results/bare" "$bare" "$disc/lumorun/back.bmp"; }
 rotated_runs start_player start_bare
 
-[[ -z ${COLDSTART_READS:-} ]] || cp "$results/player.reads" "$results/bare.reads" "$COLDSTART_READS"
+[[ -z ${COLDSTART_READS:-} ]] || cp "$results/player.reads" "$results/bare.reads" "$scratch/demo.iso" "$COLDSTART_READS"
 cd_report lumorun "$results/player" "$results/bare"
