@@ -7,7 +7,8 @@
 # the ratio of the first frames, and exits 1 when the ratio or the player's seeks are over target.
 #   coldstart.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]
 # --pack: the image is packed by that lumotool instead of this build's (an older pack shows what
-# the order of its files costs). COLDSTART_READS=FOLDER keeps each start's reads there.
+# the order of its files costs). COLDSTART_READS=FOLDER keeps each start's reads and the image
+# there (bench/cdmodel/readmap.sh names what each read hit).
 set -euo pipefail
 
 usage="usage: coldstart.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]"

@@ -15,7 +15,7 @@ block=2048
 
 # One line "FIRST_BLOCK BLOCKS WHAT" for each part of the image we can name.
 layout() {
-    local at=16 kind size lsb msb
+    local at=16 kind size lsb msb tree
     while :; do
         kind=$(od -An -tu1 -j $((at * block)) -N1 "$image" | tr -d ' ')
         case $kind in
@@ -25,7 +25,7 @@ layout() {
             # The big-endian table's place, read byte by byte.
             msb=$(od -An -tu1 -j $((at * block + 148)) -N4 "$image" |
                 awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }')
-            local tree=$([[ $kind == 1 ]] && echo "Rock Ridge" || echo "Joliet")
+            tree=$([[ $kind == 1 ]] && echo "Rock Ridge" || echo "Joliet")
             echo "$at 1 volume descriptor ($tree tree)"
             echo "$lsb $(((size + block - 1) / block)) path table ($tree, little-endian)"
             echo "$msb $(((size + block - 1) / block)) path table ($tree, big-endian)"
