@@ -11,6 +11,15 @@
 # on those cores.
 #   startup-x11.sh BUILDDIR [RUNS] [--busy]
 # Exits 2 when lumorun-x11 (BUILDDIR/x11/lumorun-x11) or a floor is not built.
+# No program prints its first frame: the probe starts it and watches the X server, as for the Qt
+# and the Windows player. So lumorun-x11, like the floors: maps a top-level window of at least
+# 64 x 64 (the "mapped" time), borderless, the size of the background, centred on the 1024 x 768
+# screen; puts its first frame on the screen whole and flushed, the bitmap's pixel (SPOT_X,
+# SPOT_Y) in its own colour (the first frame is when the probe sees that colour there); finds
+# the medium through LUMORA_PROGRAM_DIR here and through its own place when started from the disc
+# (coldstart-x11.sh); stays the process that was started (the peak memory is that process's
+# VmHWM, read a second after the frame); and ends on SIGTERM, its lock with it, so that the next
+# start is not taken for a second instance.
 set -euo pipefail
 
 usage="usage: startup-x11.sh BUILDDIR [RUNS] [--busy]"
