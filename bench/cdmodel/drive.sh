@@ -115,6 +115,9 @@ cd_cold_start() {
 # The lines of the verdict for PROGRAM's results against the bare window's; fails over target.
 cd_report() {
     local name=$1 program=$2 bare=$3 file label
+    if [[ ${CDMODEL_SEGMENTS:-1} != 1 ]]; then
+        echo "drive      : its 128 KB buffer in $CDMODEL_SEGMENTS segments (CDMODEL_SEGMENTS), not the benchmark's one"
+    fi
     if [[ $(wc -l <"$program") -ne $runs || $(wc -l <"$bare") -ne $runs ]]; then
         echo "cold start: some runs gave no first frame" >&2
         return 1
