@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox x11-utils imagemagick xdotool
-    pulseaudio pulseaudio-utils sox libpulse-dev  # libpulse-dev: the header of the X11 player's sound
+    pulseaudio pulseaudio-utils sox
     xdg-utils file shared-mime-info time strace
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     libisofs-dev xorriso genisoimage
