@@ -11,10 +11,14 @@ namespace lumora::x11 {
 
 namespace {
 
-bool IsOwnFolder(const std::string &path)
+// A runtime folder is the user's alone: made when missing, refused when anyone else may enter it.
+bool IsUsableRuntimeFolder(const std::string &path)
 {
     struct stat facts;
-    return ::stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode) && facts.st_uid == ::geteuid();
+    if (::stat(path.c_str(), &facts) != 0 &&
+        (::mkdir(path.c_str(), 0700) != 0 || ::stat(path.c_str(), &facts) != 0))
+        return false;
+    return S_ISDIR(facts.st_mode) && facts.st_uid == ::geteuid() && (facts.st_mode & 0777) == 0700;
 }
 
 std::string UserName()
@@ -34,12 +38,11 @@ std::string TemporaryFolder()
 std::string RuntimeFolder()
 {
     const char *value = ::getenv("XDG_RUNTIME_DIR");
-    std::string folder = value != nullptr ? value : "";
-    if (folder.empty()) {
-        folder = TemporaryFolder() + "/runtime-" + UserName();
-        ::mkdir(folder.c_str(), 0700);
-    }
-    return IsOwnFolder(folder) ? folder : TemporaryFolder();
+    const std::string given = value != nullptr ? value : "";
+    if (!given.empty() && IsUsableRuntimeFolder(given))
+        return given;
+    const std::string fallback = TemporaryFolder() + "/runtime-" + UserName();
+    return IsUsableRuntimeFolder(fallback) ? fallback : TemporaryFolder();
 }
 
 } // namespace lumora::x11

@@ -20,6 +20,7 @@ class TestSingleInstance : public QObject {
     void thePlayersExcludeEachOther_data();
     void thePlayersExcludeEachOther();
     void anotherDirectoryIsAnotherLock();
+    void withoutARuntimeFolderBothFallBackAlike_data();
     void withoutARuntimeFolderBothFallBackAlike();
 
   private:
@@ -97,13 +98,38 @@ void TestSingleInstance::anotherDirectoryIsAnotherLock()
     QVERIFY(X11Player(path("medium"))->isFirst());
 }
 
+void TestSingleInstance::withoutARuntimeFolderBothFallBackAlike_data()
+{
+    QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR below the test's folder; "-" unset
+    QTest::newRow("unset") << "-";
+    QTest::newRow("missing: made") << "made";
+    QTest::newRow("open to others") << "open";
+    QTest::newRow("a file") << "file";
+}
+
 void TestSingleInstance::withoutARuntimeFolderBothFallBackAlike()
 {
-    qunsetenv("XDG_RUNTIME_DIR");
+    QFETCH(QString, runtime);
+    QVERIFY(QDir().mkpath(path("open")));
+    QVERIFY(QFile::setPermissions(path("open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile(path("file")).open(QIODevice::WriteOnly));
+    if (runtime == "-")
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", path(runtime).toLocal8Bit());
     qputenv("TMPDIR", path("other").toLocal8Bit());
-    const auto x11 = X11Player(path("medium/menu"));
-    QVERIFY(x11->isFirst());
-    QVERIFY(!QtPlayer(path("medium/menu"))->isFirst());
+    for (const bool x11First : {true, false}) {
+        const auto x11 = x11First ? X11Player(path("medium/menu")) : nullptr;
+        const auto qt = QtPlayer(path("medium/menu"));
+        if (x11First) {
+            QVERIFY(x11->isFirst());
+            QVERIFY(!qt->isFirst());
+        } else {
+            QVERIFY(qt->isFirst());
+            QVERIFY(!X11Player(path("medium/menu"))->isFirst());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
