@@ -17,6 +17,7 @@ packages=(
     stress-ng                                   # four busy cores for bench/editor.sh --busy
     rsync                                       # the peer of pack --into in bench/packinto-sync.sh
     libfuse3-dev fuse3 fuseiso                  # the CD drive of bench/coldstart.sh
+    libx11-dev libpulse-dev                     # the bare X11 window of bench/startup-x11.sh
     x11-xserver-utils                           # xrdb: the desktop's Xft.dpi for lumorun-x11's scale
 )
 
