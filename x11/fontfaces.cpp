@@ -1,0 +1,320 @@
+#include "x11/fontfaces.h"
+
+#include <fontconfig/fontconfig.h>
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftoutln.h>
+#include <ft2build.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora::x11 {
+
+namespace {
+
+// Qt draws a glyph at one of four places within a pixel.
+constexpr int SubPixelSteps = 4;
+
+struct GlyphBitmap {
+    int left = 0; // from the pen, pixels
+    int top = 0;  // above the baseline, pixels
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+std::uint32_t Blend(std::uint32_t under, std::uint32_t over, int coverage)
+{
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int a = int((under >> shift) & 0xFF);
+        const int b = int((over >> shift) & 0xFF);
+        const int mixed = a + ((b - a) * coverage + (b > a ? 127 : -127)) / 255;
+        out |= std::uint32_t(std::clamp(mixed, 0, 255)) << shift;
+    }
+    return out;
+}
+
+bool Contains(const Rect &r, int x, int y)
+{
+    return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
+}
+
+Rect Intersected(const Rect &a, const Rect &b)
+{
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    const int right = std::min(a.left + a.width, b.left + b.width);
+    const int bottom = std::min(a.top + a.height, b.top + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+long FloorDiv64(long value)
+{
+    return value >= 0 ? value / 64 : -((-value + 63) / 64);
+}
+
+} // namespace
+
+int PixelsForPoints(double points)
+{
+    return std::max(1, int(std::lround(points * 96.0 / 72.0)));
+}
+
+struct FontFace::Impl {
+    FT_Face face = nullptr;
+    long ascent = 0;
+    long descent = 0;
+    long leading = 0;
+    long underlinePosition = 0;
+    long lineThickness = 64;
+    std::map<std::pair<unsigned, int>, GlyphBitmap> glyphs;
+    std::map<char32_t, unsigned> indices;
+
+    ~Impl()
+    {
+        if (face)
+            FT_Done_Face(face);
+    }
+
+    unsigned indexOf(char32_t ch)
+    {
+        const auto found = indices.find(ch);
+        if (found != indices.end())
+            return found->second;
+        const unsigned index = FT_Get_Char_Index(face, FT_ULong(ch));
+        indices.emplace(ch, index);
+        return index;
+    }
+
+    long advance(unsigned index)
+    {
+        FT_Fixed units = 0;
+        if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units) != 0)
+            return 0;
+        return long(FT_MulFix(units, face->size->metrics.x_scale));
+    }
+
+    long kerning(unsigned left, unsigned right)
+    {
+        if (!FT_HAS_KERNING(face) || left == 0 || right == 0)
+            return 0;
+        FT_Vector delta{0, 0};
+        if (FT_Get_Kerning(face, left, right, FT_KERNING_UNSCALED, &delta) != 0)
+            return 0;
+        return long(FT_MulFix(delta.x, face->size->metrics.x_scale));
+    }
+
+    const GlyphBitmap &bitmap(unsigned index, int step)
+    {
+        const auto key = std::make_pair(index, step);
+        const auto found = glyphs.find(key);
+        if (found != glyphs.end())
+            return found->second;
+        GlyphBitmap &glyph = glyphs[key];
+        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+            return glyph;
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Translate(&slot->outline, FT_Pos(step * 64 / SubPixelSteps), 0);
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+            return glyph;
+        const FT_Bitmap &b = slot->bitmap;
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+        glyph.width = int(b.width);
+        glyph.rows = int(b.rows);
+        glyph.coverage.resize(size_t(glyph.width) * size_t(glyph.rows));
+        for (int y = 0; y < glyph.rows; ++y) {
+            const unsigned char *row = b.buffer + std::ptrdiff_t(y) * b.pitch;
+            std::copy(row, row + glyph.width, glyph.coverage.begin() + std::ptrdiff_t(y) * glyph.width);
+        }
+        return glyph;
+    }
+};
+
+FontFace::FontFace(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+FontFace::~FontFace() = default;
+
+bool FontFace::isValid() const
+{
+    return m_impl && m_impl->face;
+}
+
+long FontFace::ascent() const
+{
+    return m_impl->ascent;
+}
+long FontFace::descent() const
+{
+    return m_impl->descent;
+}
+long FontFace::leading() const
+{
+    return m_impl->leading;
+}
+long FontFace::underlinePosition() const
+{
+    return m_impl->underlinePosition;
+}
+long FontFace::lineThickness() const
+{
+    return m_impl->lineThickness;
+}
+
+TextRun FontFace::layout(std::u16string_view text)
+{
+    TextRun run;
+    if (!isValid())
+        return run;
+    run.glyphs.reserve(text.size());
+    unsigned previous = 0;
+    long pen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t ch = text[i];
+        const bool pair = ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                          text[i + 1] < 0xE000;
+        if (pair)
+            ch = 0x10000 + ((ch - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+        const unsigned index = m_impl->indexOf(ch);
+        pen += m_impl->kerning(previous, index);
+        run.glyphs.push_back({index, pen});
+        pen += m_impl->advance(index);
+        previous = index;
+        if (pair) {
+            run.glyphs.push_back({0, pen}); // the second unit draws nothing
+            ++i;
+        }
+    }
+    run.width = pen;
+    return run;
+}
+
+void FontFace::draw(Picture &canvas, const Rect &clip, const TextRun &run, long x, long baseline,
+                    std::uint32_t colour, size_t underlineFrom, size_t underlineTo)
+{
+    if (!isValid())
+        return;
+    const Rect area = Intersected(clip, Rect{0, 0, canvas.size.width, canvas.size.height});
+    const int baseRow = int(FloorDiv64(baseline + 32)); // glyphs are hinted to whole rows
+    for (const PlacedGlyph &placed : run.glyphs) {
+        if (placed.index == 0)
+            continue;
+        const long at = x + placed.x;
+        const long whole = FloorDiv64(at);
+        const int step = int((at - whole * 64) * SubPixelSteps / 64);
+        const GlyphBitmap &glyph = m_impl->bitmap(placed.index, step);
+        const int left = int(whole) + glyph.left;
+        const int top = baseRow - glyph.top;
+        for (int gy = 0; gy < glyph.rows; ++gy) {
+            for (int gx = 0; gx < glyph.width; ++gx) {
+                const int coverage = glyph.coverage[size_t(gy * glyph.width + gx)];
+                if (coverage == 0 || !Contains(area, left + gx, top + gy))
+                    continue;
+                std::uint32_t &pixel = canvas.pixels[size_t((top + gy) * canvas.size.width + left + gx)];
+                pixel = Blend(pixel, colour, coverage);
+            }
+        }
+    }
+    if (underlineFrom >= underlineTo || underlineFrom >= run.glyphs.size())
+        return;
+    // As Qt underlines: the offset rounded up, a half pixel more, yet inside the descent; a line
+    // of the font's thickness from the first glyph's whole pixel to the end's.
+    double offset = std::ceil(m_impl->underlinePosition / 64.0) + 0.5;
+    if (m_impl->underlinePosition <= m_impl->descent)
+        offset = std::min(offset, m_impl->descent / 64.0 - 0.5);
+    const double middle = baseline / 64.0 + offset;
+    const double thickness = std::max(1.0, m_impl->lineThickness / 64.0);
+    const int firstRow = int(std::lround(middle - thickness / 2));
+    const int rows = std::max(1, int(std::lround(thickness)));
+    const long startPen = x + run.glyphs[underlineFrom].x;
+    const long endPen = x + (underlineTo < run.glyphs.size() ? run.glyphs[underlineTo].x : run.width);
+    const int from = int(FloorDiv64(startPen));
+    const int to = int(FloorDiv64(endPen));
+    for (int y = firstRow; y < firstRow + rows; ++y) {
+        for (int px = from; px < to; ++px) {
+            if (Contains(area, px, y))
+                canvas.pixels[size_t(y * canvas.size.width + px)] = colour;
+        }
+    }
+}
+
+struct FontFaces::Library {
+    FT_Library freetype = nullptr;
+    Library()
+    {
+        if (FT_Init_FreeType(&freetype) != 0)
+            freetype = nullptr;
+    }
+    ~Library()
+    {
+        if (freetype)
+            FT_Done_FreeType(freetype);
+    }
+};
+
+namespace {
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+// The file fontconfig picks for the request, as it picks one for Qt: "Arial" is Liberation Sans
+// where only that is installed.
+FontFile MatchFont(const FontRequest &request)
+{
+    FontFile file;
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(request.family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, request.pixels);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern *match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8 *path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+            file.path = reinterpret_cast<const char *>(path);
+        FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+} // namespace
+
+FontFaces::FontFaces() : m_library(std::make_unique<Library>()) {}
+FontFaces::~FontFaces()
+{
+    m_faces.clear(); // before the library that holds them
+}
+
+FontFace &FontFaces::face(const FontRequest &request)
+{
+    auto found = m_faces.find(request);
+    if (found != m_faces.end())
+        return *found->second;
+    auto impl = std::make_unique<FontFace::Impl>();
+    const FontFile file = MatchFont(request);
+    if (m_library->freetype && !file.path.empty() &&
+        FT_New_Face(m_library->freetype, file.path.c_str(), file.index, &impl->face) == 0) {
+        FT_Face f = impl->face;
+        FT_Set_Char_Size(f, 0, FT_F26Dot6(request.pixels * 64), 72, 72);
+        const FT_Fixed scale = f->size->metrics.y_scale;
+        impl->ascent = long(FT_MulFix(f->ascender, scale));
+        impl->descent = long(FT_MulFix(-f->descender, scale));
+        impl->leading = long(FT_MulFix(f->height - f->ascender + f->descender, scale));
+        impl->underlinePosition = long(FT_MulFix(-f->underline_position, scale));
+        impl->lineThickness = std::max(64L, long(FT_MulFix(f->underline_thickness, scale)));
+    } else {
+        impl->face = nullptr;
+    }
+    return *m_faces.emplace(request, std::make_unique<FontFace>(std::move(impl))).first->second;
+}
+
+} // namespace lumora::x11

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "x11/menuscene.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace lumora::x11 {
+
+// The face a piece of text asks for: a family as fontconfig knows it, a size in whole pixels
+// (points at 96 dpi, rounded as Qt rounds them) and the style.
+struct FontRequest {
+    std::string family = "Arial";
+    int pixels = 11;
+    bool bold = false;
+    bool italic = false;
+
+    auto key() const { return std::tie(family, pixels, bold, italic); }
+};
+
+inline bool operator<(const FontRequest &a, const FontRequest &b)
+{
+    return a.key() < b.key();
+}
+
+// Points at the screen's 96 dpi as whole pixels.
+int PixelsForPoints(double points);
+
+// One glyph of a laid-out line: its index in the face and its pen position, 1/64 pixels.
+struct PlacedGlyph {
+    unsigned index = 0;
+    long x = 0;
+};
+
+struct TextRun {
+    std::vector<PlacedGlyph> glyphs; // one per UTF-16 unit given (a pair stands for its first unit)
+    long width = 0;                  // 1/64 pixels, the last glyph's advance included
+};
+
+// A face opened with FreeType, at one size. Glyphs are placed by their design advances and the
+// font's kerning, and drawn at a quarter of a pixel's precision, anti-aliased, hinted upright only:
+// text looks as Qt draws it on this system with fontconfig's "slight" hinting.
+class FontFace {
+  public:
+    struct Impl;
+    explicit FontFace(std::unique_ptr<Impl> impl);
+    ~FontFace();
+
+    bool isValid() const;
+    // 1/64 pixels.
+    long ascent() const;
+    long descent() const;
+    long leading() const;
+    long underlinePosition() const; // below the baseline
+    long lineThickness() const;
+
+    TextRun layout(std::u16string_view text);
+    long width(std::u16string_view text) { return layout(text).width; }
+    // Draws the run with its pen at (x, baseline), 1/64 pixels, blending `colour` over the canvas
+    // inside `clip`; glyphs from `underlineFrom` to `underlineTo` are underlined.
+    void draw(Picture &canvas, const Rect &clip, const TextRun &run, long x, long baseline,
+              std::uint32_t colour, size_t underlineFrom = 0, size_t underlineTo = 0);
+
+  private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+// The faces that fontconfig gives for the names asked, each opened once.
+class FontFaces {
+  public:
+    FontFaces();
+    ~FontFaces();
+    FontFaces(const FontFaces &) = delete;
+    FontFaces &operator=(const FontFaces &) = delete;
+
+    // Never null; a face that could not be opened draws nothing and measures 0.
+    FontFace &face(const FontRequest &request);
+
+  private:
+    struct Library;
+    std::unique_ptr<Library> m_library;
+    std::map<FontRequest, std::unique_ptr<FontFace>> m_faces;
+};
+
+} // namespace lumora::x11
