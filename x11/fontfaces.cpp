@@ -24,14 +24,20 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
+int Div255(int t)
+{
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// Coverage blended as Qt's raster engine blends a glyph: the colour scaled by it, laid over the
+// pixel scaled by the rest.
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, int coverage)
 {
     std::uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        const int a = int((under >> shift) & 0xFF);
-        const int b = int((over >> shift) & 0xFF);
-        const int mixed = a + ((b - a) * coverage + (b > a ? 127 : -127)) / 255;
-        out |= std::uint32_t(std::clamp(mixed, 0, 255)) << shift;
+        const int mixed = Div255(int((over >> shift) & 0xFF) * coverage) +
+                          Div255(int((under >> shift) & 0xFF) * (255 - coverage));
+        out |= std::uint32_t(std::min(mixed, 255)) << shift;
     }
     return out;
 }
@@ -64,6 +70,7 @@ int PixelsForPoints(double points)
 
 struct FontFace::Impl {
     FT_Face face = nullptr;
+    int pixels = 0;
     long ascent = 0;
     long descent = 0;
     long leading = 0;
@@ -88,12 +95,20 @@ struct FontFace::Impl {
         return index;
     }
 
+    // Design advances and kerning at the face's size, cut to 1/64 pixels as Qt cuts them.
+    long scaled(long units) const
+    {
+        const long long product = (long long)units * pixels * 64;
+        const long long em = face->units_per_EM ? face->units_per_EM : 2048;
+        return long(product / em); // towards zero
+    }
+
     long advance(unsigned index)
     {
         FT_Fixed units = 0;
         if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units) != 0)
             return 0;
-        return long(FT_MulFix(units, face->size->metrics.x_scale));
+        return scaled(long(units));
     }
 
     long kerning(unsigned left, unsigned right)
@@ -103,7 +118,7 @@ struct FontFace::Impl {
         FT_Vector delta{0, 0};
         if (FT_Get_Kerning(face, left, right, FT_KERNING_UNSCALED, &delta) != 0)
             return 0;
-        return long(FT_MulFix(delta.x, face->size->metrics.x_scale));
+        return scaled(long(delta.x));
     }
 
     const GlyphBitmap &bitmap(unsigned index, int step)
@@ -203,7 +218,8 @@ void FontFace::draw(Picture &canvas, const Rect &clip, const TextRun &run, long 
             continue;
         const long at = x + placed.x;
         const long whole = FloorDiv64(at);
-        const int step = int((at - whole * 64) * SubPixelSteps / 64);
+        // Qt rounds a place within its pixel down to a quarter, after adding 1/64.
+        const int step = int((at - whole * 64 + 1) * SubPixelSteps / 64);
         const GlyphBitmap &glyph = m_impl->bitmap(placed.index, step);
         const int left = int(whole) + glyph.left;
         const int top = baseRow - glyph.top;
@@ -304,6 +320,7 @@ FontFace &FontFaces::face(const FontRequest &request)
     if (m_library->freetype && !file.path.empty() &&
         FT_New_Face(m_library->freetype, file.path.c_str(), file.index, &impl->face) == 0) {
         FT_Face f = impl->face;
+        impl->pixels = request.pixels;
         FT_Set_Char_Size(f, 0, FT_F26Dot6(request.pixels * 64), 72, 72);
         const FT_Fixed scale = f->size->metrics.y_scale;
         impl->ascent = long(FT_MulFix(f->ascender, scale));
