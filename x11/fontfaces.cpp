@@ -118,7 +118,10 @@ struct FontFace::Impl {
         FT_Vector delta{0, 0};
         if (FT_Get_Kerning(face, left, right, FT_KERNING_UNSCALED, &delta) != 0)
             return 0;
-        return scaled(long(delta.x));
+        // Kerning is rounded to the nearest 1/64, as HarfBuzz rounds it for Qt.
+        const long long product = (long long)delta.x * pixels * 64;
+        const long long em = face->units_per_EM ? face->units_per_EM : 2048;
+        return long(product >= 0 ? (product + em / 2) / em : -((-product + em / 2) / em));
     }
 
     const GlyphBitmap &bitmap(unsigned index, int step)
