@@ -16,6 +16,7 @@ constexpr double FrameGrey = 171;
 constexpr double FaceGrey = 241;
 constexpr double InnerLineAlpha = 30.0 / 255.0;
 constexpr double CornerRadius = 2.0;
+constexpr double GradientStopLift = 0.06;
 constexpr int Samples = 16; // per pixel and axis, where a corner is drawn
 
 double Lighter(double grey, double percent)
@@ -166,7 +167,8 @@ ButtonFaceImage DrawFace(Size size, FaceState state)
     const EdgeLine frameLine(frame, size);
     const EdgeLine innerLine(RoundBox{1.5, 1.5, w - 1.5, h - 1.5, CornerRadius}, size);
     const double base = state == FaceState::Hovered ? Lighter(FaceGrey, 104) : FaceGrey;
-    const double start = Lighter(base, 124), stop = Darker(base, 102);
+    // Qt's colour steps end a little above the exact 98 %: measured on its pictures.
+    const double start = Lighter(base, 124), stop = Darker(base, 102) + GradientStopLift;
     for (int y = 0; y < h; ++y) {
         const int fill = state == FaceState::Pressed ? int(std::lround(Darker(FaceGrey, 110)))
                                                      : GradientGrey(start, stop, y, h);
