@@ -26,10 +26,11 @@ class MenuPainter {
     std::vector<std::u16string> textLines(const MenuScene &scene);
 
     FontFaces &fonts() { return *m_fonts; }
+    // One button, face, caption and focus mark, as the menu's are drawn (the message window's OK).
+    void paintButton(const SceneButton &button, Picture &canvas);
 
   private:
     void paintText(const MenuScene &scene, Picture &canvas);
-    void paintButton(const SceneButton &button, Picture &canvas);
 
     std::unique_ptr<FontFaces> m_fonts;
     std::unique_ptr<ButtonFaces> m_faces; // the buttons' faces drawn so far

@@ -31,9 +31,10 @@ namespace {
 // more than TEXT_FUZZ (35 %) away, and at most TEXT_TOLERANCE (3 %) of them may.
 constexpr double TextFuzz = 0.35;
 constexpr double TextTolerance = 0.03;
-// The buttons are drawn by two rasterisers: their rounded corners and the captions' edges may
-// differ a little.
-constexpr double ButtonTolerance = 0.01;
+// The buttons are drawn by two rasterisers: only the pixels of their rounded corners may differ,
+// and only a little.
+constexpr double ButtonTolerance = 0.02;
+constexpr int ButtonLargestDifference = 32;
 
 Picture PictureOf(const QImage &image)
 {
@@ -258,7 +259,8 @@ void MenuPainterTest::menuAgreesWithLumotool()
     QCOMPARE(differences.at(Region::Control).differing, 0);
     if (differences.count(Region::Text))
         QVERIFY2(differences.at(Region::Text).share() <= TextTolerance, qPrintable(name));
-    QVERIFY2(differences.at(Region::Button).share() <= ButtonTolerance, qPrintable(name));
+    QVERIFY2(differences.at(Region::Button).anyShare() <= ButtonTolerance, qPrintable(name));
+    QVERIFY2(differences.at(Region::Button).largest <= ButtonLargestDifference, qPrintable(name));
 }
 
 void MenuPainterTest::buttonStatesAgree_data()
@@ -322,7 +324,8 @@ void MenuPainterTest::buttonStatesAgree()
     const auto differences = Compare(scene, ours, PictureOf(theirs));
     Report(name, differences);
     QCOMPARE(differences.at(Region::Background).differing, 0);
-    QVERIFY2(differences.at(Region::Button).share() <= ButtonTolerance, qPrintable(name));
+    QVERIFY2(differences.at(Region::Button).anyShare() <= ButtonTolerance, qPrintable(name));
+    QVERIFY2(differences.at(Region::Button).largest <= ButtonLargestDifference, qPrintable(name));
 }
 
 void MenuPainterTest::textBreaksAsTheQtLabel_data()
