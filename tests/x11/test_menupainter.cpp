@@ -188,6 +188,17 @@ void Report(const QString &name, const std::map<Region, Difference> &differences
     }
 }
 
+// The Wine main menu with some of its lines replaced (counted from 1, as the file's lines run).
+bool WriteVariant(const QString &folder, const QString &name, const std::map<int, QByteArray> &lines)
+{
+    QList<QByteArray> file = test::FileBytes(folder + QStringLiteral("/lumorun.ini")).split('\n');
+    for (QByteArray &line : file)
+        line = line.trimmed();
+    for (const auto &[number, text] : lines)
+        file[number - 1] = text;
+    return test::WriteFile(folder + QLatin1Char('/') + name, file.join("\r\n"));
+}
+
 } // namespace
 
 class MenuPainterTest : public QObject {
@@ -221,6 +232,26 @@ void MenuPainterTest::initTestCase()
     painter.end();
     QVERIFY(back.save(menu + QStringLiteral("/back.bmp"), "BMP"));
     QVERIFY(test::WriteBitmap(menu + QStringLiteral("/sub.bmp"), QSize(300, 200), QColor(40, 140, 80)));
+
+    // The text in every look: each style, small and large sizes, line breaks, a text cut off at
+    // the area's bottom; the buttons reaching beyond the window, with captions wider than they are.
+    const QByteArray text = "Rest the pointer on a button & read what it does.\xb6\xb6Then click it.";
+    QVERIFY(WriteVariant(menu, QStringLiteral("styled.ini"),
+                         {{13, text},
+                          {14, "12"},
+                          {15, "True"},
+                          {16, "True"},
+                          {17, "True"},
+                          {18, "250"},
+                          {19, "220"},
+                          {20, "90"}}));
+    QVERIFY(WriteVariant(menu, QStringLiteral("small.ini"), {{13, text}, {14, "8.25"}, {17, "True"}}));
+    QVERIFY(
+        WriteVariant(menu, QStringLiteral("italic.ini"), {{13, text + text}, {14, "9.75"}, {16, "True"}}));
+    QVERIFY(
+        WriteVariant(menu, QStringLiteral("large.ini"), {{13, text + " " + text}, {14, "20"}, {15, "True"}}));
+    QVERIFY(WriteVariant(menu, QStringLiteral("edges.ini"),
+                         {{6, "150"}, {8, "250"}, {9, "300"}, {26, "&Document && a caption far too wide"}}));
 }
 
 QString MenuPainterTest::menuPath(const QString &row) const
@@ -233,8 +264,8 @@ QString MenuPainterTest::menuPath(const QString &row) const
 void MenuPainterTest::menuAgreesWithLumotool_data()
 {
     QTest::addColumn<QString>("menu");
-    for (const char *menu :
-         {"lumorun.ini", "lumo_sub.ini", "lumo_overlap.ini", "demo/lumorun.ini", "demo/lumo_02.ini"})
+    for (const char *menu : {"lumorun.ini", "lumo_sub.ini", "lumo_overlap.ini", "styled.ini", "small.ini",
+                             "italic.ini", "large.ini", "edges.ini", "demo/lumorun.ini", "demo/lumo_02.ini"})
         QTest::newRow(menu) << QString::fromLatin1(menu);
 }
 
