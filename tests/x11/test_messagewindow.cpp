@@ -92,6 +92,12 @@ Window FindClient(Display *display, const QString &title)
     return None;
 }
 
+// A window the test looks at may be gone by the time it asks about it: that answers nothing.
+int IgnoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 QImage Snapshot(Display *display, Window window)
 {
     XWindowAttributes attributes;
@@ -170,6 +176,7 @@ void MessageWindowTest::initTestCase()
     m_manager.setProcessEnvironment(environment);
     m_manager.start(QStringLiteral("openbox"), {});
     QVERIFY2(m_manager.waitForStarted(), "openbox starts");
+    XSetErrorHandler(IgnoreErrors);
     m_player = XOpenDisplay(m_display.toLatin1().constData());
     m_look = XOpenDisplay(m_display.toLatin1().constData());
     QVERIFY(m_player && m_look);
