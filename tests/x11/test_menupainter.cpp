@@ -31,6 +31,9 @@ namespace {
 // more than TEXT_FUZZ (35 %) away, and at most TEXT_TOLERANCE (3 %) of them may.
 constexpr double TextFuzz = 0.35;
 constexpr double TextTolerance = 0.03;
+// Both draw the text with the same FreeType from the same font file, placed by the same rules: of
+// the text area's pixels hardly any may differ at all, by however little.
+constexpr double TextAnyTolerance = 0.01;
 // The buttons are drawn by two rasterisers: only the pixels of their rounded corners may differ,
 // and only a little.
 constexpr double ButtonTolerance = 0.02;
@@ -132,7 +135,8 @@ std::map<Region, Difference> Compare(const MenuScene &scene, const Picture &ours
                 d.largest = std::max(d.largest, delta);
                 square += double(delta) * delta;
             }
-            if (std::sqrt(square / 3) / 255 > TextFuzz)
+            // The colours' distance, as strict as ImageMagick's fuzz or stricter.
+            if (std::sqrt(square) / 255 > TextFuzz)
                 ++d.beyondFuzz;
         }
     }
@@ -288,8 +292,10 @@ void MenuPainterTest::menuAgreesWithLumotool()
     Report(name, differences);
     QCOMPARE(differences.at(Region::Background).differing, 0);
     QCOMPARE(differences.at(Region::Control).differing, 0);
-    if (differences.count(Region::Text))
+    if (differences.count(Region::Text)) {
         QVERIFY2(differences.at(Region::Text).share() <= TextTolerance, qPrintable(name));
+        QVERIFY2(differences.at(Region::Text).anyShare() <= TextAnyTolerance, qPrintable(name));
+    }
     QVERIFY2(differences.at(Region::Button).anyShare() <= ButtonTolerance, qPrintable(name));
     QVERIFY2(differences.at(Region::Button).largest <= ButtonLargestDifference, qPrintable(name));
 }
