@@ -14,7 +14,7 @@ namespace {
 // one pixel inside the frame.
 constexpr double FrameGrey = 171;
 constexpr double FaceGrey = 241;
-constexpr double InnerLineAlpha = 30.0 / 255.0;
+constexpr int InnerLineAlpha = 30;
 constexpr double CornerRadius = 2.0;
 constexpr double GradientStopLift = 0.06;
 constexpr int Samples = 16; // per pixel and axis, where a corner is drawn
@@ -65,20 +65,27 @@ double Coverage(const RoundBox &box, double grow, int x, int y)
     return double(inside) / (Samples * Samples);
 }
 
-// A premultiplied grey pixel being painted, in whole steps as Qt's raster engine paints.
+// A premultiplied grey pixel being painted, in whole steps as Qt's raster engine paints: a source
+// of `alpha` scaled by the share covered, laid over what is there.
 struct Layered {
     int grey = 0;
     int alpha = 0;
 
     static int Div255(int x) { return (x + (x >> 8) + 0x80) >> 8; }
 
-    void over(int colour, double share)
+    void over(int colour, int sourceAlpha, int coverage)
     {
-        const int a = int(std::lround(std::clamp(share, 0.0, 1.0) * 255));
-        grey = Div255(colour * a) + Div255(grey * (255 - a));
+        const int g = Div255(Div255(colour * sourceAlpha) * coverage);
+        const int a = Div255(sourceAlpha * coverage);
+        grey = g + Div255(grey * (255 - a));
         alpha = a + Div255(alpha * (255 - a));
     }
 };
+
+int Share255(double share)
+{
+    return int(std::lround(std::clamp(share, 0.0, 1.0) * 255));
+}
 
 // The gradient's colour for a row: Qt's runs from the face's top row to its bottom one, shifted
 // up by half a pixel with the whole drawing, through a table of 1024 steps.
@@ -89,97 +96,147 @@ int GradientGrey(double start, double stop, int row, int height)
     return int(std::lround(start + (stop - start) * step / 1023.0));
 }
 
-// A thin line along the box's edge, as Qt strokes a pen of one pixel: straight edges fill their
-// row or column, the rounded corners are shared between the two pixels nearest to the curve.
-class EdgeLine {
+struct Touch {
+    int x, y, coverage; // coverage 0..255
+};
+
+// A line one pixel wide along the box's edge, as Qt's raster engine strokes a thin pen: the
+// rounded outline is cut into straight pieces (each corner's curve halved until it is flat enough)
+// and each piece drawn anti-aliased, its pixels shared between the two rows (or columns) nearest
+// to it and its ends covered as far as the piece reaches into them. Pixels where pieces meet are
+// painted by both.
+class ThinOutline {
   public:
-    EdgeLine(const RoundBox &box, Size size)
-        : m_size(size), m_share(size_t(std::max(0, size.width * size.height)))
+    ThinOutline(const RoundBox &box, Size size) : m_size(size)
     {
-        const double r = box.radius;
-        for (int x = int(std::floor(box.left + r)); x < int(std::ceil(box.right - r)); ++x) {
-            add(x, box.top, false);
-            add(x, box.bottom, false);
-        }
-        for (int y = int(std::floor(box.top + r)); y < int(std::ceil(box.bottom - r)); ++y) {
-            add(y, box.left, true);
-            add(y, box.right, true);
-        }
-        const double reach = r / std::sqrt(2.0);
-        for (const int sx : {-1, 1}) {
-            for (const int sy : {-1, 1}) {
-                const double cx = sx < 0 ? box.left + r : box.right - r;
-                const double cy = sy < 0 ? box.top + r : box.bottom - r;
-                corner(cx, cy, r, reach, sx, sy);
-            }
-        }
+        // The outline as Qt builds a rounded rectangle: from the left edge's top end clockwise,
+        // each corner a cubic curve of a quarter circle.
+        constexpr double Kappa = 0.5522847498;
+        const double l = box.left, t = box.top, r = box.right, b = box.bottom, k = box.radius * Kappa;
+        const double q = box.radius;
+        Point2 at{l, t + q};
+        const Point2 start = at;
+        curve(at, {l, t + q - k}, {l + q - k, t}, {l + q, t});
+        line(at, {r - q, t});
+        curve(at, {r - q + k, t}, {r, t + q - k}, {r, t + q});
+        line(at, {r, b - q});
+        curve(at, {r, b - q + k}, {r - q + k, b}, {r - q, b});
+        line(at, {l + q, b});
+        curve(at, {l + q - k, b}, {l, b - q + k}, {l, b - q});
+        line(at, start);
     }
 
-    double at(int x, int y) const { return m_share[size_t(y * m_size.width + x)]; }
+    const std::vector<Touch> &touches() const { return m_touches; }
 
   private:
-    // The quarter of a circle: where it runs flatter than 45 degrees, each column's centre takes a
-    // point of it, elsewhere each row's.
-    void corner(double cx, double cy, double r, double reach, int sx, int sy)
+    struct Point2 {
+        double x, y;
+    };
+
+    void line(Point2 &at, Point2 to)
     {
-        for (int x = int(std::floor(cx - reach)); x <= int(std::ceil(cx + reach)); ++x) {
-            const double dx = x + 0.5 - cx;
-            if (dx * sx < 0 || std::abs(dx) > reach)
-                continue;
-            add(x, cy + sy * std::sqrt(r * r - dx * dx), false);
-        }
-        for (int y = int(std::floor(cy - reach)); y <= int(std::ceil(cy + reach)); ++y) {
-            const double dy = y + 0.5 - cy;
-            if (dy * sy < 0 || std::abs(dy) >= reach)
-                continue;
-            add(y, cx + sx * std::sqrt(r * r - dy * dy), true);
-        }
+        piece(at, to);
+        at = to;
     }
 
-    // A point of the line at `along` (a column's or, when `steep`, a row's index) and `across`.
-    void add(int along, double across, bool steep)
+    void curve(Point2 &at, Point2 c1, Point2 c2, Point2 to)
     {
-        const double centred = across - 0.5;
-        const int first = int(std::floor(centred));
-        const double fraction = centred - first;
-        put(along, first, 1 - fraction, steep);
-        put(along, first + 1, fraction, steep);
+        split(at, c1, c2, to, 6);
+        at = to;
     }
 
-    void put(int along, int across, double share, bool steep)
+    // Halves the curve while a control point lies a quarter of the chord's Manhattan length off it.
+    void split(Point2 a, Point2 b, Point2 c, Point2 d, int depth)
+    {
+        const double dx = d.x - a.x, dy = d.y - a.y;
+        const double flat = 0.25 * (std::abs(dx) + std::abs(dy));
+        const auto off = [&](Point2 p) { return std::abs(dx * (d.y - p.y) - dy * (d.x - p.x)); };
+        if (depth > 0 && (off(c) >= flat || off(b) >= flat)) {
+            const Point2 ab{(a.x + b.x) / 2, (a.y + b.y) / 2}, bc{(b.x + c.x) / 2, (b.y + c.y) / 2};
+            const Point2 cd{(c.x + d.x) / 2, (c.y + d.y) / 2};
+            const Point2 abc{(ab.x + bc.x) / 2, (ab.y + bc.y) / 2}, bcd{(bc.x + cd.x) / 2, (bc.y + cd.y) / 2};
+            const Point2 mid{(abc.x + bcd.x) / 2, (abc.y + bcd.y) / 2};
+            split(a, ab, abc, mid, depth - 1);
+            split(mid, bcd, cd, d, depth - 1);
+            return;
+        }
+        piece(a, d);
+    }
+
+    // One straight piece in 1/64 pixels: along its longer axis pixel by pixel, across it the
+    // position at each pixel's centre shared between two pixels in 1/65536.
+    void piece(Point2 from, Point2 to)
+    {
+        int a1 = int(from.x * 64), b1 = int(from.y * 64), a2 = int(to.x * 64), b2 = int(to.y * 64);
+        bool steep = std::abs(b2 - b1) > std::abs(a2 - a1);
+        if (steep) {
+            std::swap(a1, b1);
+            std::swap(a2, b2);
+        }
+        if (a2 == a1)
+            return;
+        if (a1 > a2) {
+            std::swap(a1, a2);
+            std::swap(b1, b2);
+        }
+        const long long increment = ((long long)(b2 - b1) << 16) / (a2 - a1);
+        long long across = (long long)(b1 - 32) << 10;
+        across -= (((a1 & 63) - 32) * increment) >> 6;
+        int along = a1 >> 6;
+        const int last = a2 >> 6;
+        const int startShare = along == last ? a2 - a1 : 64 - (a1 & 63);
+        const int endShare = along == last ? 0 : a2 & 63;
+        const auto put = [&](int share64) {
+            const int alpha = int((across >> 8) & 0xFF);
+            const int row = int(across >> 16);
+            touch(along, row, (255 - alpha) * share64 >> 6, steep);
+            touch(along, row + 1, alpha * share64 >> 6, steep);
+        };
+        put(startShare);
+        across += increment;
+        for (++along; along < last; ++along) {
+            put(64);
+            across += increment;
+        }
+        if (endShare)
+            put(endShare);
+    }
+
+    void touch(int along, int across, int coverage, bool steep)
     {
         const int x = steep ? across : along, y = steep ? along : across;
-        if (share <= 0 || x < 0 || y < 0 || x >= m_size.width || y >= m_size.height)
-            return;
-        double &now = m_share[size_t(y * m_size.width + x)];
-        now = now + share - now * share; // two strokes over one pixel
+        if (coverage > 0 && x >= 0 && y >= 0 && x < m_size.width && y < m_size.height)
+            m_touches.push_back({x, y, coverage});
     }
 
     Size m_size;
-    std::vector<double> m_share;
+    std::vector<Touch> m_touches;
 };
 
 ButtonFaceImage DrawFace(Size size, FaceState state)
 {
-    ButtonFaceImage image{size, std::vector<std::uint32_t>(size_t(std::max(0, size.width * size.height)), 0)};
-    const int w = size.width, h = size.height;
+    const int w = std::max(0, size.width), h = std::max(0, size.height);
+    std::vector<Layered> pixels(size_t(w * h));
     const RoundBox frame{0.5, 0.5, w - 0.5, h - 0.5, CornerRadius};
-    const EdgeLine frameLine(frame, size);
-    const EdgeLine innerLine(RoundBox{1.5, 1.5, w - 1.5, h - 1.5, CornerRadius}, size);
     const double base = state == FaceState::Hovered ? Lighter(FaceGrey, 104) : FaceGrey;
     // Qt's colour steps end a little above the exact 98 %: measured on its pictures.
     const double start = Lighter(base, 124), stop = Darker(base, 102) + GradientStopLift;
     for (int y = 0; y < h; ++y) {
         const int fill = state == FaceState::Pressed ? int(std::lround(Darker(FaceGrey, 110)))
                                                      : GradientGrey(start, stop, y, h);
-        for (int x = 0; x < w; ++x) {
-            Layered pixel;
-            pixel.over(fill, Coverage(frame, 0, x, y));
-            pixel.over(int(FrameGrey), frameLine.at(x, y));
-            pixel.over(255, InnerLineAlpha * innerLine.at(x, y));
-            const auto grey = std::uint32_t(pixel.grey), alpha = std::uint32_t(pixel.alpha);
-            image.pixels[size_t(y * w + x)] = alpha << 24 | grey << 16 | grey << 8 | grey;
-        }
+        for (int x = 0; x < w; ++x)
+            pixels[size_t(y * w + x)].over(fill, 255, Share255(Coverage(frame, 0, x, y)));
+    }
+    const ThinOutline outline(frame, size);
+    for (const Touch &t : outline.touches())
+        pixels[size_t(t.y * w + t.x)].over(int(FrameGrey), 255, t.coverage);
+    const ThinOutline inner(RoundBox{1.5, 1.5, w - 1.5, h - 1.5, CornerRadius}, size);
+    for (const Touch &t : inner.touches())
+        pixels[size_t(t.y * w + t.x)].over(255, InnerLineAlpha, t.coverage);
+    ButtonFaceImage image{size, std::vector<std::uint32_t>(pixels.size(), 0)};
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const auto grey = std::uint32_t(pixels[i].grey), alpha = std::uint32_t(pixels[i].alpha);
+        image.pixels[i] = alpha << 24 | grey << 16 | grey << 8 | grey;
     }
     return image;
 }
@@ -193,10 +250,9 @@ bool Contains(const Rect &r, int x, int y)
 
 const ButtonFaceImage &ButtonFaces::face(Size size, FaceState state)
 {
-    const auto key = std::make_tuple(size.width, size.height, int(state));
-    auto found = m_faces.find(key);
-    if (found == m_faces.end())
-        found = m_faces.emplace(key, DrawFace(size, state)).first;
+    const auto [found, added] = m_faces.try_emplace(std::make_tuple(size.width, size.height, int(state)));
+    if (added)
+        found->second = DrawFace(size, state);
     return found->second;
 }
 

@@ -35,9 +35,9 @@ constexpr double TextTolerance = 0.03;
 // the text area's pixels hardly any may differ at all, by however little.
 constexpr double TextAnyTolerance = 0.01;
 // The buttons are drawn by two rasterisers: only the pixels of their rounded corners may differ,
-// and only a little.
-constexpr double ButtonTolerance = 0.02;
-constexpr int ButtonLargestDifference = 32;
+// and hardly to be seen.
+constexpr double ButtonTolerance = 0.01;
+constexpr int ButtonLargestDifference = 4;
 
 Picture PictureOf(const QImage &image)
 {
@@ -344,6 +344,9 @@ void MenuPainterTest::buttonStatesAgree()
         alone.setText(first->text());
         alone.resize(first->size());
         alone.setAttribute(Qt::WA_UnderMouse, true);
+        QPainter painter(&theirs);
+        painter.drawImage(first->pos(), inspection.background.copy(first->geometry()));
+        painter.end();
         alone.render(&theirs, first->pos(), QRegion(), QWidget::DrawChildren);
     }
 
