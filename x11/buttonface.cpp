@@ -179,8 +179,8 @@ class ThinOutline {
             std::swap(a1, a2);
             std::swap(b1, b2);
         }
-        const long long increment = ((long long)(b2 - b1) << 16) / (a2 - a1);
-        long long across = (long long)(b1 - 32) << 10;
+        const long long increment = (long long)(b2 - b1) * 65536 / (a2 - a1);
+        long long across = (long long)(b1 - 32) * 1024;
         across -= (((a1 & 63) - 32) * increment) >> 6;
         int along = a1 >> 6;
         const int last = a2 >> 6;
@@ -217,7 +217,11 @@ ButtonFaceImage DrawFace(Size size, FaceState state)
 {
     const int w = std::max(0, size.width), h = std::max(0, size.height);
     std::vector<Layered> pixels(size_t(w * h));
-    const RoundBox frame{0.5, 0.5, w - 0.5, h - 0.5, CornerRadius};
+    // A corner is no larger than half the face (Qt takes the smaller radius there too).
+    const auto radius = [](double width, double height) {
+        return std::max(0.0, std::min({CornerRadius, width / 2, height / 2}));
+    };
+    const RoundBox frame{0.5, 0.5, w - 0.5, h - 0.5, radius(w - 1, h - 1)};
     const double base = state == FaceState::Hovered ? Lighter(FaceGrey, 104) : FaceGrey;
     // Qt's colour steps end a little above the exact 98 %: measured on its pictures.
     const double start = Lighter(base, 124), stop = Darker(base, 102) + GradientStopLift;
@@ -230,7 +234,7 @@ ButtonFaceImage DrawFace(Size size, FaceState state)
     const ThinOutline outline(frame, size);
     for (const Touch &t : outline.touches())
         pixels[size_t(t.y * w + t.x)].over(int(FrameGrey), 255, t.coverage);
-    const ThinOutline inner(RoundBox{1.5, 1.5, w - 1.5, h - 1.5, CornerRadius}, size);
+    const ThinOutline inner(RoundBox{1.5, 1.5, w - 1.5, h - 1.5, radius(w - 3, h - 3)}, size);
     for (const Touch &t : inner.touches())
         pixels[size_t(t.y * w + t.x)].over(255, InnerLineAlpha, t.coverage);
     ButtonFaceImage image{size, std::vector<std::uint32_t>(pixels.size(), 0)};
