@@ -9,9 +9,8 @@ namespace {
 
 // Fusion's colours for the button face of its grey palette (window and button 239): the frame is
 // the window's colour darker by 140 %, the face the button's a little lighter (241), drawn as a
-// gradient from its 124 % (255, as far as it goes) at the top to its 98 % at the bottom; hovered
-// it starts from 104 % of it, pressed it is 110 % darker and flat. A white line of alpha 30 runs
-// one pixel inside the frame.
+// gradient from its 124 % (255, as far as it goes) at the top to its 98 % at the bottom; pressed
+// it is 110 % darker and flat. A white line of alpha 30 runs one pixel inside the frame.
 constexpr double FrameGrey = 171;
 constexpr double FaceGrey = 241;
 constexpr int InnerLineAlpha = 30;
@@ -222,9 +221,8 @@ ButtonFaceImage DrawFace(Size size, FaceState state)
         return std::max(0.0, std::min({CornerRadius, width / 2, height / 2}));
     };
     const RoundBox frame{0.5, 0.5, w - 0.5, h - 0.5, radius(w - 1, h - 1)};
-    const double base = state == FaceState::Hovered ? Lighter(FaceGrey, 104) : FaceGrey;
     // Qt's colour steps end a little above the exact 98 %: measured on its pictures.
-    const double start = Lighter(base, 124), stop = Darker(base, 102) + GradientStopLift;
+    const double start = Lighter(FaceGrey, 124), stop = Darker(FaceGrey, 102) + GradientStopLift;
     for (int y = 0; y < h; ++y) {
         const int fill = state == FaceState::Pressed ? int(std::lround(Darker(FaceGrey, 110)))
                                                      : GradientGrey(start, stop, y, h);

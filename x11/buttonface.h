@@ -10,8 +10,9 @@
 namespace lumora::x11 {
 
 // How a push button's face looks: Qt's Fusion style, as the Qt player's buttons show on a desktop
-// without a theme of its own.
-enum class FaceState { Resting, Hovered, Pressed };
+// without a theme of its own. They have no look of their own under the pointer: only a press
+// changes the face.
+enum class FaceState { Resting, Pressed };
 
 // A face of one size and state, premultiplied: colour and coverage of each pixel, drawn once and
 // laid over whatever lies beneath it.

@@ -117,11 +117,11 @@ Caption ShownCaption(const std::u16string &caption)
     return shown;
 }
 
+// The Qt player's window shows a button under the pointer as it shows it anywhere else (seen on
+// its window under Xvfb): only a press changes its face.
 FaceState StateOf(const SceneButton &button)
 {
-    if (button.pressed)
-        return FaceState::Pressed;
-    return button.hovered ? FaceState::Hovered : FaceState::Resting;
+    return button.pressed ? FaceState::Pressed : FaceState::Resting;
 }
 
 } // namespace

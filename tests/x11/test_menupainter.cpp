@@ -7,7 +7,6 @@
 #include "tools/menuinspection.h"
 #include "tools/menurender.h"
 #include "view/coreconvert.h"
-#include "view/menubuttonwidget.h"
 #include "view/menuview.h"
 #include "x11/menupainter.h"
 
@@ -310,7 +309,8 @@ void MenuPainterTest::buttonStatesAgree_data()
     QTest::newRow("focused") << false << false << true;
 }
 
-// The first button of the Wine main menu in each look, beside the Qt player's window.
+// The first button of the Wine main menu in each look, beside the Qt player's window. Under the
+// pointer it looks as it does elsewhere, as the Qt player's buttons do under a real pointer.
 void MenuPainterTest::buttonStatesAgree()
 {
     QFETCH(bool, hovered);
@@ -335,21 +335,7 @@ void MenuPainterTest::buttonStatesAgree()
     }
     first->setAttribute(Qt::WA_UnderMouse, hovered);
     first->setDown(pressed);
-    QImage theirs = view.grab().toImage();
-    if (hovered && !pressed) {
-        // The view's button shows no hover here, though the pointer is said to be on it; a button
-        // of the same kind on its own does, as the Qt player's do when a real pointer rests on them.
-        MenuButtonWidget alone;
-        alone.setFont(first->font());
-        alone.setText(first->text());
-        alone.resize(first->size());
-        alone.setAttribute(Qt::WA_UnderMouse, true);
-        QPainter painter(&theirs);
-        painter.drawImage(first->pos(), inspection.background.copy(first->geometry()));
-        painter.end();
-        alone.render(&theirs, first->pos(), QRegion(), QWidget::DrawChildren);
-    }
-
+    const QImage theirs = view.grab().toImage();
     const Picture background = PictureOf(inspection.background);
     MenuScene scene = SceneOf(inspection, background);
     scene.buttons[0].hovered = hovered;
