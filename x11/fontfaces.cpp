@@ -68,9 +68,16 @@ int PixelsForPoints(double points)
     return std::max(1, int(std::lround(points * 96.0 / 72.0)));
 }
 
+// How fontconfig asks glyphs to be fitted to the pixels, as Qt reads it: slight (upright only,
+// placed at a quarter of a pixel), none (the outlines as designed, placed the same way), or full
+// (both ways, whole pixels apart).
+enum class Hinting { None, Slight, Full };
+
 struct FontFace::Impl {
     FT_Face face = nullptr;
     int pixels = 0;
+    Hinting hinting = Hinting::Slight;
+    std::map<unsigned, long> advances;
     long ascent = 0;
     long descent = 0;
     long leading = 0;
@@ -103,12 +110,37 @@ struct FontFace::Impl {
         return long(product / em); // towards zero
     }
 
+    bool placesBetweenPixels() const { return hinting != Hinting::Full; }
+
+    FT_Int32 loadFlags() const
+    {
+        switch (hinting) {
+        case Hinting::None:
+            return FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+        case Hinting::Slight:
+            return FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
+        case Hinting::Full:
+            break;
+        }
+        return FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_BITMAP;
+    }
+
+    // The design advance where glyphs are placed between pixels, else the fitted one.
     long advance(unsigned index)
     {
+        const auto found = advances.find(index);
+        if (found != advances.end())
+            return found->second;
+        long value = 0;
         FT_Fixed units = 0;
-        if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units) != 0)
-            return 0;
-        return scaled(long(units));
+        if (placesBetweenPixels()) {
+            if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units) == 0)
+                value = scaled(long(units));
+        } else if (FT_Load_Glyph(face, index, loadFlags()) == 0) {
+            value = (long(face->glyph->metrics.horiAdvance) + 32) & -64;
+        }
+        advances.emplace(index, value);
+        return value;
     }
 
     long kerning(unsigned left, unsigned right)
@@ -131,7 +163,7 @@ struct FontFace::Impl {
         if (found != glyphs.end())
             return found->second;
         GlyphBitmap &glyph = glyphs[key];
-        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        if (FT_Load_Glyph(face, index, loadFlags()) != 0)
             return glyph;
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
@@ -181,32 +213,59 @@ long FontFace::lineThickness() const
     return m_impl->lineThickness;
 }
 
+// Each glyph's advance holds the kerning towards the next one; where glyphs stand whole pixels
+// apart, that sum is rounded, as Qt rounds it.
 TextRun FontFace::layout(std::u16string_view text)
 {
     TextRun run;
     if (!isValid())
         return run;
-    run.glyphs.reserve(text.size());
-    unsigned previous = 0;
-    long pen = 0;
+    std::vector<unsigned> indices; // 0 for the second unit of a pair
+    indices.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t ch = text[i];
         const bool pair = ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
                           text[i + 1] < 0xE000;
         if (pair)
             ch = 0x10000 + ((ch - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-        const unsigned index = m_impl->indexOf(ch);
-        pen += m_impl->kerning(previous, index);
-        run.glyphs.push_back({index, pen});
-        pen += m_impl->advance(index);
-        previous = index;
+        indices.push_back(m_impl->indexOf(ch));
         if (pair) {
-            run.glyphs.push_back({0, pen}); // the second unit draws nothing
+            indices.push_back(0);
             ++i;
         }
     }
+    run.glyphs.reserve(indices.size());
+    long pen = 0;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        run.glyphs.push_back({indices[i], pen});
+        if (indices[i] == 0)
+            continue;
+        size_t next = i + 1;
+        while (next < indices.size() && indices[next] == 0)
+            ++next;
+        long advance = m_impl->advance(indices[i]);
+        if (next < indices.size())
+            advance += m_impl->kerning(indices[i], indices[next]);
+        pen += m_impl->placesBetweenPixels() ? advance : (advance + 32) & -64;
+    }
     run.width = pen;
     return run;
+}
+
+long FontFace::overhang(std::u16string_view text)
+{
+    const TextRun run = layout(text);
+    if (run.glyphs.empty())
+        return 0;
+    size_t last = run.glyphs.size() - 1;
+    while (last > 0 && run.glyphs[last].index == 0)
+        --last;
+    const unsigned index = run.glyphs[last].index;
+    if (index == 0 || FT_Load_Glyph(m_impl->face, index, m_impl->loadFlags()) != 0)
+        return 0;
+    const FT_Glyph_Metrics &metrics = m_impl->face->glyph->metrics;
+    const long ink = long(metrics.horiBearingX + metrics.width);
+    return std::max(0L, ink - m_impl->advance(index));
 }
 
 void FontFace::draw(Picture &canvas, const Rect &clip, const TextRun &run, long x, long baseline,
@@ -219,7 +278,9 @@ void FontFace::draw(Picture &canvas, const Rect &clip, const TextRun &run, long 
     for (const PlacedGlyph &placed : run.glyphs) {
         if (placed.index == 0)
             continue;
-        const long at = x + placed.x;
+        long at = x + placed.x;
+        if (!m_impl->placesBetweenPixels())
+            at = at & -64;
         const long whole = FloorDiv64(at);
         // Qt rounds a place within its pixel down to a quarter, after adding 1/64.
         const int step = int((at - whole * 64 + 1) * SubPixelSteps / 64);
@@ -278,6 +339,7 @@ namespace {
 struct FontFile {
     std::string path;
     int index = 0;
+    Hinting hinting = Hinting::Slight;
 };
 
 // The file fontconfig picks for the request, as it picks one for Qt: "Arial" is Liberation Sans
@@ -299,6 +361,14 @@ FontFile MatchFont(const FontRequest &request)
         if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
             file.path = reinterpret_cast<const char *>(path);
         FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
+        int style = FC_HINT_SLIGHT;
+        FcBool hinting = FcTrue;
+        FcPatternGetInteger(match, FC_HINT_STYLE, 0, &style);
+        FcPatternGetBool(match, FC_HINTING, 0, &hinting);
+        if (!hinting || style == FC_HINT_NONE)
+            file.hinting = Hinting::None;
+        else if (style != FC_HINT_SLIGHT)
+            file.hinting = Hinting::Full;
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
@@ -324,6 +394,7 @@ FontFace &FontFaces::face(const FontRequest &request)
         FT_New_Face(m_library->freetype, file.path.c_str(), file.index, &impl->face) == 0) {
         FT_Face f = impl->face;
         impl->pixels = request.pixels;
+        impl->hinting = file.hinting;
         FT_Set_Char_Size(f, 0, FT_F26Dot6(request.pixels * 64), 72, 72);
         const FT_Fixed scale = f->size->metrics.y_scale;
         impl->ascent = long(FT_MulFix(f->ascender, scale));

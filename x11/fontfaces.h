@@ -61,6 +61,9 @@ class FontFace {
 
     TextRun layout(std::u16string_view text);
     long width(std::u16string_view text) { return layout(text).width; }
+    // How far the last glyph's ink reaches beyond its advance, 1/64 pixels (0 when it does not): a
+    // line must have room for it too.
+    long overhang(std::u16string_view text);
     // Draws the run with its pen at (x, baseline), 1/64 pixels, blending `colour` over the canvas
     // inside `clip`; glyphs from `underlineFrom` to `underlineTo` are underlined.
     void draw(Picture &canvas, const Rect &clip, const TextRun &run, long x, long baseline,

@@ -145,9 +145,10 @@ void MenuPainter::paint(const MenuScene &scene, Picture &canvas)
 std::vector<std::u16string> MenuPainter::textLines(const MenuScene &scene)
 {
     FontFace &face = m_fonts->face(TextFont(scene.look));
-    // A line fits while its width, to the last 1/64 pixel, is no more than the area's.
+    // A line fits while its width, to the last 1/64 pixel and with the ink of its last letter, is
+    // no more than the area's.
     const auto measure = [&face](std::u16string_view piece) {
-        return int(CeilToPixel(face.width(piece)) / 64);
+        return int(CeilToPixel(face.width(piece) + face.overhang(piece)) / 64);
     };
     return WrapWords(scene.text, scene.textArea.width, measure);
 }
