@@ -1,5 +1,6 @@
 #include "x11/fontfaces.h"
 
+#include <X11/Xlib.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
@@ -71,7 +72,7 @@ int PixelsForPoints(double points)
 // How fontconfig asks glyphs to be fitted to the pixels, as Qt reads it: slight (upright only,
 // placed at a quarter of a pixel), none (the outlines as designed, placed the same way), or full
 // (both ways, whole pixels apart).
-enum class Hinting { None, Slight, Full };
+enum class Hinting { Unhinted, Slight, Full };
 
 struct FontFace::Impl {
     FT_Face face = nullptr;
@@ -115,7 +116,7 @@ struct FontFace::Impl {
     FT_Int32 loadFlags() const
     {
         switch (hinting) {
-        case Hinting::None:
+        case Hinting::Unhinted:
             return FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
         case Hinting::Slight:
             return FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
@@ -366,7 +367,7 @@ FontFile MatchFont(const FontRequest &request)
         FcPatternGetInteger(match, FC_HINT_STYLE, 0, &style);
         FcPatternGetBool(match, FC_HINTING, 0, &hinting);
         if (!hinting || style == FC_HINT_NONE)
-            file.hinting = Hinting::None;
+            file.hinting = Hinting::Unhinted;
         else if (style != FC_HINT_SLIGHT)
             file.hinting = Hinting::Full;
         FcPatternDestroy(match);
@@ -394,7 +395,7 @@ FontFace &FontFaces::face(const FontRequest &request)
         FT_New_Face(m_library->freetype, file.path.c_str(), file.index, &impl->face) == 0) {
         FT_Face f = impl->face;
         impl->pixels = request.pixels;
-        impl->hinting = file.hinting;
+        impl->hinting = m_desktopHinting >= 0 ? Hinting(m_desktopHinting) : file.hinting;
         FT_Set_Char_Size(f, 0, FT_F26Dot6(request.pixels * 64), 72, 72);
         const FT_Fixed scale = f->size->metrics.y_scale;
         impl->ascent = long(FT_MulFix(f->ascender, scale));
@@ -406,6 +407,35 @@ FontFace &FontFaces::face(const FontRequest &request)
         impl->face = nullptr;
     }
     return *m_faces.emplace(request, std::make_unique<FontFace>(std::move(impl))).first->second;
+}
+
+void FontFaces::setDesktopHintStyle(const std::string &style)
+{
+    if (style == "hintnone")
+        m_desktopHinting = int(Hinting::Unhinted);
+    else if (style == "hintslight")
+        m_desktopHinting = int(Hinting::Slight);
+    else if (style == "hintmedium" || style == "hintfull")
+        m_desktopHinting = int(Hinting::Full);
+}
+
+void FontFaces::followDesktop(Display *display)
+{
+    const char *resources = display ? XResourceManagerString(display) : nullptr;
+    if (!resources)
+        return;
+    const std::string all(resources);
+    const std::string name = "Xft.hintstyle:";
+    for (size_t at = 0; at < all.size();) {
+        const size_t end = std::min(all.find('\n', at), all.size());
+        if (all.compare(at, name.size(), name) == 0) {
+            std::string value = all.substr(at + name.size(), end - at - name.size());
+            value.erase(0, value.find_first_not_of(" \t"));
+            value.erase(value.find_last_not_of(" \t\r") + 1);
+            setDesktopHintStyle(value);
+        }
+        at = end + 1;
+    }
 }
 
 } // namespace lumora::x11

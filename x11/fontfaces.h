@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+struct _XDisplay; // Xlib's Display, without Xlib's names here
+
 namespace lumora::x11 {
 
 // The face a piece of text asks for: a family as fontconfig knows it, a size in whole pixels
@@ -42,9 +44,10 @@ struct TextRun {
     long width = 0;                  // 1/64 pixels, the last glyph's advance included
 };
 
-// A face opened with FreeType, at one size. Glyphs are placed by their design advances and the
-// font's kerning, and drawn at a quarter of a pixel's precision, anti-aliased, hinted upright only:
-// text looks as Qt draws it on this system with fontconfig's "slight" hinting.
+// A face opened with FreeType, at one size. Glyphs are fitted to the pixels as fontconfig (or the
+// desktop) asks and placed as Qt places them: with fontconfig's usual "slight" hinting (and with
+// none) by their design advances and the font's kerning at a quarter of a pixel's precision,
+// fitted upright only; fully hinted, whole pixels apart. Anti-aliased in grey.
 class FontFace {
   public:
     struct Impl;
@@ -84,10 +87,18 @@ class FontFaces {
     // Never null; a face that could not be opened draws nothing and measures 0.
     FontFace &face(const FontRequest &request);
 
+    // The desktop's own word on hinting, which Qt on X11 takes over fontconfig's: "hintnone",
+    // "hintslight", "hintmedium" or "hintfull" (anything else leaves fontconfig's). For the faces
+    // opened from then on.
+    void setDesktopHintStyle(const std::string &style);
+    // Takes it from the display's resources (Xft.hintstyle), as a desktop's settings set them.
+    void followDesktop(::_XDisplay *display);
+
   private:
     struct Library;
     std::unique_ptr<Library> m_library;
     std::map<FontRequest, std::unique_ptr<FontFace>> m_faces;
+    int m_desktopHinting = -1; // none: fontconfig's
 };
 
 } // namespace lumora::x11

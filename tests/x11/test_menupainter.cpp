@@ -8,6 +8,7 @@
 #include "tools/menurender.h"
 #include "view/coreconvert.h"
 #include "view/menuview.h"
+#include "x11/fontfaces.h"
 #include "x11/menupainter.h"
 
 #include <QDir>
@@ -215,6 +216,8 @@ class MenuPainterTest : public QObject {
     void buttonStatesAgree();
     void textBreaksAsTheQtLabel_data();
     void textBreaksAsTheQtLabel();
+    void theDesktopsHintingRules_data();
+    void theDesktopsHintingRules();
 
   private:
     QTemporaryDir m_medium;
@@ -400,6 +403,32 @@ void MenuPainterTest::textBreaksAsTheQtLabel()
     for (const std::u16string &line : painter.textLines(scene))
         lines << ToQt(line);
     QCOMPARE(lines, expected);
+}
+
+void MenuPainterTest::theDesktopsHintingRules_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("wholePixels");
+    QTest::newRow("full") << QStringLiteral("hintfull") << true;
+    QTest::newRow("medium") << QStringLiteral("hintmedium") << true;
+    QTest::newRow("slight") << QStringLiteral("hintslight") << false;
+    QTest::newRow("none") << QStringLiteral("hintnone") << false;
+}
+
+// Glyphs fitted fully stand whole pixels apart; fitted slightly or not at all, between them. The
+// desktop's word holds over fontconfig's, whichever that is in this run.
+void MenuPainterTest::theDesktopsHintingRules()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, wholePixels);
+    FontFaces fonts;
+    fonts.setDesktopHintStyle(style.toStdString());
+    const TextRun run = fonts.face(FontRequest{}).layout(u"Default text, and more of it");
+    QVERIFY(run.width > 0);
+    bool allWhole = true;
+    for (const PlacedGlyph &glyph : run.glyphs)
+        allWhole = allWhole && glyph.x % 64 == 0;
+    QCOMPARE(allWhole, wholePixels);
 }
 
 QTEST_MAIN(MenuPainterTest)

@@ -1,6 +1,7 @@
 // The X11 player's message window on a real X server with a window manager (Xvfb and openbox,
 // started here): how the desktop sees it, what it shows, every way it is dismissed, and that the
-// menu window beneath it is repainted but takes no input meanwhile.
+// menu window beneath it is repainted but takes no input meanwhile. Also the painter's reading of
+// the desktop's font settings from the server.
 
 // Qt's headers first: Xlib's macros (None, Bool, KeyPress...) would change what they say.
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "x11/fontfaces.h"
 #include "x11/menupainter.h"
 #include "x11/messagewindow.h"
 
@@ -130,6 +132,7 @@ class MessageWindowTest : public QObject {
     void dismissed_data();
     void dismissed();
     void theMenuRepaintsButTakesNoInput();
+    void theDesktopsFontSettingsAreFollowed();
 
   private:
     struct Shown {
@@ -384,6 +387,27 @@ void MessageWindowTest::theMenuRepaintsButTakesNoInput()
     std::lock_guard<std::mutex> guard(m_lock);
     QCOMPARE(m_otherEvents.count(ButtonPress), 0u);
     QCOMPARE(m_otherEvents.count(ButtonRelease), 0u);
+}
+
+// A desktop's settings daemon writes its font settings into the root window's resources; a
+// connection opened after that reads them.
+void MessageWindowTest::theDesktopsFontSettingsAreFollowed()
+{
+    const QByteArray resources = "Xft.antialias:\t1\nXft.hintstyle:\thintfull\nXft.dpi:\t96\n";
+    XChangeProperty(m_look, DefaultRootWindow(m_look), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(resources.constData()), int(resources.size()));
+    XSync(m_look, False);
+    Display *desktop = XOpenDisplay(m_display.toLatin1().constData());
+    QVERIFY(desktop);
+    FontFaces fonts;
+    fonts.followDesktop(desktop);
+    XCloseDisplay(desktop);
+    XDeleteProperty(m_look, DefaultRootWindow(m_look), XA_RESOURCE_MANAGER);
+    XSync(m_look, False);
+    const TextRun run = fonts.face(FontRequest{}).layout(u"Default text, and more of it");
+    QVERIFY(run.width > 0);
+    for (const PlacedGlyph &glyph : run.glyphs)
+        QCOMPARE(glyph.x % 64, 0L); // fitted fully: whole pixels apart
 }
 
 QTEST_GUILESS_MAIN(MessageWindowTest)
