@@ -8,7 +8,9 @@
 #include <ft2build.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 namespace lumora::x11 {
 
@@ -362,7 +364,7 @@ FontFile MatchFont(const FontRequest &request)
         if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
             file.path = reinterpret_cast<const char *>(path);
         FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
-        int style = FC_HINT_SLIGHT;
+        int style = FC_HINT_FULL; // Qt's reading where fontconfig says nothing
         FcBool hinting = FcTrue;
         FcPatternGetInteger(match, FC_HINT_STYLE, 0, &style);
         FcPatternGetBool(match, FC_HINTING, 0, &hinting);
@@ -419,9 +421,30 @@ void FontFaces::setDesktopHintStyle(const std::string &style)
         m_desktopHinting = int(Hinting::Full);
 }
 
+namespace {
+
+// Qt takes the desktop's font settings on GNOME, Unity and Xfce only, which keep them there.
+bool DesktopKeepsFontSettings()
+{
+    const char *desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    std::string names = desktop ? desktop : "";
+    for (char &c : names)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (size_t at = 0; at <= names.size();) {
+        const size_t end = std::min(names.find(':', at), names.size());
+        const std::string name = names.substr(at, end - at);
+        if (name == "GNOME" || name == "UNITY" || name == "XFCE")
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 void FontFaces::followDesktop(Display *display)
 {
-    const char *resources = display ? XResourceManagerString(display) : nullptr;
+    const char *resources = display && DesktopKeepsFontSettings() ? XResourceManagerString(display) : nullptr;
     if (!resources)
         return;
     const std::string all(resources);

@@ -91,7 +91,8 @@ class FontFaces {
     // "hintslight", "hintmedium" or "hintfull" (anything else leaves fontconfig's). For the faces
     // opened from then on.
     void setDesktopHintStyle(const std::string &style);
-    // Takes it from the display's resources (Xft.hintstyle), as a desktop's settings set them.
+    // Takes it from the display's resources (Xft.hintstyle) where Qt does: on GNOME, Unity and Xfce
+    // (XDG_CURRENT_DESKTOP), whose settings put it there.
     void followDesktop(::_XDisplay *display);
 
   private:

@@ -132,6 +132,7 @@ class MessageWindowTest : public QObject {
     void dismissed_data();
     void dismissed();
     void theMenuRepaintsButTakesNoInput();
+    void theDesktopsFontSettingsAreFollowed_data();
     void theDesktopsFontSettingsAreFollowed();
 
   private:
@@ -390,24 +391,43 @@ void MessageWindowTest::theMenuRepaintsButTakesNoInput()
 }
 
 // A desktop's settings daemon writes its font settings into the root window's resources; a
-// connection opened after that reads them.
+// connection opened after that reads them. Qt heeds them on GNOME, Unity and Xfce only.
+void MessageWindowTest::theDesktopsFontSettingsAreFollowed_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("GNOME") << QByteArray("GNOME") << true;
+    QTest::newRow("Ubuntu's GNOME") << QByteArray("ubuntu:GNOME") << true;
+    QTest::newRow("Xfce") << QByteArray("XFCE") << true;
+    QTest::newRow("KDE") << QByteArray("KDE") << false;
+    QTest::newRow("none") << QByteArray() << false;
+}
+
 void MessageWindowTest::theDesktopsFontSettingsAreFollowed()
 {
+    QFETCH(QByteArray, desktop);
+    QFETCH(bool, followed);
     const QByteArray resources = "Xft.antialias:\t1\nXft.hintstyle:\thintfull\nXft.dpi:\t96\n";
     XChangeProperty(m_look, DefaultRootWindow(m_look), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(resources.constData()), int(resources.size()));
     XSync(m_look, False);
-    Display *desktop = XOpenDisplay(m_display.toLatin1().constData());
-    QVERIFY(desktop);
+    Display *session = XOpenDisplay(m_display.toLatin1().constData());
+    QVERIFY(session);
+    const QByteArray before = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
     FontFaces fonts;
-    fonts.followDesktop(desktop);
-    XCloseDisplay(desktop);
+    fonts.followDesktop(session);
+    qputenv("XDG_CURRENT_DESKTOP", before);
+    XCloseDisplay(session);
     XDeleteProperty(m_look, DefaultRootWindow(m_look), XA_RESOURCE_MANAGER);
     XSync(m_look, False);
+    // This run's fontconfig hints slightly: glyphs between pixels. Fitted fully, whole pixels apart.
     const TextRun run = fonts.face(FontRequest{}).layout(u"Default text, and more of it");
     QVERIFY(run.width > 0);
+    bool allWhole = true;
     for (const PlacedGlyph &glyph : run.glyphs)
-        QCOMPARE(glyph.x % 64, 0L); // fitted fully: whole pixels apart
+        allWhole = allWhole && glyph.x % 64 == 0;
+    QCOMPARE(allWhole, followed);
 }
 
 QTEST_GUILESS_MAIN(MessageWindowTest)
