@@ -80,6 +80,7 @@ struct FontFace::Impl {
     FT_Face face = nullptr;
     int pixels = 0;
     Hinting hinting = Hinting::Slight;
+    bool autohint = false;
     std::map<unsigned, long> advances;
     long ascent = 0;
     long descent = 0;
@@ -117,15 +118,16 @@ struct FontFace::Impl {
 
     FT_Int32 loadFlags() const
     {
+        const FT_Int32 common = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | (autohint ? FT_LOAD_FORCE_AUTOHINT : 0);
         switch (hinting) {
         case Hinting::Unhinted:
-            return FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+            return common | FT_LOAD_NO_HINTING;
         case Hinting::Slight:
-            return FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
+            return common | FT_LOAD_TARGET_LIGHT;
         case Hinting::Full:
             break;
         }
-        return FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_BITMAP;
+        return common | FT_LOAD_TARGET_NORMAL;
     }
 
     // The design advance where glyphs are placed between pixels, else the fitted one.
@@ -343,6 +345,7 @@ struct FontFile {
     std::string path;
     int index = 0;
     Hinting hinting = Hinting::Slight;
+    bool autohint = false; // FreeType's own hinter instead of the font's instructions
 };
 
 // The file fontconfig picks for the request, as it picks one for Qt: "Arial" is Liberation Sans
@@ -365,13 +368,13 @@ FontFile MatchFont(const FontRequest &request)
             file.path = reinterpret_cast<const char *>(path);
         FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
         int style = FC_HINT_FULL; // Qt's reading where fontconfig says nothing
-        FcBool hinting = FcTrue;
         FcPatternGetInteger(match, FC_HINT_STYLE, 0, &style);
-        FcPatternGetBool(match, FC_HINTING, 0, &hinting);
-        if (!hinting || style == FC_HINT_NONE)
-            file.hinting = Hinting::Unhinted;
-        else if (style != FC_HINT_SLIGHT)
-            file.hinting = Hinting::Full;
+        file.hinting = style == FC_HINT_NONE     ? Hinting::Unhinted
+                       : style == FC_HINT_SLIGHT ? Hinting::Slight
+                                                 : Hinting::Full;
+        FcBool autohint = FcFalse;
+        FcPatternGetBool(match, FC_AUTOHINT, 0, &autohint);
+        file.autohint = autohint;
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
@@ -398,6 +401,7 @@ FontFace &FontFaces::face(const FontRequest &request)
         FT_Face f = impl->face;
         impl->pixels = request.pixels;
         impl->hinting = m_desktopHinting >= 0 ? Hinting(m_desktopHinting) : file.hinting;
+        impl->autohint = file.autohint;
         FT_Set_Char_Size(f, 0, FT_F26Dot6(request.pixels * 64), 72, 72);
         const FT_Fixed scale = f->size->metrics.y_scale;
         impl->ascent = long(FT_MulFix(f->ascender, scale));
@@ -423,21 +427,15 @@ void FontFaces::setDesktopHintStyle(const std::string &style)
 
 namespace {
 
-// Qt takes the desktop's font settings on GNOME, Unity and Xfce only, which keep them there.
+// Qt takes the desktop's font settings on GNOME and Unity only, which keep them there: where the
+// whole of XDG_CURRENT_DESKTOP names one of them ("ubuntu:GNOME" does not count for it).
 bool DesktopKeepsFontSettings()
 {
     const char *desktop = std::getenv("XDG_CURRENT_DESKTOP");
-    std::string names = desktop ? desktop : "";
-    for (char &c : names)
+    std::string name = desktop ? desktop : "";
+    for (char &c : name)
         c = char(std::toupper(static_cast<unsigned char>(c)));
-    for (size_t at = 0; at <= names.size();) {
-        const size_t end = std::min(names.find(':', at), names.size());
-        const std::string name = names.substr(at, end - at);
-        if (name == "GNOME" || name == "UNITY" || name == "XFCE")
-            return true;
-        at = end + 1;
-    }
-    return false;
+    return name == "GNOME" || name == "UNITY";
 }
 
 } // namespace

@@ -91,7 +91,7 @@ class FontFaces {
     // "hintslight", "hintmedium" or "hintfull" (anything else leaves fontconfig's). For the faces
     // opened from then on.
     void setDesktopHintStyle(const std::string &style);
-    // Takes it from the display's resources (Xft.hintstyle) where Qt does: on GNOME, Unity and Xfce
+    // Takes it from the display's resources (Xft.hintstyle) where Qt does: on GNOME and Unity
     // (XDG_CURRENT_DESKTOP), whose settings put it there.
     void followDesktop(::_XDisplay *display);
 

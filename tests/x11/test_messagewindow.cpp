@@ -391,14 +391,15 @@ void MessageWindowTest::theMenuRepaintsButTakesNoInput()
 }
 
 // A desktop's settings daemon writes its font settings into the root window's resources; a
-// connection opened after that reads them. Qt heeds them on GNOME, Unity and Xfce only.
+// connection opened after that reads them. Qt heeds them on GNOME and Unity only.
 void MessageWindowTest::theDesktopsFontSettingsAreFollowed_data()
 {
     QTest::addColumn<QByteArray>("desktop");
     QTest::addColumn<bool>("followed");
     QTest::newRow("GNOME") << QByteArray("GNOME") << true;
-    QTest::newRow("Ubuntu's GNOME") << QByteArray("ubuntu:GNOME") << true;
-    QTest::newRow("Xfce") << QByteArray("XFCE") << true;
+    QTest::newRow("Unity") << QByteArray("Unity") << true;
+    QTest::newRow("Ubuntu's GNOME, as Qt reads it") << QByteArray("ubuntu:GNOME") << false;
+    QTest::newRow("Xfce") << QByteArray("XFCE") << false;
     QTest::newRow("KDE") << QByteArray("KDE") << false;
     QTest::newRow("none") << QByteArray() << false;
 }
