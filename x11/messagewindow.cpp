@@ -219,6 +219,22 @@ void FocusQuietly(Display *display, Window window)
     XSetErrorHandler(previous);
 }
 
+// A key held down repeats as a release and a press of the same moment: neither counts, so a key
+// held since before the message (the Enter that pressed a menu button) does not dismiss it, nor
+// does a Space held down.
+bool IsKeyRepeat(Display *display, const XEvent &event)
+{
+    if (event.type != KeyRelease || XEventsQueued(display, QueuedAfterReading) == 0)
+        return false;
+    XEvent next;
+    XPeekEvent(display, &next);
+    if (next.type != KeyPress || next.xkey.window != event.xkey.window ||
+        next.xkey.keycode != event.xkey.keycode || next.xkey.time != event.xkey.time)
+        return false;
+    XNextEvent(display, &next); // the press of the pair
+    return true;
+}
+
 Atom AtomNamed(Display *display, const char *name)
 {
     return XInternAtom(display, name, False);
@@ -373,6 +389,8 @@ void ShowMessageWindow(Display *display, Window owner, const MessageText &messag
                 otherEvent(event);
             continue;
         }
+        if (IsKeyRepeat(display, event))
+            continue;
         if (event.type == MapNotify)
             FocusQuietly(display, dialog);
         if (event.type == Expose && event.xexpose.count == 0)

@@ -17,6 +17,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <atomic>
 #include <functional>
@@ -132,6 +133,8 @@ class MessageWindowTest : public QObject {
     void dismissed_data();
     void dismissed();
     void theMenuRepaintsButTakesNoInput();
+    void aKeyRepeatingDismissesNothing_data();
+    void aKeyRepeatingDismissesNothing();
     void theDesktopsFontSettingsAreFollowed_data();
     void theDesktopsFontSettingsAreFollowed();
 
@@ -388,6 +391,54 @@ void MessageWindowTest::theMenuRepaintsButTakesNoInput()
     std::lock_guard<std::mutex> guard(m_lock);
     QCOMPARE(m_otherEvents.count(ButtonPress), 0u);
     QCOMPARE(m_otherEvents.count(ButtonRelease), 0u);
+}
+
+void MessageWindowTest::aKeyRepeatingDismissesNothing_data()
+{
+    QTest::addColumn<unsigned>("key");
+    QTest::newRow("Enter held since the menu's button") << unsigned(XK_Return);
+    QTest::newRow("Space held down") << unsigned(XK_space);
+}
+
+// A held key repeats as a release and a press of one moment. Events of one connection are taken
+// in order: once the menu has had a message sent after the pair, the message window has had the pair.
+void MessageWindowTest::aKeyRepeatingDismissesNothing()
+{
+    QFETCH(unsigned, key);
+    Shown shown = show(MessageText{u"Lumora", u"Held.", MessageIcon::Information});
+    QVERIFY2(shown.dialog != None, "the message window appears");
+    QVERIFY(hasFocus(shown.dialog));
+    if (key == XK_space) // the press that began the hold
+        QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("space")}));
+    for (const int type : {KeyRelease, KeyPress}) {
+        XEvent event{};
+        event.xkey.type = type;
+        event.xkey.window = shown.dialog;
+        event.xkey.root = DefaultRootWindow(m_look);
+        event.xkey.time = 424242;
+        event.xkey.keycode = XKeysymToKeycode(m_look, KeySym(key));
+        event.xkey.same_screen = True;
+        XSendEvent(m_look, shown.dialog, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XEvent marker{};
+    marker.xclient.type = ClientMessage;
+    marker.xclient.window = m_owner;
+    marker.xclient.message_type = AtomNamed(m_look, "LUMORA_TEST_MARKER");
+    marker.xclient.format = 32;
+    XSendEvent(m_look, m_owner, False, NoEventMask, &marker);
+    XFlush(m_look);
+    QVERIFY(WaitFor([this] {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_otherEvents.count(ClientMessage) > 0;
+    }));
+    QVERIFY2(shown.done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready,
+             "the repeat dismissed the message");
+    if (key == XK_space) { // letting go is the press's end: it dismisses the message
+        QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("space")}));
+    } else {
+        closeByTheWindowManager(shown.dialog);
+    }
+    QVERIFY(shown.done.wait_for(std::chrono::milliseconds(WaitMs)) == std::future_status::ready);
 }
 
 // A desktop's settings daemon writes its font settings into the root window's resources; a
