@@ -16,7 +16,8 @@ inline constexpr const char *AutostartNames[] = {".autorun", "autorun", "autorun
 // lumorun.ini, the background that menu names and start.wav. Those the medium lacks are left out;
 // pack adds the autostart file, autorun.inf and the players under these names when they are
 // missing. An image places them together at its front, so a start from a disc on Windows seeks
-// once and on Linux twice (over the Windows files).
+// once for them. On Linux the player is read as the kernel maps its pages in, not front to back,
+// so its start seeks within it anyway; the Windows files between it and the menu cost nothing.
 QStringList StartFiles(const MediumPlace &place);
 
 } // namespace lumora
