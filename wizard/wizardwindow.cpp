@@ -6,6 +6,7 @@
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
 #include "wizard/finishingstage.h"
+#include "wizard/groupboxframe.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
 #include "wizard/model/finishcheck.h"
@@ -206,6 +207,7 @@ void WizardWindow::keepNote(int index, NotePanel *note)
 
 void WizardWindow::start()
 {
+    PreloadGroupBoxFrame();
     placeOnScreen();
     show();
     if (QWindow *window = windowHandle()) {
