@@ -207,12 +207,13 @@ void WizardWindow::keepNote(int index, NotePanel *note)
 
 void WizardWindow::start()
 {
-    PreloadGroupBoxFrame();
     placeOnScreen();
     show();
     if (QWindow *window = windowHandle()) {
         window->installEventFilter(this);
     }
+    // While the window manager frames the window: the stage's panel is drawn from this picture.
+    PreloadGroupBoxFrame();
     m_machine.start();
     m_buttonStages->setFields(m_machine.fields());
     showCurrentStage();
