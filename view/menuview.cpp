@@ -184,10 +184,31 @@ void MenuView::paintMinExitOverhang(QPainter &painter, const QRect &painted)
         painter.fillRect(QRect(m_minExit->pos() + pixel, QSize(1, 1)), colour);
 }
 
+namespace {
+
+// The events of a button that filterButtonEvent() answers.
+bool IsButtonReaction(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool MenuView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_textArea)
         return filterTextAreaEvent(event);
+    if (!IsButtonReaction(event->type()))
+        return false; // a button's paint, move or resize: a layout sends many of them
     const int index = buttonIndex(watched);
     return index >= 0 ? filterButtonEvent(index, event) : false;
 }
