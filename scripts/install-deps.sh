@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev libxcb1-dev
+    libfreetype-dev libfontconfig-dev           # the X11 medium player's fonts
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox
@@ -17,6 +18,7 @@ packages=(
     stress-ng                                   # four busy cores for bench/editor.sh --busy
     rsync                                       # the peer of pack --into in bench/packinto-sync.sh
     libfuse3-dev fuse3 fuseiso                  # the CD drive of bench/coldstart.sh
+    libx11-dev libpulse-dev                     # the bare X11 window of bench/startup-x11.sh
 )
 
 missing_packages() {
