@@ -92,9 +92,10 @@ linux_player_goes_on_a_medium() {
     cp -r "$prefix/share/lumora/demo" "$copy"
     chmod -R u+w "$copy"
     "$prefix/bin/lumotool" pack "$copy" --into "$copy-stick" >>"$E2E_LOGS/pack.log" 2>&1 || true
-    check "the installed lumotool puts the Linux player on a medium ($LABEL)" \
-        cmp -s "$prefix/lib/lumora/lumorun-x11" "$copy-stick/lumorun/lumorun-x11"
-    check "with its run bit ($LABEL)" test -x "$copy-stick/lumorun/lumorun-x11"
+    check "the installed lumotool puts the Linux player on a medium, with its run bit ($LABEL)" \
+        test -x "$copy-stick/lumorun/lumorun-x11"
+    check "which answers as lumorun-x11 without a display ($LABEL)" grep -Eqx \
+        "lumorun-x11 \\(Lumora\\) [0-9]+\\.[0-9]+\\.[0-9]+" <(env -u DISPLAY "$copy-stick/lumorun/lumorun-x11" --version 2>&1)
 }
 
 demo_is_there() {
