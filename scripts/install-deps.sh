@@ -17,6 +17,7 @@ packages=(
     stress-ng                                   # four busy cores for bench/editor.sh --busy
     rsync                                       # the peer of pack --into in bench/packinto-sync.sh
     libfuse3-dev fuse3 fuseiso                  # the CD drive of bench/coldstart.sh
+    libx11-dev libfreetype-dev libfontconfig-dev libpulse-dev  # lumorun-x11, the medium's own Linux player
 )
 
 missing_packages() {
