@@ -1,10 +1,10 @@
 // lumorun-x11: the menu player for a Linux desktop with nothing installed, on the X server alone.
 
 #include "core/displayscale.h"
+#include "core/utf8text.h"
 #include "x11/player.h"
 #include "x11/programplace.h"
 #include "x11/singleinstance.h"
-#include "x11/textencoding.h"
 
 #include <X11/Xlib.h>
 
@@ -39,7 +39,7 @@ std::u16string CommandLine(int argc, char *argv[])
             line += ' ';
         line += argv[i];
     }
-    return lumora::x11::Utf16(line);
+    return lumora::Utf16(line);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "x11/menuwindow.h"
 
+#include "core/utf8text.h"
 #include "x11/menupainter.h"
-#include "x11/textencoding.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -101,6 +101,15 @@ Channel ChannelOf(unsigned long mask)
 unsigned long Scaled(std::uint32_t value8, Channel c)
 {
     return (c.bits >= 8 ? value8 << (c.bits - 8) : value8 >> (8 - c.bits)) << c.shift;
+}
+
+// The caption in ISO 8859-1, for WM_NAME: characters beyond it become "?".
+std::string Latin1(const std::u16string &text)
+{
+    std::string out;
+    for (const char16_t c : text)
+        out += c < 0x100 ? char(c) : '?';
+    return out;
 }
 
 const std::chrono::steady_clock::time_point ClockStart = std::chrono::steady_clock::now();

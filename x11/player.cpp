@@ -2,9 +2,9 @@
 
 #include "core/displayscale.h"
 #include "core/playermessages.h"
+#include "core/utf8text.h"
 #include "x11/messagewindow.h"
 #include "x11/shellopen.h"
-#include "x11/textencoding.h"
 
 #include <cmath>
 
