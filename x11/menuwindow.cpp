@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -270,13 +271,19 @@ void MenuWindow::hideAllButtons()
     if (m_pressed == Target::Button)
         m_pressed = Target::Nothing;
     m_spaceDown = -1;
+    // A hidden button keeps no focus, as a window system takes it from a control it hides: the
+    // next menu's buttons come in without one until Tab or the start-up gives it.
+    m_focus = -1;
     markDirty();
 }
 
+// A hidden button takes the focus without a word, as a window system gives none to a control it
+// does not show: start-up gives it to the first button while the menu loads, and so the first
+// button has it once the menu is in, without a second, heard, move of the focus.
 void MenuWindow::focusButton(int index)
 {
     if (index >= 0 && index < MaxButtons)
-        moveFocus(index, true);
+        moveFocus(index, m_scene.buttons[size_t(index)].shown);
 }
 
 // The focus moves; the owner hears of it only while the window is active, as a window system
@@ -328,7 +335,10 @@ void MenuWindow::setMinExitLines(const std::vector<ControlLine> &lines)
 
 void MenuWindow::place(const Rect &window)
 {
-    const Rect wanted{window.left, window.top, std::max(1, window.width), std::max(1, window.height)};
+    // A window's size is a 16-bit number of the protocol; no screen shows more than this of it.
+    constexpr int Largest = 32767;
+    const Rect wanted{window.left, window.top, std::clamp(window.width, 1, Largest),
+                      std::clamp(window.height, 1, Largest)};
     if (wanted == m_place)
         return;
     const bool resized = wanted.width != m_place.width || wanted.height != m_place.height;
@@ -604,10 +614,15 @@ void MenuWindow::handle(XEvent &event)
         handleRelease(event.xbutton);
         break;
     case MotionNotify: {
-        // Of a run of moves only the last one counts: the pointer is where it ended.
+        // Of moves that follow one another only the last counts: the pointer is where it ended.
+        // A move after a press or a release is kept for after it.
         XEvent next;
-        while (XCheckTypedWindowEvent(m_display, m_window, MotionNotify, &next))
-            event = next;
+        while (XEventsQueued(m_display, QueuedAlready) > 0) {
+            XPeekEvent(m_display, &next);
+            if (next.type != MotionNotify || next.xmotion.window != m_window)
+                break;
+            XNextEvent(m_display, &event);
+        }
         m_lastEventTime = event.xmotion.time;
         handleMotion(event.xmotion.x, event.xmotion.y, event.xmotion.x_root, event.xmotion.y_root);
         break;

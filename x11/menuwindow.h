@@ -58,7 +58,8 @@ class MenuWindow {
     void setButton(int index, const std::u16string &caption, Size size);
     void moveButton(int index, Point topLeft, bool show);
     void hideAllButtons();
-    // Moves the keyboard's focus there, and tells it when the focus moved in the active window.
+    // Moves the keyboard's focus there, and tells it when the focus moved to a shown button of the
+    // active window.
     void focusButton(int index);
     void setText(const std::u16string &text);
     void setTextArea(const Rect &place, const TextLook &look);
@@ -92,6 +93,8 @@ class MenuWindow {
     // The same without the pointer's and the keyboard's events, which stay queued for later: what
     // the window does while a sound plays to its end.
     void processEventsButInput();
+    // An event that came while another window of the player (a message) ran its own loop.
+    void handleOtherEvent(XEvent &event) { handle(event); }
     // Until quit().
     void run();
     void quit();

@@ -68,7 +68,9 @@ bool Player::start(const std::u16string &commandLine)
 void Player::showMessage(const MessageText &message)
 {
     m_window.paintNow();
-    ShowMessageWindow(m_setup.display, m_window.isMapped() ? m_window.handle() : None, message, m_painter);
+    // Meanwhile the menu window keeps up with the window manager; its input is dropped.
+    ShowMessageWindow(m_setup.display, m_window.isMapped() ? m_window.handle() : None, message, m_painter,
+                      [this](XEvent &event) { m_window.handleOtherEvent(event); });
 }
 
 // While a waiting sound plays the window does not react: a pending return of the default text

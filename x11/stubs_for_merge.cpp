@@ -196,7 +196,8 @@ std::vector<std::u16string> MenuPainter::textLines(const MenuScene &scene)
     return {scene.text};
 }
 
-void ShowMessageWindow(Display *, Window, const MessageText &message, MenuPainter &)
+void ShowMessageWindow(Display *, Window, const MessageText &message, MenuPainter &,
+                       const std::function<void(XEvent &)> &)
 {
     std::fprintf(stderr, "lumorun-x11 message: %s: %s\n", Utf8(message.title).c_str(),
                  Utf8(message.text).c_str());
