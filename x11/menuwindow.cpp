@@ -729,8 +729,21 @@ KeyboardButtons MenuWindow::keyboardButtons() const
     return buttons;
 }
 
+// A server that cannot report a held key as presses alone sends a release and a press of the
+// same moment for each repeat: the release is no release then.
+bool MenuWindow::isRepeatedRelease(const XKeyEvent &release)
+{
+    if (release.type != KeyRelease || XEventsQueued(m_display, QueuedAfterReading) == 0)
+        return false;
+    XEvent next;
+    XPeekEvent(m_display, &next);
+    return next.type == KeyPress && next.xkey.keycode == release.keycode && next.xkey.time == release.time;
+}
+
 void MenuWindow::handleKey(XKeyEvent &event)
 {
+    if (isRepeatedRelease(event))
+        return;
     char text[16];
     KeySym keysym = NoSymbol;
     XLookupString(&event, text, sizeof text, &keysym, nullptr);

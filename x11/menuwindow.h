@@ -111,6 +111,7 @@ class MenuWindow {
     void handle(XEvent &event);
     void handleClientMessage(const XClientMessageEvent &message);
     void handleStateChange();
+    bool isRepeatedRelease(const XKeyEvent &release);
     void handleKey(XKeyEvent &key);
     void handleMnemonic(unsigned long keysym);
     void handlePress(const XButtonEvent &press);

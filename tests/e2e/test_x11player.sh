@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # lumorun-x11 on the demo medium, as a user meets it: its window (place, size, class, no
 # decorations, on top), the keys that reach its buttons (Enter, Tab, Alt + the underlined letter)
-# opening the demo's targets through the desktop, and the exit half of the minimise/exit control.
+# opening the demo's targets through the desktop, a key held down clicking once, and the exit half
+# of the minimise/exit control.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -96,6 +97,25 @@ keys_open_the_demos_targets() {
     done
 }
 
+# A key the keyboard repeats while it is held clicks once: its repeats are no new presses.
+held_keys_click_once() {
+    local key lines
+    for key in Return space; do
+        activate_window "$WID" || true
+        lines=$(open_log_lines)
+        xdotool keydown "$key"
+        sleep 1.2 # held past the keyboard's repeat delay, several repeats long
+        xdotool keyup "$key"
+        check "$key held down opens the focused button's target" next_open_is "$lines" "$FOLDER_LINE"
+        check "$key held down opens it once" not_longer_soon "$((lines + 1))"
+    done
+}
+
+# The open log stays at most LINES lines long for two seconds.
+not_longer_soon() {
+    ! wait_until 20 open_log_longer_than "$1"
+}
+
 exit_half_ends_the_player() {
     activate_window "$WID" || true
     point_at $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 6))
@@ -106,5 +126,6 @@ exit_half_ends_the_player() {
 start_demo
 the_window_is_the_menus
 keys_open_the_demos_targets
+held_keys_click_once
 exit_half_ends_the_player
 stop_player
