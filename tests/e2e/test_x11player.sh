@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # lumorun-x11 on the demo medium, as a user meets it: its window (place, size, class, no
 # decorations, on top), the keys that reach its buttons (Enter, Tab, Alt + the underlined letter)
-# opening the demo's targets through the desktop, a key held down clicking once, and the exit half
-# of the minimise/exit control.
+# opening the demo's targets through the desktop, a key held down clicking once, the drag of the
+# window by its background, and the exit half of the minimise/exit control.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -116,6 +116,39 @@ not_longer_soon() {
     ! wait_until 20 open_log_longer_than "$1"
 }
 
+# The window keeps that geometry for a second.
+stays_at() {
+    ! wait_until 10 geometry_is_not "$1"
+}
+
+geometry_is_not() {
+    ! geometry_is "$WID" "$1"
+}
+
+# The grabbed point of the background follows the pointer while the left button holds it; the
+# right button drags nothing.
+background_drags_the_window() {
+    local rows row button moved name x y
+    rows=(
+        "3|0 0|a right drag on the background leaves the window where it is"
+        "1|60 40|a left drag on the background moves the window with the pointer"
+    )
+    for row in "${rows[@]}"; do
+        IFS='|' read -r button moved name <<<"$row"
+        read -r x y _ _ < <(window_geometry "$WID")
+        xdotool mousemove $((x + 320)) $((y + 460)) mousedown "$button"
+        xdotool mousemove $((x + 350)) $((y + 480))
+        xdotool mousemove $((x + 380)) $((y + 500)) mouseup "$button"
+        read -r dx dy <<<"$moved"
+        if [[ $moved == "0 0" ]]; then
+            check "$name" stays_at "$x $y $DEMO_W $DEMO_H"
+        else
+            check "$name" wait_until 50 geometry_is "$WID" "$((x + dx)) $((y + dy)) $DEMO_W $DEMO_H"
+        fi
+    done
+    read -r X Y _ _ < <(window_geometry "$WID")
+}
+
 exit_half_ends_the_player() {
     activate_window "$WID" || true
     point_at $((X + MINEXIT_X + 24)) $((Y + MINEXIT_Y + 6))
@@ -127,5 +160,6 @@ start_demo
 the_window_is_the_menus
 keys_open_the_demos_targets
 held_keys_click_once
+background_drags_the_window
 exit_half_ends_the_player
 stop_player
