@@ -386,8 +386,11 @@ void MenuWindow::sendState(bool add, Atom first, Atom second)
     XSendEvent(m_display, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+// A window shown already stays where it is in the stack (and minimised, if it is).
 void MenuWindow::show()
 {
+    if (m_wantShown)
+        return;
     m_wantShown = true;
     paintIfDue();
     XMapRaised(m_display, m_window);
