@@ -58,5 +58,5 @@ start_player() { cd_cold_start "$results/player" wine 'D:\lumorun\lumorun.exe' 2
 start_bare() { cd_cold_start "$results/bare" wine 'D:\lumorun\bare_window.exe' 'D:\lumorun\back.bmp' 2>/dev/null; }
 rotated_runs start_player start_bare
 
-[[ -z ${COLDSTART_READS:-} ]] || cp "$results/player.reads" "$results/bare.reads" "$COLDSTART_READS"
+[[ -z ${COLDSTART_READS:-} ]] || cp "$results/player.reads" "$results/bare.reads" "$scratch/demo.iso" "$COLDSTART_READS"
 cd_report lumorun.exe "$results/player" "$results/bare"

@@ -7,7 +7,8 @@
 # the ratio of the first frames, and exits 1 when the ratio or the player's seeks are over target.
 #   coldstart.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]
 # --pack: the image is packed by that lumotool instead of this build's (an older pack shows what
-# the order of its files costs). COLDSTART_READS=FOLDER keeps each start's reads there.
+# the order of its files costs). COLDSTART_READS=FOLDER keeps each start's reads and the image
+# there (bench/cdmodel/readmap.sh names what each read hit).
 set -euo pipefail
 
 usage="usage: coldstart.sh BUILDDIR [RUNS] [--busy] [--pack LUMOTOOL]"
@@ -42,5 +43,5 @@ start_player() { LUMORA_PROGRAM_DIR="$disc/lumorun" cd_cold_start "$results/play
 start_bare() { cd_cold_start "$results/bare" "$bare" "$disc/lumorun/back.bmp"; }
 rotated_runs start_player start_bare
 
-[[ -z ${COLDSTART_READS:-} ]] || cp "$results/player.reads" "$results/bare.reads" "$COLDSTART_READS"
+[[ -z ${COLDSTART_READS:-} ]] || cp "$results/player.reads" "$results/bare.reads" "$scratch/demo.iso" "$COLDSTART_READS"
 cd_report lumorun "$results/player" "$results/bare"

@@ -17,7 +17,8 @@ packages=(
     stress-ng                                   # four busy cores for bench/editor.sh --busy
     rsync                                       # the peer of pack --into in bench/packinto-sync.sh
     libfuse3-dev fuse3 fuseiso                  # the CD drive of bench/coldstart.sh
-    libx11-dev libfreetype-dev libfontconfig-dev libpulse-dev  # lumorun-x11, the medium's own Linux player
+    libx11-dev libpulse-dev                     # the bare X11 window of bench/startup-x11.sh
+    libfreetype-dev libfontconfig-dev           # lumorun-x11, the medium's own Linux player (and libx11-dev)
 )
 
 missing_packages() {

@@ -5,6 +5,7 @@
 #include "authoring/textinput.h"
 #include "platform/messages.h"
 #include "wizard/model/answerranges.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/stagetexts.h"
 
@@ -383,6 +384,14 @@ int AppearanceStages::buttonHeight() const
     panel(Size);
     return m_height->value();
 }
+
+QString AppearanceStages::validate(const StageMachine &answers) const
+{
+    const int stage = answers.stageAt();
+    const QString typed = stage == SettingsStage + DefaultText ? defaultText() : QString();
+    return RefuseTypedText(stage, answers.buttNo(), typed);
+}
+
 QString AppearanceStages::defaultText() const
 {
     panel(DefaultText);

@@ -2,6 +2,7 @@
 
 #include "wizard/lazystages.h"
 #include "wizard/model/samplebuttons.h"
+#include "wizard/stagepage.h"
 #include "wizard/twipsplacement.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ namespace lumora::wizard {
 
 // The stages that set how the menu looks: the buttons' orientation and gap, their size, the
 // default text and the text's format, each with its live sample.
-class AppearanceStages : public QObject {
+class AppearanceStages : public QObject, public StagePage {
     Q_OBJECT
   public:
     // The group's stages, numbered from the wizard's tenth.
@@ -45,6 +46,9 @@ class AppearanceStages : public QObject {
     // The panel of a stage, its controls built with their start values: the vertical option, the
     // gap 0, the size 57 x 21 pixels, the font size 10, a normal black text.
     QGroupBox *panel(Stage stage) const { return m_stages.need(stage); }
+
+    // Next refuses a default text the menu file cannot store.
+    QString validate(const StageMachine &answers) const override;
 
     // The answers, as Finish reads them.
     bool vertical() const;

@@ -5,6 +5,7 @@
 #include "platform/folderfiles.h"
 #include "platform/messages.h"
 #include "wizard/filelocator.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/notepanel.h"
 #include "wizard/stagetexts.h"
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <iterator>
 
 namespace lumora::wizard {
 
@@ -235,7 +238,6 @@ void ButtonStages::buildAddNew(QGroupBox *panel)
     m_another->setObjectName(QStringLiteral("Check1"));
     m_another->setChecked(true);
     m_place.place(m_another, 120, 1560, 3735, 255);
-    connect(m_another, &QCheckBox::toggled, this, &ButtonStages::addAnotherChanged);
 }
 
 ButtonFields ButtonStages::fields() const
@@ -252,17 +254,34 @@ ButtonFields ButtonStages::fields() const
     return shown;
 }
 
-void ButtonStages::setFields(const ButtonFields &fields)
+void ButtonStages::enter(const StageMachine &answers)
 {
-    m_fields = fields;
+    m_fields = answers.fields();
     if (m_stages.built(Caption))
-        m_caption->setText(fields.caption);
+        m_caption->setText(m_fields.caption);
     if (m_stages.built(Command))
-        m_command->setText(fields.command);
+        m_command->setText(m_fields.command);
     if (m_stages.built(Description))
-        m_description->setPlainText(fields.description);
+        m_description->setPlainText(m_fields.description);
     if (m_stages.built(Termination))
-        m_endings[fields.exits ? 1 : 0]->setChecked(true);
+        m_endings[m_fields.exits ? 1 : 0]->setChecked(true);
+}
+
+QString ButtonStages::validate(const StageMachine &answers) const
+{
+    const ButtonFields shown = fields();
+    const QString typed[] = {shown.caption, shown.command, shown.description};
+    const int field = answers.stageAt() - FirstButtonStage;
+    if (field < 0 || field >= int(std::size(typed)))
+        return {};
+    return RefuseTypedText(answers.stageAt(), answers.buttNo(), typed[field]);
+}
+
+void ButtonStages::leave(StageMachine &answers)
+{
+    answers.setFields(fields());
+    if (m_stages.built(AddNew))
+        answers.setAddAnother(m_another->isChecked());
 }
 
 void ButtonStages::showAddNew(const AddAnotherBox &box, int buttNo)

@@ -3,6 +3,7 @@
 #include "wizard/lazystages.h"
 #include "wizard/model/commandcomposer.h"
 #include "wizard/model/stagemachine.h"
+#include "wizard/stagepage.h"
 #include "wizard/twipsplacement.h"
 
 #include <QObject>
@@ -38,8 +39,9 @@ struct ButtonStageServices {
 };
 
 // The five stages passed once per button: caption, command (with the command composer and the
-// move between a target on the medium and one on C:), description, termination, add new.
-class ButtonStages : public QObject {
+// move between a target on the medium and one on C:), description, termination, add new. While
+// they are in view their fields hold the current button's answers.
+class ButtonStages : public QObject, public StagePage {
     Q_OBJECT
   public:
     static constexpr int FlashMilliseconds = 100;
@@ -54,10 +56,12 @@ class ButtonStages : public QObject {
 
     NotePanel *captionNote() const;
 
-    // The current button's fields, as the stages show them (a stage not built yet holds them
-    // until it is).
-    ButtonFields fields() const;
-    void setFields(const ButtonFields &fields);
+    // The fields show the current button's answers; Next refuses what the menu file cannot
+    // store; the fields and the add-another box go back to the machine when the loop moves to
+    // another button or stage.
+    void enter(const StageMachine &answers) override;
+    QString validate(const StageMachine &answers) const override;
+    void leave(StageMachine &answers) override;
     // Stage 8's box and count text.
     void showAddNew(const AddAnotherBox &box, int buttNo);
 
@@ -67,10 +71,10 @@ class ButtonStages : public QObject {
     void changeTarget(int index);
     bool flashing() const { return m_flash.isActive(); }
 
-  signals:
-    void addAnotherChanged(bool ticked);
-
   private:
+    // The current button's fields, as the stages show them (a stage not built yet holds them
+    // until it is).
+    ButtonFields fields() const;
     void build(int stage, QGroupBox *panel);
     void buildCaption(QGroupBox *panel);
     void buildCommand(QGroupBox *panel);
@@ -85,7 +89,7 @@ class ButtonStages : public QObject {
     TwipsPlacement m_place;
     ButtonStageServices m_services;
     LazyStages m_stages;
-    ButtonFields m_fields; // what setFields gave, for the stages not built yet
+    ButtonFields m_fields; // what the loop came in with, for the stages not built yet
     NotePanel *m_captionNote = nullptr;
     QLineEdit *m_caption = nullptr;
     std::array<QRadioButton *, CommandKindCount> m_kinds{};

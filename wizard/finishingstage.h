@@ -3,6 +3,7 @@
 #include "wizard/lazystages.h"
 #include "wizard/model/finishanswers.h"
 #include "wizard/model/finishwrite.h"
+#include "wizard/stagepage.h"
 #include "wizard/twipsplacement.h"
 
 #include <QObject>
@@ -22,8 +23,9 @@ namespace lumora::wizard {
 
 class NotePanel;
 
-// The last stage: the menu's file name with its test, and "&Finish", which writes the menu.
-class FinishingStage : public QObject {
+// The last stage: the menu's file name with its test, and "&Finish", which writes the menu. Next
+// does not leave it, and its name box holds its answer.
+class FinishingStage : public QObject, public StagePage {
     Q_OBJECT
   public:
     // What Finish needs of the rest of the wizard: the answers of every stage, and what to do

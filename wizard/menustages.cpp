@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "wizard/folderpicker.h"
 #include "wizard/model/backgroundpreselection.h"
+#include "wizard/model/finishcheck.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/monitorpicture.h"
 #include "wizard/notepanel.h"
@@ -265,6 +266,15 @@ void MenuStages::prepareBackground()
     if (chosen >= 0) {
         m_picker->selectFile(chosen);
     }
+}
+
+QString MenuStages::validate(const StageMachine &answers) const
+{
+    const int stage = answers.stageAt();
+    const QString typed = stage == Background ? backgroundName()
+                          : stage == Caption  ? menuCaption()
+                                              : QString();
+    return RefuseTypedText(stage, answers.buttNo(), typed);
 }
 
 NotePanel *MenuStages::welcomeNote() const

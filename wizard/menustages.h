@@ -2,6 +2,7 @@
 
 #include "authoring/drivemapping.h"
 #include "wizard/lazystages.h"
+#include "wizard/stagepage.h"
 #include "wizard/twipsplacement.h"
 
 #include <QObject>
@@ -25,8 +26,9 @@ class FolderPicker;
 class NotePanel;
 
 // The stages that ask about the menu as a whole: the welcome, the background bitmap with its
-// linked drive, directory and file lists, the place on the screen, the caption.
-class MenuStages : public QObject {
+// linked drive, directory and file lists, the place on the screen, the caption. The answers stay
+// in the controls, where Finish reads them.
+class MenuStages : public QObject, public StagePage {
     Q_OBJECT
   public:
     static constexpr int PlaceCount = 5;
@@ -40,6 +42,9 @@ class MenuStages : public QObject {
     // the medium's root; the background stage's lists start at the program directory with the
     // name box emptied, then the preselection; the place is the middle of the screen.
     QGroupBox *panel(Stage stage) const { return m_stages.need(stage); }
+
+    // Next refuses a name or caption the menu file cannot store.
+    QString validate(const StageMachine &answers) const override;
 
     NotePanel *welcomeNote() const;
     // The answers, as Finish reads them.

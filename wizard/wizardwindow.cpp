@@ -7,7 +7,6 @@
 #include "wizard/finishingstage.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
-#include "wizard/model/finishcheck.h"
 #include "wizard/model/stagecaption.h"
 #include "wizard/model/wizardtitle.h"
 #include "wizard/notepanel.h"
@@ -116,8 +115,6 @@ void WizardWindow::buildFrame()
     services.drives = m_drives;
     m_buttonStages = new ButtonStages({m_panels[4], m_panels[5], m_panels[6], m_panels[7], m_panels[8]},
                                       m_place, services);
-    connect(m_buttonStages, &ButtonStages::addAnotherChanged, this,
-            [this](bool ticked) { m_machine.setAddAnother(ticked); });
     buildLaterStages();
 
     EtchedLine(this, m_place, QStringLiteral("Line1"), LineLeft, LineTop, LineRight - LineLeft);
@@ -154,11 +151,8 @@ void WizardWindow::buildLaterStages()
 {
     m_later =
         new LaterStages(*this, {m_panels[9], m_panels[10], m_panels[11], m_panels[12], m_panels[FinishStage]},
-                        *m_environment.messages, *m_environment.input, m_environment.menuName, [this] {
-                            m_machine.returnToBackground(m_buttonStages->fields());
-                            m_buttonStages->setFields(m_machine.fields());
-                            showCurrentStage();
-                        });
+                        *m_environment.messages, *m_environment.input, m_environment.menuName,
+                        [this] { returnToBackground(); });
 }
 
 QGroupBox *WizardWindow::panel(int stage)
@@ -172,6 +166,17 @@ NotePanel *WizardWindow::note(int index)
 {
     panel(NoteStages[index]);
     return m_notes.at(std::size_t(index));
+}
+
+StagePage &WizardWindow::page(int stage) const
+{
+    if (stage < FirstButtonStage)
+        return *m_menuStages;
+    if (stage <= AddNewStage)
+        return *m_buttonStages;
+    if (stage < FinishStage)
+        return m_later->appearance();
+    return m_later->finishing();
 }
 
 QGroupBox *WizardWindow::builtPanel(int stage)
@@ -213,7 +218,7 @@ void WizardWindow::start()
         window->installEventFilter(this);
     }
     m_machine.start();
-    m_buttonStages->setFields(m_machine.fields());
+    page(m_machine.stageAt()).enter(m_machine);
     showCurrentStage();
     // Enter at start means Next, whichever control comes first in the focus chain.
     m_next->setFocus();
@@ -227,52 +232,57 @@ void WizardWindow::placeOnScreen()
 
 void WizardWindow::back()
 {
-    m_machine.back(m_buttonStages->fields());
-    m_buttonStages->setFields(m_machine.fields());
-    showCurrentStage();
+    moveStage(Step::Back);
 }
 
 void WizardWindow::next()
 {
-    if (refuseTypedText())
+    if (refuseOnNext())
         return;
-    m_machine.next(m_buttonStages->fields());
-    m_buttonStages->setFields(m_machine.fields());
-    showCurrentStage();
-}
-
-// The text typed on the stage being left, where it is one the menu file holds.
-QString WizardWindow::typedText() const
-{
-    switch (m_machine.stageAt()) {
-    case 1:
-        return m_menuStages->backgroundName();
-    case 3:
-        return m_menuStages->menuCaption();
-    case FirstButtonStage:
-        return m_buttonStages->fields().caption;
-    case FirstButtonStage + 1:
-        return m_buttonStages->fields().command;
-    case FirstButtonStage + 2:
-        return m_buttonStages->fields().description;
-    case 11:
-        return m_later->appearance().defaultText();
-    default:
-        break;
-    }
-    return {};
+    moveStage(Step::Next);
 }
 
 // Characters the menu file cannot store are named on the stage where they were typed, which the
 // user does not leave with Next until they are replaced.
-bool WizardWindow::refuseTypedText()
+bool WizardWindow::refuseOnNext()
 {
-    const QString refusal = RefuseTypedText(m_machine.stageAt(), m_machine.buttNo(), typedText());
+    const QString refusal = page(m_machine.stageAt()).validate(m_machine);
     if (refusal.isEmpty())
         return false;
     m_environment.messages->show(
         Message{WizardTitle(), refusal, MessageIcon::Exclamation, MessageButtons::Ok});
     return true;
+}
+
+// A move leaves the page shown when it shows another page's stage or, in the button loop, another
+// button: the page hands its answers to the machine before the move and the page arrived at shows
+// the machine's after it.
+void WizardWindow::moveStage(Step step)
+{
+    const int stage = m_machine.stageAt();
+    StagePage &shown = page(stage);
+    const bool forward = step == Step::Next;
+    const int neighbour = std::clamp(stage + (forward ? 1 : -1), 0, FinishStage);
+    const bool leaving =
+        (forward ? m_machine.nextLeavesButton() : m_machine.backLeavesButton()) || &page(neighbour) != &shown;
+    if (leaving)
+        shown.leave(m_machine);
+    if (forward)
+        m_machine.next();
+    else
+        m_machine.back();
+    if (leaving)
+        page(m_machine.stageAt()).enter(m_machine);
+    showCurrentStage();
+}
+
+// Finish found no background: the extra pass starts on the background stage.
+void WizardWindow::returnToBackground()
+{
+    page(m_machine.stageAt()).leave(m_machine);
+    m_machine.returnToBackground();
+    page(m_machine.stageAt()).enter(m_machine);
+    showCurrentStage();
 }
 
 void WizardWindow::showCurrentStage()

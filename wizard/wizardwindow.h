@@ -29,6 +29,7 @@ class FileLocator;
 class LaterStages;
 class MenuStages;
 class NotePanel;
+class StagePage;
 
 // What the wizard needs from the system it runs on.
 struct WizardEnvironment {
@@ -91,12 +92,18 @@ class WizardWindow : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    enum class Step { Back, Next };
+
     void buildFrame();
     void buildLaterStages();
+    StagePage &page(int stage) const;
     QGroupBox *builtPanel(int stage);
     void holdStageParts(int stage);
     void keepNote(int index, NotePanel *note);
     void takeKeysAsAButtonDoes(QPushButton *button);
+    bool refuseOnNext();
+    void moveStage(Step step);
+    void returnToBackground();
     void showCurrentStage();
     void enterStage();
     void startSweepTimer(int target, int delay);
@@ -104,8 +111,6 @@ class WizardWindow : public QWidget {
     void stopSweeps();
     void notePanelRepainted(int index);
     bool confirmLeaving();
-    QString typedText() const;
-    bool refuseTypedText();
     void placeOnScreen();
 
     WizardEnvironment m_environment;

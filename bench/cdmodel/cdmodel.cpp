@@ -9,6 +9,8 @@
 // wall clock when the read began, in the shell's $EPOCHREALTIME form; SEEK 1 when the head had to
 // move, 0 when it read on, B when the buffer answered), so that a benchmark can count what a
 // program read up to a moment it measured.
+// CDMODEL_SEGMENTS=N splits the same 128 KB into N segments, each keeping what was read on since
+// one of the last N seeks, as many drives' caches do; the benchmarks' drive has one (the default).
 // Stays in the foreground; ends when the file system is unmounted (fusermount3 -u MOUNTPOINT).
 
 #define FUSE_USE_VERSION 31
@@ -18,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -35,14 +38,31 @@ constexpr double BytesPerSecond = 52 * 150 * 1024;
 constexpr auto SeekTime = std::chrono::milliseconds(100);
 constexpr off_t BufferBytes = 128 * 1024;
 
+// What the buffer keeps of one pass of the head: read on from `settled` up to `head`.
+struct Segment {
+    off_t settled = 0; // where the head came to after a seek
+    off_t head = 0;    // where the pass's last read ended
+};
+
 struct Drive {
     int image = -1;
     std::string name; // "/<the image's name>"
     off_t size = 0;
     std::FILE *log = nullptr;
     std::mutex busy;
-    off_t head = 0;    // where the last read ended
-    off_t settled = 0; // where the head last came to after a seek
+    std::vector<Segment> passes{Segment{}}; // the current pass first
+    std::size_t segments = 1;
+
+    off_t segmentBytes() const { return BufferBytes / off_t(segments); }
+    bool buffered(off_t offset, size_t bytes) const
+    {
+        for (const Segment &pass : passes) {
+            if (offset >= std::max(pass.settled, pass.head - segmentBytes()) &&
+                offset + off_t(bytes) <= pass.head)
+                return true;
+        }
+        return false;
+    }
 };
 
 Drive g_drive;
@@ -98,9 +118,8 @@ int Read(const char *, char *buffer, size_t size, off_t offset, fuse_file_info *
     if (offset >= g_drive.size)
         return 0;
     const size_t wanted = size_t(std::min<off_t>(off_t(size), g_drive.size - offset));
-    const off_t buffered = std::max(g_drive.settled, g_drive.head - BufferBytes);
-    const bool fromBuffer = offset >= buffered && offset + off_t(wanted) <= g_drive.head;
-    const bool seek = !fromBuffer && offset != g_drive.head;
+    const bool fromBuffer = g_drive.buffered(offset, wanted);
+    const bool seek = !fromBuffer && offset != g_drive.passes.front().head;
     std::fprintf(g_drive.log, "%.6f %lld %zu %s\n", WallSeconds(), static_cast<long long>(offset), wanted,
                  fromBuffer ? "B"
                  : seek     ? "1"
@@ -115,9 +134,12 @@ int Read(const char *, char *buffer, size_t size, off_t offset, fuse_file_info *
     const auto transfer = std::chrono::duration<double>(double(got) / BytesPerSecond);
     std::this_thread::sleep_until(started + (seek ? SeekTime : std::chrono::milliseconds(0)) +
                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(transfer));
-    if (seek)
-        g_drive.settled = offset;
-    g_drive.head = offset + got;
+    if (seek) {
+        g_drive.passes.insert(g_drive.passes.begin(), Segment{offset, offset});
+        if (g_drive.passes.size() > g_drive.segments)
+            g_drive.passes.pop_back();
+    }
+    g_drive.passes.front().head = offset + got;
     return int(got);
 }
 
@@ -136,6 +158,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     g_drive.size = facts.st_size;
+    if (const char *segments = std::getenv("CDMODEL_SEGMENTS"))
+        g_drive.segments = std::size_t(std::clamp(std::atoi(segments), 1, 16));
     const char *slash = std::strrchr(argv[1], '/');
     g_drive.name = std::string("/") + (slash ? slash + 1 : argv[1]);
     g_drive.log = std::fopen(argv[3], "a");

@@ -92,7 +92,8 @@ cd_insert_disc() {
 
 # One cold start of the command from a disc put in anew: appends "FIRST_FRAME_MS BYTES SEEKS" to
 # a file, with the bytes and seeks the drive served from the program's start to its first frame,
-# and the drive's reads of that time to FILE.reads. The screen spot comes from find_spot.
+# and the drive's reads of that time to FILE.reads, after a line with where the head lay at the
+# start (what the mount read last). The screen spot comes from find_spot.
 cd_cold_start() {
     local into=$1 stamp="$scratch/stamp" first_frame
     shift
@@ -104,14 +105,19 @@ cd_cold_start() {
     sleep "${PAUSE:-0.3}"
     [[ -n $first_frame ]] || return 0
     awk -v from="$(cat "$stamp")" -v ms="$first_frame" -v into="$into.reads" '
-        BEGIN { print "start at " from ", first frame " ms " ms later" >>into }
-        $1 >= from && $1 <= from + ms / 1000 { bytes += $3; seeks += ($4 == "1"); print >>into }
-        END { printf "%d %d %d\n", ms, bytes, seeks }' "$reads" >>"$into"
+        function begin() { print "start at " from ", first frame " ms " ms later, head at block " int(head / 2048) >>into; begun = 1 }
+        $1 < from { if ($4 != "B") head = $2 + $3; next }
+        !begun { begin() }
+        $1 <= from + ms / 1000 { bytes += $3; seeks += ($4 == "1"); print >>into }
+        END { if (!begun) begin(); printf "%d %d %d\n", ms, bytes, seeks }' "$reads" >>"$into"
 }
 
 # The lines of the verdict for PROGRAM's results against the bare window's; fails over target.
 cd_report() {
     local name=$1 program=$2 bare=$3 file label
+    if [[ ${CDMODEL_SEGMENTS:-1} != 1 ]]; then
+        echo "drive      : its 128 KB buffer in $CDMODEL_SEGMENTS segments (CDMODEL_SEGMENTS), not the benchmark's one"
+    fi
     if [[ $(wc -l <"$program") -ne $runs || $(wc -l <"$bare") -ne $runs ]]; then
         echo "cold start: some runs gave no first frame" >&2
         return 1

@@ -26,14 +26,13 @@ ButtonFields LoadedFields(const MenuButton &answer)
 
 void StageMachine::start()
 {
-    next(m_fields);
+    next();
     m_dirty = false;
 }
 
-void StageMachine::back(const ButtonFields &shown)
+void StageMachine::back()
 {
     m_dirty = true;
-    m_fields = shown;
     if (m_stageAt == FirstButtonStage) {
         store();
         if (m_buttNo <= 1) {
@@ -49,10 +48,9 @@ void StageMachine::back(const ButtonFields &shown)
     enter();
 }
 
-void StageMachine::next(const ButtonFields &shown)
+void StageMachine::next()
 {
     m_dirty = true;
-    m_fields = shown;
     if (m_stageAt == AddNewStage) {
         store();
         if (m_addAnother.ticked && m_buttNo < MaxButtons) {
@@ -68,12 +66,11 @@ void StageMachine::next(const ButtonFields &shown)
     enter();
 }
 
-void StageMachine::returnToBackground(const ButtonFields &shown)
+void StageMachine::returnToBackground()
 {
-    m_fields = shown;
     m_buttNo = 0;
     m_stageAt = 0;
-    next(m_fields);
+    next();
 }
 
 void StageMachine::store()

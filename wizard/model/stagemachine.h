@@ -39,8 +39,9 @@ struct AddAnotherBox {
 
 // The wizard's stage machine and its answers: the stage shown, the button whose stages are being
 // answered, the answers of every button, the number of buttons of the menu and whether the user
-// has moved yet. The current button's answers live in the stages' fields, which the window hands
-// in on each move and takes back afterwards.
+// has moved yet. While the button loop is shown the current button's answers live in its stages'
+// fields; the loop hands them in when a move leaves the button (setFields) and shows fields()
+// when it comes to a button.
 class StageMachine {
   public:
     static constexpr int AnswerCount = MaxButtons + 1; // entry 0 serves the extra pass only
@@ -56,14 +57,36 @@ class StageMachine {
 
     // Start-up: Next once (stage 0), then nothing counts as changed.
     void start();
-    // Back and Next with the fields as the stages show them; afterwards fields() is what the
-    // stages show (another button's answers when the loop moved between buttons).
-    void back(const ButtonFields &shown);
-    void next(const ButtonFields &shown);
-    // The user ticks or clears the box on stage 8.
+    // Back and Next; afterwards fields() is what the button stages show (another button's answers
+    // when the loop moved between buttons).
+    void back();
+    void next();
+    // Whether Back or Next leaves the current button's stages (Back on stage 4, Next on stage 8),
+    // storing the fields the machine holds.
+    bool backLeavesButton() const { return m_stageAt == FirstButtonStage; }
+    bool nextLeavesButton() const { return m_stageAt == AddNewStage; }
+    // The current button's fields as the button stages leave them.
+    void setFields(const ButtonFields &fields) { m_fields = fields; }
+    // The same moves with the fields as the button stages show them.
+    void back(const ButtonFields &shown)
+    {
+        setFields(shown);
+        back();
+    }
+    void next(const ButtonFields &shown)
+    {
+        setFields(shown);
+        next();
+    }
+    // The box of stage 8 as the user left it, ticked or cleared.
     void setAddAnother(bool ticked) { m_addAnother.ticked = ticked; }
     // Finish found no background: an extra pass through the loop as button 0, from stage 1.
-    void returnToBackground(const ButtonFields &shown);
+    void returnToBackground();
+    void returnToBackground(const ButtonFields &shown)
+    {
+        setFields(shown);
+        returnToBackground();
+    }
 
   private:
     void store();
