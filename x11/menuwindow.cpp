@@ -131,9 +131,6 @@ MenuWindow::MenuWindow(Display *display, MenuWindowEvents &events, MenuPainter &
     m_screen = DefaultScreen(m_display);
     m_root = RootWindow(m_display, m_screen);
     createWindow();
-    // A key held down repeats as presses alone, where the server can say so.
-    Bool detectable = False;
-    XkbSetDetectableAutoRepeat(m_display, True, &detectable);
 }
 
 MenuWindow::~MenuWindow()
@@ -656,6 +653,8 @@ void MenuWindow::handle(XEvent &event)
         break;
     case MapNotify:
         if (event.xmap.window == m_window) {
+            if (!m_mapped)
+                askForRepeatsAsPresses();
             m_mapped = true;
             // A topmost place asked for while the window was being mapped is asked for again.
             if (m_topmost)
@@ -679,6 +678,17 @@ void MenuWindow::handle(XEvent &event)
     default:
         break;
     }
+}
+
+// A key held down repeats as presses alone, where the server can say so. Asked once the window is
+// on the screen: no key reaches it before, and the question costs a round trip to the server.
+void MenuWindow::askForRepeatsAsPresses()
+{
+    if (m_askedForRepeats)
+        return;
+    m_askedForRepeats = true;
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(m_display, True, &detectable);
 }
 
 void MenuWindow::handleClientMessage(const XClientMessageEvent &message)

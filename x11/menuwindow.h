@@ -109,6 +109,7 @@ class MenuWindow {
     void setSizeHints();
     void sendState(bool add, Atom first, Atom second = 0);
     void handle(XEvent &event);
+    void askForRepeatsAsPresses();
     void handleClientMessage(const XClientMessageEvent &message);
     void handleStateChange();
     bool isRepeatedRelease(const XKeyEvent &release);
@@ -148,6 +149,7 @@ class MenuWindow {
     bool m_textAreaPlaced = false;
     Rect m_place;
     bool m_mapped = false;
+    bool m_askedForRepeats = false;
     bool m_wantShown = false;
     bool m_topmost = false;
     bool m_active = false;
