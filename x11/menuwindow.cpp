@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace lumora::x11 {
 
@@ -439,9 +440,16 @@ void MenuWindow::paintIfDue()
         SceneButton &b = m_scene.buttons[size_t(i)];
         b.focused = b.shown && m_active && i == m_focus;
     }
-    m_canvas.size = m_scene.window;
-    m_canvas.pixels.assign(size_t(m_canvas.size.width) * size_t(m_canvas.size.height), 0);
-    m_painter.paint(m_scene, m_canvas);
+    // A window too large for this machine's memory (a background of thousands of pixels each way)
+    // stays black rather than ending the player.
+    try {
+        m_canvas.size = m_scene.window;
+        m_canvas.pixels.assign(size_t(m_canvas.size.width) * size_t(m_canvas.size.height), 0);
+        m_painter.paint(m_scene, m_canvas);
+    } catch (const std::bad_alloc &) {
+        m_canvas = Picture{};
+        return;
+    }
     putPicture();
 }
 
