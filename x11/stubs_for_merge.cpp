@@ -12,8 +12,10 @@
 #include "x11/singleinstance.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 extern char **environ;
@@ -380,7 +383,19 @@ int ShellOpen(const ProgramPlace &place, const std::u16string &file, const std::
     return 33;
 }
 
-SingleInstance::SingleInstance(const std::string &, const std::string &) {}
-SingleInstance::~SingleInstance() = default;
+SingleInstance::SingleInstance(const std::string &program, const std::string &nativeDirectory)
+{
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string path = std::string(runtime && *runtime ? runtime : "/tmp") + "/" + program + "-stub-" +
+                             std::to_string(std::hash<std::string>()(nativeDirectory));
+    m_descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_first = m_descriptor < 0 || ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
 
 } // namespace lumora::x11

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # lumorun-x11 on the demo medium, as a user meets it: its window (place, size, class, no
-# decorations, on top), the keys that reach its buttons (Enter, Tab, Alt + the underlined letter)
-# opening the demo's targets through the desktop, a key held down clicking once, the drag of the
-# window by its background, and the exit half of the minimise/exit control.
+# decorations, on top), one player per medium, the keys that reach its buttons (Enter, Tab, Alt +
+# the underlined letter) opening the demo's targets through the desktop, a key held down clicking
+# once, the drag of the window by its background, and the exit half of the minimise/exit control.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -74,6 +74,21 @@ the_window_is_the_menus() {
     convert "$WORK/started.png" -crop "$crop" +repage "$WORK/button0.png"
     check "its first button is drawn over the background" pictures_differ "$WORK/button0.png" "$WORK/under-button0.png"
     cp "$WORK/started.png" "$E2E_LOGS/x11player-started.png"
+}
+
+# A second start on the same medium ends at once, silently: the first player keeps the medium.
+second_start_ends_at_once() {
+    local second status=0
+    LUMORA_PROGRAM_DIR=$DEMO/lumorun "$X11_PLAYER" >>"$E2E_LOGS/player.log" 2>&1 &
+    second=$!
+    if wait_until 100 eval "! kill -0 $second 2>/dev/null"; then
+        wait "$second" || status=$?
+        expect_eq "a second lumorun-x11 on the same medium ends at once, without an error" "$status" 0
+    else
+        fail "a second lumorun-x11 on the same medium ends at once, without an error" "it still runs"
+        kill "$second" 2>/dev/null || true
+    fi
+    expect_eq "the first one keeps its one window" "$(class_windows lumorun-x11 | wc -l)" 1
 }
 
 keys_open_the_demos_targets() {
@@ -158,6 +173,7 @@ exit_half_ends_the_player() {
 
 start_demo
 the_window_is_the_menus
+second_start_ends_at_once
 keys_open_the_demos_targets
 held_keys_click_once
 background_drags_the_window
