@@ -1,29 +1,37 @@
 #include "platform/directorylisting.h"
 
+#include "core/namecase.h"
+
 #include <QDir>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace lumora {
 
+namespace {
+
+bool ShownBeforeText(const QString &a, const QString &b)
+{
+    return ShownBefore(a.toStdU16String(), b.toStdU16String());
+}
+
+} // namespace
+
 bool ShownBefore(const QString &a, const QString &b)
 {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
+    return ShownBeforeText(a, b);
 }
 
 QStringList MatchingNames(const QStringList &fileNames, const QString &pattern)
 {
-    const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
-                                      QRegularExpression::CaseInsensitiveOption);
+    const std::u16string wildcard = pattern.toStdU16String();
     QStringList matches;
     for (const QString &name : fileNames) {
-        if (wildcard.match(name).hasMatch()) {
+        if (MatchesWildcard(name.toStdU16String(), wildcard)) {
             matches.append(name);
         }
     }
-    std::sort(matches.begin(), matches.end(), ShownBefore);
+    std::sort(matches.begin(), matches.end(), ShownBeforeText);
     return matches;
 }
 
@@ -41,14 +49,14 @@ QStringList ListMatchingFilesAndPrograms(const QString &nativeDirectory, const Q
         if (!names.contains(file.fileName()))
             names.append(file.fileName());
     }
-    std::sort(names.begin(), names.end(), ShownBefore);
+    std::sort(names.begin(), names.end(), ShownBeforeText);
     return names;
 }
 
 QStringList ListSubfolders(const QString &nativeDirectory)
 {
     QStringList names = QDir(nativeDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(names.begin(), names.end(), ShownBefore);
+    std::sort(names.begin(), names.end(), ShownBeforeText);
     return names;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/programlocation.h"
 
+#include "core/dospath.h"
+#include "core/namecase.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +14,11 @@ namespace lumora {
 namespace {
 
 const QLatin1String StartupInfoFile("autorun.inf");
+
+std::u16string Text(const QString &text)
+{
+    return text.toStdU16String();
+}
 
 QString CleanAbsolute(const QString &path)
 {
@@ -45,7 +53,7 @@ QString FindEntry(const QString &directory, const QString &name, const FolderNam
     }
     const QStringList entries = names.of(directory);
     for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+        if (SameNameIgnoringCase(Text(entry), Text(name))) {
             return entry;
         }
     }
@@ -71,40 +79,24 @@ Lookup WalkCaseInsensitive(const QString &base, const QStringList &components, c
     return result;
 }
 
-// Applies "." and ".." without ever leaving the drive's root, as a path on a drive cannot.
-QStringList ResolveDots(const QStringList &components)
+QStringList Strings(const std::vector<std::u16string> &texts)
 {
-    QStringList resolved;
-    for (const QString &component : components) {
-        if (component.isEmpty() || component == QLatin1String(".")) {
-            continue;
-        }
-        if (component == QLatin1String("..")) {
-            if (!resolved.isEmpty()) {
-                resolved.removeLast();
-            }
-            continue;
-        }
-        resolved.append(component);
+    QStringList strings;
+    for (const std::u16string &text : texts)
+        strings.append(QString::fromStdU16String(text));
+    return strings;
+}
+
+// The program directory's folders below the medium root (a backslash is part of a name here).
+std::vector<std::u16string> FoldersBelow(const QString &root, const QString &directory)
+{
+    const QString below = QDir(root).relativeFilePath(directory);
+    std::vector<std::u16string> folders;
+    if (below != QLatin1String(".")) {
+        for (const QString &folder : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            folders.push_back(Text(folder));
     }
-    return resolved;
-}
-
-QStringList SplitDosComponents(const QString &path)
-{
-    QString unified = path;
-    unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return unified.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-bool HasDrive(const QString &dosPath)
-{
-    return dosPath.size() >= 2 && dosPath.at(1) == QLatin1Char(':') && dosPath.at(0).isLetter();
-}
-
-bool StartsWithSeparator(const QString &path)
-{
-    return path.startsWith(QLatin1Char('\\')) || path.startsWith(QLatin1Char('/'));
+    return folders;
 }
 
 QChar DriveFromEnvironment(QChar fallback)
@@ -140,7 +132,7 @@ bool HoldsStartupInfo(const QString &directory)
     }
     const QStringList files = QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : files) {
-        if (name.compare(StartupInfoFile, Qt::CaseInsensitive) == 0) {
+        if (SameNameIgnoringCase(Text(name), u"autorun.inf")) {
             return true;
         }
     }
@@ -189,12 +181,7 @@ QString ProgramLocation::dosPathOf(const QString &name) const
 
 QString ProgramLocation::dosDirectory() const
 {
-    QString below = QDir(m_root).relativeFilePath(m_directory);
-    if (below == QLatin1String(".")) {
-        below.clear();
-    }
-    below.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return QString(m_drive) + QLatin1String(":\\") + below;
+    return QString::fromStdU16String(DosDirectory(m_drive.unicode(), FoldersBelow(m_root, m_directory)));
 }
 
 bool ProgramLocation::hasDosForm() const
@@ -204,28 +191,12 @@ bool ProgramLocation::hasDosForm() const
 
 QString ProgramLocation::nativePath(const QString &dosPath, const FolderNames &names) const
 {
-    QString rest = dosPath;
-    QString base = m_root;
-    QStringList components;
-    if (HasDrive(dosPath)) {
-        const QChar drive = dosPath.at(0).toUpper();
-        if (drive == m_drive) {
-            base = m_root;
-        } else if (drive == QLatin1Char('C')) {
-            base = QStringLiteral("/");
-        } else {
-            return {};
-        }
-        rest = dosPath.mid(2);
-    } else if (!StartsWithSeparator(dosPath)) {
-        // A relative path starts in the program directory, which lies on the medium.
-        const QString below = QDir(m_root).relativeFilePath(m_directory);
-        if (below != QLatin1String(".")) {
-            components = below.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        }
-    }
-    components += SplitDosComponents(rest);
-    return WalkCaseInsensitive(base, ResolveDots(components), names).path;
+    const std::optional<DosPathParts> parts =
+        SplitDosPath(Text(dosPath), m_drive.unicode(), FoldersBelow(m_root, m_directory));
+    if (!parts)
+        return {};
+    const QString base = parts->base == DosPathBase::SystemRoot ? QStringLiteral("/") : m_root;
+    return WalkCaseInsensitive(base, Strings(parts->components), names).path;
 }
 
 bool ProgramLocation::fileExists(const QString &dosPath) const

@@ -5,9 +5,6 @@
 
 namespace lumora {
 
-// A program that exists but could not be started; callers treat it like any other error.
-constexpr int ShellStartFailed = 5;
-
 // Opens DOS paths of the medium (or native absolute paths, or programs found on PATH) and web
 // addresses through the desktop's associations; starts executable files directly. No text of a
 // menu is ever read by a shell interpreter.

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang clang-format libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libsdl2-dev libxcb1-dev
+    libfreetype-dev libfontconfig-dev           # the X11 medium player's fonts
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox x11-utils imagemagick xdotool
     pulseaudio pulseaudio-utils sox

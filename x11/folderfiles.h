@@ -4,7 +4,9 @@
 #include "x11/menuscene.h"
 #include "x11/programplace.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace lumora::x11 {
 
@@ -24,10 +26,21 @@ class FolderFiles : public ProgramFolder {
 
     // The picture the last successful loadPicture decoded.
     const Picture &picture() const { return m_picture; }
+    // The native path of a name of the folder (the existing spelling where there is one).
+    std::optional<std::string> nativePathOf(const std::u16string &name) const;
 
   private:
+    struct PictureStamp {
+        std::string path;
+        long long size = -1;
+        long long seconds = 0;
+        long long nanoseconds = 0;
+        bool operator==(const PictureStamp &) const = default;
+    };
+
     ProgramPlace m_place;
     Picture m_picture;
+    PictureStamp m_pictureStamp; // of the file m_picture was decoded from
 };
 
 } // namespace lumora::x11

@@ -9,6 +9,7 @@
 namespace lumora::x11 {
 
 class FontFaces; // the fonts fontconfig finds, opened with FreeType
+class ButtonFaces;
 
 // Draws a MenuScene into a picture of the window's size, as the Qt player draws the same menu:
 // the background (black where it has none), the minimise/exit control, the text area and the
@@ -25,9 +26,14 @@ class MenuPainter {
     std::vector<std::u16string> textLines(const MenuScene &scene);
 
     FontFaces &fonts() { return *m_fonts; }
+    // One button, face, caption and focus mark, as the menu's are drawn (the message window's OK).
+    void paintButton(const SceneButton &button, Picture &canvas);
 
   private:
+    void paintText(const MenuScene &scene, Picture &canvas);
+
     std::unique_ptr<FontFaces> m_fonts;
+    std::unique_ptr<ButtonFaces> m_faces; // the buttons' faces drawn so far
 };
 
 } // namespace lumora::x11

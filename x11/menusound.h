@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace lumora::x11 {
@@ -18,6 +19,12 @@ class MenuSound {
     // Starts the sound, stopping one still playing. `wait`: returns when it has ended, calling
     // `whileWaiting` now and then meanwhile (the window repaints there).
     void play(const std::string &nativePath, bool wait, const std::function<void()> &whileWaiting = {});
+
+  private:
+    struct Playing;
+    void stopPlaying();
+
+    std::unique_ptr<Playing> m_playing;
 };
 
 } // namespace lumora::x11

@@ -18,6 +18,10 @@ struct ProgramPlace {
 // The executable's directory, or LUMORA_PROGRAM_DIR when set.
 ProgramPlace ProgramPlaceFromEnvironment();
 
+// False when a folder name below the medium root holds a backslash: the DOS form would split
+// there, and would name another folder (the player refuses to run from such a folder).
+bool HasDosForm(const ProgramPlace &place);
+
 // The native path of a DOS path of the medium, each component looked up without regard to letter
 // case (components that do not exist keep their spelling); nullopt for another drive.
 std::optional<std::string> NativePath(const ProgramPlace &place, const std::u16string &dosPath);

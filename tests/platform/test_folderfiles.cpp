@@ -1,9 +1,14 @@
 #include "platform/folderfiles.h"
+#include "tests/core/support_bitmaps.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace lumora;
 
@@ -15,6 +20,7 @@ class TestFolderFiles : public QObject {
     void aNameWithAPathNamesNoFile();
     void thePlayersFolderFollowsAPathOnItsMedium();
     void pictures();
+    void backgroundsShowAsWindowsShowsThem();
     void aHugeMenuFileReadsOnlyWhatTheReaderTakes();
 };
 
@@ -93,6 +99,58 @@ void TestFolderFiles::pictures()
     QVERIFY(!folder.loadPicture(u"bad.bmp"));
     QVERIFY(!folder.loadPicture(u"missing.bmp"));
     QCOMPARE(folder.picture(), loaded);
+}
+
+namespace {
+
+// Leaves freed memory of about a small picture's size full of one byte, as a running player's is.
+void DirtyTheHeap()
+{
+    for (std::size_t size = 4000; size < 4400; size += 16) {
+        void *block = std::malloc(size);
+        std::memset(block, 0xEE, size);
+        std::free(block);
+    }
+}
+
+} // namespace
+
+void TestFolderFiles::backgroundsShowAsWindowsShowsThem()
+{
+    QTemporaryDir dir;
+    // A run-length picture that ends at once: Windows shows the table's first colour throughout,
+    // whatever the memory held before.
+    testing::BmpParts empty = testing::RunLength8Bmp();
+    empty.width = 64;
+    empty.height = 64;
+    empty.coloursUsed = 2;
+    empty.palette = 2;
+    empty.pixels = std::string("\x00\x01", 2);
+    empty.imageSize = 2;
+    std::string bytes = testing::BmpBytes(empty);
+    bytes.replace(54, 4, std::string("\x33\x22\x11\x00", 4)); // the first colour: 0x112233
+    // 16 bits of 5-5-5 at full strength: white, not a grey of 248.
+    testing::BmpParts white = testing::TrueColourBmp();
+    white.width = 1;
+    white.height = 1;
+    white.bits = 16;
+    white.pixels = std::string("\xff\x7f\x00\x00", 4);
+    QVERIFY(test::WriteFile(dir.filePath("empty.bmp"), QByteArray(bytes.data(), qsizetype(bytes.size()))));
+    const std::string whiteBytes = testing::BmpBytes(white);
+    QVERIFY(test::WriteFile(dir.filePath("white.bmp"),
+                            QByteArray(whiteBytes.data(), qsizetype(whiteBytes.size()))));
+    FolderFiles folder(dir.path());
+
+    DirtyTheHeap();
+    QVERIFY(folder.loadPicture(u"empty.bmp"));
+    int others = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            others += (folder.picture().pixel(x, y) & 0xFFFFFFu) != 0x112233u;
+    }
+    QCOMPARE(others, 0);
+    QVERIFY(folder.loadPicture(u"white.bmp"));
+    QCOMPARE(folder.picture().pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
 }
 
 void TestFolderFiles::aHugeMenuFileReadsOnlyWhatTheReaderTakes()

@@ -1,4 +1,5 @@
 #include "platform/programlocation.h"
+#include "tests/core/support_dospaths.h"
 #include "tests/support/files.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,8 @@
 using namespace lumora;
 using namespace lumora::test;
 
-// A medium as authored on Windows: mixed letter case on disk, other cases in the menus.
-//   medium/AutoRun.INF  medium/Setup.EXE  medium/A  medium/Docs/Read Me.txt
-//   medium/menu/sub/    plain/dir/ (no start-up information file above it)
+// A medium as authored on Windows (the table of DOS paths holds it), and plain/dir/ with no
+// start-up information file above it.
 class TestProgramLocation : public QObject {
     Q_OBJECT
 
@@ -43,13 +43,11 @@ QString TestProgramLocation::medium(const QString &relative) const
 void TestProgramLocation::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir().mkpath(medium(QStringLiteral("menu/sub"))));
-    QVERIFY(QDir().mkpath(medium(QStringLiteral("Docs"))));
+    for (const std::string &folder : testing::DosPathMediumFolders())
+        QVERIFY(QDir().mkpath(medium(QString::fromStdString(folder))));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("plain/dir"))));
-    QVERIFY(WriteFile(medium(QStringLiteral("AutoRun.INF")), "x"));
-    QVERIFY(WriteFile(medium(QStringLiteral("Setup.EXE")), "x"));
-    QVERIFY(WriteFile(medium(QStringLiteral("A")), "x"));
-    QVERIFY(WriteFile(medium(QStringLiteral("Docs/Read Me.txt")), "x"));
+    for (const std::string &file : testing::DosPathMediumFiles())
+        QVERIFY(WriteFile(medium(QString::fromStdString(file)), "x"));
 }
 
 void TestProgramLocation::mediumRootAndDosDirectory_data()
@@ -93,38 +91,8 @@ void TestProgramLocation::nativePath_data()
 {
     QTest::addColumn<QString>("dosPath");
     QTest::addColumn<QString>("expected"); // below the medium; "/..." is absolute; "-" is empty
-    QTest::newRow("other letter case") << "\\setup.exe"
-                                       << "Setup.EXE";
-    QTest::newRow("drive in front") << "D:\\SETUP.exe"
-                                    << "Setup.EXE";
-    QTest::newRow("lower-case drive, space in name") << "d:\\docs\\read me.TXT"
-                                                     << "Docs/Read Me.txt";
-    QTest::newRow("forward slashes") << "D:/DOCS/Read Me.txt"
-                                     << "Docs/Read Me.txt";
-    QTest::newRow("doubled separators") << "D:\\\\Docs\\\\Read Me.txt"
-                                        << "Docs/Read Me.txt";
-    QTest::newRow("drive root") << "D:\\"
-                                << "";
-    QTest::newRow("missing parts keep their spelling") << "D:\\docs\\Gone\\File.TXT"
-                                                       << "Docs/Gone/File.TXT";
-    QTest::newRow("relative to the program directory") << "SUB"
-                                                       << "menu/sub";
-    QTest::newRow("relative, up to the medium") << "..\\setup.exe"
-                                                << "Setup.EXE";
-    QTest::newRow("relative cannot climb above the root") << "..\\..\\..\\setup.exe"
-                                                          << "Setup.EXE";
-    QTest::newRow("absolute cannot climb above the root") << "D:\\..\\..\\etc\\passwd"
-                                                          << "etc/passwd";
-    QTest::newRow("dots inside") << "D:\\menu\\.\\sub\\..\\..\\Setup.exe"
-                                 << "Setup.EXE";
-    QTest::newRow("system drive") << "C:\\"
-                                  << "/";
-    QTest::newRow("system drive, other case") << "c:\\TMP"
-                                              << "/tmp";
-    QTest::newRow("system drive cannot climb either") << "C:\\..\\tmp"
-                                                      << "/tmp";
-    QTest::newRow("another drive") << "E:\\setup.exe"
-                                   << "-";
+    for (const testing::DosPathCase &c : testing::DosPathCases())
+        QTest::newRow(c.name) << QString::fromStdU16String(c.dosPath) << QString::fromStdString(c.native);
 }
 
 void TestProgramLocation::nativePath()
@@ -144,11 +112,8 @@ void TestProgramLocation::fileExists_data()
 {
     QTest::addColumn<QString>("dosPath");
     QTest::addColumn<bool>("exists");
-    QTest::newRow("file, other case") << "D:\\menu\\..\\SETUP.EXE" << true;
-    QTest::newRow("one-letter name") << "\\a" << true;
-    QTest::newRow("directory") << "\\docs" << false;
-    QTest::newRow("missing") << "\\setup.ex" << false;
-    QTest::newRow("another drive") << "E:\\setup.exe" << false;
+    for (const testing::FileTestCase &c : testing::FileTestCases())
+        QTest::newRow(c.name) << QString::fromStdU16String(c.dosPath) << c.exists;
 }
 
 void TestProgramLocation::fileExists()

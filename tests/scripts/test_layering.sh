@@ -45,7 +45,7 @@ expect platform-on-view FAIL 'platform/a.cpp:1: #include "view/b.h": platform/ m
     'platform/a.cpp=#include "view/b.h"' 'view/b.h=#pragma once'
 expect up-by-a-relative-path FAIL 'core/a.cpp:1: #include "../tools/b.h": core/ may not include tools/' \
     'core/a.cpp=#include "../tools/b.h"' 'tools/b.h=#pragma once'
-expect a-folder-without-a-row FAIL 'x11/a.cpp: its folder x11/ has no row' 'x11/a.cpp=#include "core/b.h"' \
+expect a-folder-without-a-row FAIL 'gtk/a.cpp: its folder gtk/ has no row' 'gtk/a.cpp=#include "core/b.h"' \
     'core/b.h=#pragma once'
 expect down-and-beside PASS '' 'core/a.h=#include <vector>' 'core/b.cpp=#include "a.h"' \
     'core/b.cpp=#include "core/a.h"' 'platform/c.cpp=#include "core/a.h"' 'platform/c.cpp=#include <QString>' \

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "x11/menuscene.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace lumora::x11 {
+
+// How a push button's face looks: Qt's Fusion style, as the Qt player's buttons show on a desktop
+// without a theme of its own. They have no look of their own under the pointer: only a press
+// changes the face.
+enum class FaceState { Resting, Pressed };
+
+// A face of one size and state, premultiplied: colour and coverage of each pixel, drawn once and
+// laid over whatever lies beneath it.
+struct ButtonFaceImage {
+    Size size;
+    std::vector<std::uint32_t> pixels; // 0xAARRGGBB, premultiplied
+};
+
+// The faces drawn so far, kept as Qt keeps its style's pixmaps: a hover repaints no rounded corner.
+class ButtonFaces {
+  public:
+    const ButtonFaceImage &face(Size size, FaceState state);
+
+  private:
+    std::map<std::tuple<int, int, int>, ButtonFaceImage> m_faces;
+};
+
+// Lays a face over the canvas with its top-left at `at`, only inside `clip`.
+void DrawButtonFace(Picture &canvas, const Rect &clip, const ButtonFaceImage &face, Point at);
+
+// The dotted focus mark inside a button's edges at `place`: black and white by turns.
+void DrawFocusMark(Picture &canvas, const Rect &clip, const Rect &place);
+
+} // namespace lumora::x11

@@ -1,0 +1,212 @@
+#include "x11/menupainter.h"
+
+#include "core/wordwrap.h"
+#include "x11/buttonface.h"
+#include "x11/fontfaces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora::x11 {
+
+namespace {
+
+// The colours of the Qt player's minimise/exit control: its style's grey palette.
+constexpr std::uint32_t ControlFace = 0xEFEFEF;
+
+std::uint32_t ControlColourOf(ControlColour colour)
+{
+    switch (colour) {
+    case ControlColour::Highlight:
+        return 0xFFFFFF; // the palette's light
+    case ControlColour::Light:
+        return 0xCACACA; // midlight
+    case ControlColour::Shadow:
+        return 0x9F9F9F; // dark
+    case ControlColour::DarkShadow:
+        return 0x767676; // shadow
+    }
+    return 0;
+}
+
+constexpr std::uint32_t CaptionColour = 0x000000;
+constexpr double CaptionPoints = 8; // the buttons' face: Arial, 8 points
+
+Rect Intersected(const Rect &a, const Rect &b)
+{
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    const int right = std::min(a.left + a.width, b.left + b.width);
+    const int bottom = std::min(a.top + a.height, b.top + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void SetPixel(Picture &canvas, int x, int y, std::uint32_t colour)
+{
+    if (x >= 0 && y >= 0 && x < canvas.size.width && y < canvas.size.height)
+        canvas.pixels[size_t(y * canvas.size.width + x)] = colour;
+}
+
+void PaintBackground(const MenuScene &scene, Picture &canvas)
+{
+    canvas.size = scene.window;
+    canvas.pixels.assign(size_t(std::max(0, scene.window.width) * std::max(0, scene.window.height)), 0);
+    const Picture *picture = scene.background;
+    if (!picture || picture->isEmpty())
+        return;
+    const int width = std::min(picture->size.width, canvas.size.width);
+    const int height = std::min(picture->size.height, canvas.size.height);
+    for (int y = 0; y < height; ++y) {
+        const auto from = picture->pixels.begin() + std::ptrdiff_t(y) * picture->size.width;
+        std::copy(from, from + width, canvas.pixels.begin() + std::ptrdiff_t(y) * canvas.size.width);
+    }
+}
+
+// The control's face and its lines; a line that reaches beyond the face shows on the window too.
+void PaintMinExit(const MenuScene &scene, Picture &canvas)
+{
+    const Point at = scene.minExit;
+    for (int y = 0; y < MinExitHeight; ++y) {
+        for (int x = 0; x < MinExitWidth; ++x)
+            SetPixel(canvas, at.x + x, at.y + y, ControlFace);
+    }
+    for (const ControlLine &line : scene.controlLines) {
+        const std::uint32_t colour = ControlColourOf(line.colour);
+        for (const Point &p : ControlLinePixels(line))
+            SetPixel(canvas, at.x + p.x, at.y + p.y, colour);
+    }
+}
+
+FontRequest TextFont(const TextLook &look)
+{
+    FontRequest request;
+    request.pixels = PixelsForPoints(IsUsableFontSize(look.points) ? look.points : TextLook().points);
+    request.bold = look.bold;
+    request.italic = look.italic;
+    return request;
+}
+
+std::uint32_t TextColour(const TextLook &look)
+{
+    const auto part = [](int value) { return std::uint32_t(std::clamp(value, 0, 255)); };
+    return part(look.red) << 16 | part(look.green) << 8 | part(look.blue);
+}
+
+long CeilToPixel(long value) // 1/64 pixels
+{
+    return (value + 63) / 64 * 64;
+}
+
+// The caption as shown: "&" marks the letter underlined, "&&" is one "&".
+struct Caption {
+    std::u16string text;
+    size_t mnemonic = std::u16string::npos;
+};
+
+Caption ShownCaption(const std::u16string &caption)
+{
+    Caption shown;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != u'&' && shown.mnemonic == std::u16string::npos)
+                shown.mnemonic = shown.text.size();
+        }
+        shown.text += caption[i];
+    }
+    return shown;
+}
+
+// The Qt player's window shows a button under the pointer as it shows it anywhere else (seen on
+// its window under Xvfb): only a press changes its face.
+FaceState StateOf(const SceneButton &button)
+{
+    return button.pressed ? FaceState::Pressed : FaceState::Resting;
+}
+
+} // namespace
+
+MenuPainter::MenuPainter() : m_fonts(std::make_unique<FontFaces>()), m_faces(std::make_unique<ButtonFaces>())
+{
+}
+MenuPainter::~MenuPainter() = default;
+
+void MenuPainter::paint(const MenuScene &scene, Picture &canvas)
+{
+    PaintBackground(scene, canvas);
+    PaintMinExit(scene, canvas);
+    paintText(scene, canvas);
+    for (const SceneButton &button : scene.buttons) {
+        if (button.shown)
+            paintButton(button, canvas);
+    }
+}
+
+std::vector<std::u16string> MenuPainter::textLines(const MenuScene &scene)
+{
+    FontFace &face = m_fonts->face(TextFont(scene.look));
+    // A line fits while its width, to the last 1/64 pixel and with the ink of its last letter, is
+    // no more than the area's.
+    const auto measure = [&face](std::u16string_view piece) {
+        return int(CeilToPixel(face.width(piece) + face.overhang(piece)) / 64);
+    };
+    return WrapWords(scene.text, scene.textArea.width, measure);
+}
+
+// As a Qt label draws wrapped text: each line starts on a whole pixel, one leading below the
+// last, and the line that reaches the area's bottom is the last one drawn, cut off there.
+void MenuPainter::paintText(const MenuScene &scene, Picture &canvas)
+{
+    const Rect &area = scene.textArea;
+    if (scene.text.empty() || area.width <= 0 || area.height <= 0)
+        return;
+    FontFace &face = m_fonts->face(TextFont(scene.look));
+    const std::uint32_t colour = TextColour(scene.look);
+    const long lineHeight = face.ascent() + face.descent();
+    long height = -face.leading();
+    for (const std::u16string &line : textLines(scene)) {
+        height = CeilToPixel(height + face.leading());
+        const TextRun run = face.layout(line);
+        face.draw(canvas, area, run, long(area.left) * 64, long(area.top) * 64 + height + face.ascent(),
+                  colour, scene.look.underline ? 0 : 1, scene.look.underline ? run.glyphs.size() : 0);
+        height += lineHeight;
+        if (height >= long(area.height) * 64)
+            break;
+    }
+}
+
+// A Qt push button: its face, then the caption centred on the whole button, then the focus mark.
+// Of a button that reaches beyond the window, the face is drawn only a little beyond the edge, as
+// the Qt player draws it, so that no edge of it shows.
+void MenuPainter::paintButton(const SceneButton &button, Picture &canvas)
+{
+    const Rect &place = button.place;
+    const Rect window{0, 0, canvas.size.width, canvas.size.height};
+    const Rect shown = Intersected(place, window);
+    if (shown.width <= 0 || shown.height <= 0)
+        return;
+    constexpr int FaceMargin = 4;
+    const Rect faceRect =
+        Intersected(place, Rect{shown.left - FaceMargin, shown.top - FaceMargin, shown.width + 2 * FaceMargin,
+                                shown.height + 2 * FaceMargin});
+    const ButtonFaceImage &face = m_faces->face(Size{faceRect.width, faceRect.height}, StateOf(button));
+    DrawButtonFace(canvas, shown, face, Point{faceRect.left, faceRect.top});
+
+    // The caption is laid out in the button less its one-pixel frame, and cut off there.
+    const Rect contents{place.left + 1, place.top + 1, place.width - 2, place.height - 2};
+    const Caption caption = ShownCaption(button.caption);
+    FontRequest request;
+    request.pixels = PixelsForPoints(CaptionPoints);
+    FontFace &font = m_fonts->face(request);
+    const TextRun run = font.layout(caption.text);
+    const long x = long(contents.left) * 64 + (long(contents.width) * 64 - run.width) / 2;
+    const long top =
+        long(contents.top) * 64 + (long(contents.height) * 64 - font.ascent() - font.descent()) / 2;
+    const size_t mark = caption.mnemonic;
+    font.draw(canvas, Intersected(contents, shown), run, x, top + font.ascent(), CaptionColour, mark,
+              mark == std::u16string::npos ? mark : mark + 1);
+    if (button.focused)
+        DrawFocusMark(canvas, shown, place);
+}
+
+} // namespace lumora::x11
