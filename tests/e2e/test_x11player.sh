@@ -76,18 +76,25 @@ the_window_is_the_menus() {
     cp "$WORK/started.png" "$E2E_LOGS/x11player-started.png"
 }
 
-# A second start on the same medium ends at once, silently: the first player keeps the medium.
+# A second start on the same medium ends at once, silently, whether of lumorun-x11 or of the Qt
+# player: the first player keeps the medium.
 second_start_ends_at_once() {
-    local second status=0
-    LUMORA_PROGRAM_DIR=$DEMO/lumorun "$X11_PLAYER" >>"$E2E_LOGS/player.log" 2>&1 &
-    second=$!
-    if wait_until 100 eval "! kill -0 $second 2>/dev/null"; then
-        wait "$second" || status=$?
-        expect_eq "a second lumorun-x11 on the same medium ends at once, without an error" "$status" 0
-    else
-        fail "a second lumorun-x11 on the same medium ends at once, without an error" "it still runs"
-        kill "$second" 2>/dev/null || true
-    fi
+    local row program name second status
+    local rows=("$X11_PLAYER|a second lumorun-x11")
+    [[ "$(basename "$E2E_PLAYER")" == lumorun ]] && rows+=("$E2E_PLAYER|the Qt player")
+    for row in "${rows[@]}"; do
+        IFS='|' read -r program name <<<"$row"
+        status=0
+        LUMORA_PROGRAM_DIR=$DEMO/lumorun "$program" >>"$E2E_LOGS/player.log" 2>&1 &
+        second=$!
+        if wait_until 100 eval "! kill -0 $second 2>/dev/null"; then
+            wait "$second" || status=$?
+            expect_eq "$name on the same medium ends at once, without an error" "$status" 0
+        else
+            fail "$name on the same medium ends at once, without an error" "it still runs"
+            kill "$second" 2>/dev/null || true
+        fi
+    done
     expect_eq "the first one keeps its one window" "$(class_windows lumorun-x11 | wc -l)" 1
 }
 
