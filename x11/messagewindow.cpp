@@ -282,6 +282,11 @@ Window CreateDialog(Display *display, Window owner, const MessageText &message, 
     XFree(hints);
     if (owner != None)
         XSetTransientForHint(display, dialog, owner);
+    // The player's class, as its menu window's: the desktop (and its rules) know both as the player's.
+    char name[] = "lumorun-x11";
+    char className[] = "Lumorun";
+    XClassHint classHint{name, className};
+    XSetClassHint(display, dialog, &classHint);
     Atom type = AtomNamed(display, "_NET_WM_WINDOW_TYPE_DIALOG");
     XChangeProperty(display, dialog, AtomNamed(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(&type), 1);

@@ -2,7 +2,8 @@
 # lumorun-x11 on the demo medium, as a user meets it: its window (place, size, class, no
 # decorations, on top), one player per medium, the keys that reach its buttons (Enter, Tab, Alt +
 # the underlined letter) opening the demo's targets through the desktop, a key held down clicking
-# once, the drag of the window by its background, and the exit half of the minimise/exit control.
+# once, the drag of the window by its background, the exit half of the minimise/exit control; and
+# its message window.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -178,6 +179,24 @@ exit_half_ends_the_player() {
     check "a click on the exit half of the control ends lumorun-x11" wait_until 100 player_gone
 }
 
+# A menu of another header: the player's message, a window of the player's own class, ends the
+# player when it is answered.
+message_window_is_the_players() {
+    local message
+    E2E_PLAYER=$X11_PLAYER start_player badhead.ini
+    message=$(find_class_window lumorun-x11 '^Lumora$') || true
+    if [[ -z "$message" ]]; then
+        fail "a wrong header brings up lumorun-x11's message titled Lumora"
+        stop_player
+        return
+    fi
+    pass "a wrong header brings up lumorun-x11's message titled Lumora"
+    xdotool windowactivate --sync "$message" key --clearmodifiers Return 2>/dev/null || true
+    check "answering the message ends lumorun-x11" wait_until 100 player_gone
+    stop_player
+}
+
+message_window_is_the_players
 start_demo
 the_window_is_the_menus
 second_start_ends_at_once
