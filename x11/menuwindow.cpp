@@ -80,31 +80,6 @@ int MenuMouseButton(unsigned button)
     }
 }
 
-// The place of a pixel's colour in a visual's pixel: a mask's shift and its width in bits.
-struct Channel {
-    int shift = 0;
-    int bits = 0;
-};
-
-Channel ChannelOf(unsigned long mask)
-{
-    Channel c;
-    while (mask && !(mask & 1)) {
-        mask >>= 1;
-        ++c.shift;
-    }
-    while (mask & 1) {
-        mask >>= 1;
-        ++c.bits;
-    }
-    return c;
-}
-
-unsigned long Scaled(std::uint32_t value8, Channel c)
-{
-    return (c.bits >= 8 ? value8 << (c.bits - 8) : value8 >> (8 - c.bits)) << c.shift;
-}
-
 // The caption in ISO 8859-1, for WM_NAME: characters beyond it become "?".
 std::string Latin1(const std::u16string &text)
 {
@@ -136,46 +111,28 @@ MenuWindow::MenuWindow(Display *display, MenuWindowEvents &events, MenuPainter &
 
 MenuWindow::~MenuWindow()
 {
-    if (m_pixmap)
-        XFreePixmap(m_display, m_pixmap);
-    if (m_gc)
-        XFreeGC(m_display, m_gc);
+    m_picture.reset();
     if (m_window)
         XDestroyWindow(m_display, m_window);
-    if (m_colormap && m_colormap != DefaultColormap(m_display, m_screen))
-        XFreeColormap(m_display, m_colormap);
+    if (m_visual.ownColormap)
+        XFreeColormap(m_display, m_visual.colormap);
     XFlush(m_display);
     delete m_atoms;
 }
 
-// The picture is 24-bit colour: a TrueColor visual of depth 24 takes it as it is, the default one
-// when it is such, else the first the server offers. Any other TrueColor visual (15 or 16 bits)
-// gets each pixel converted by its masks; a server with no TrueColor visual at all shows the
-// default visual's nearest colours, converted the same way by its masks, which are then of no
-// meaning: such servers are long gone.
 void MenuWindow::createWindow()
 {
-    XVisualInfo info;
-    m_visual = DefaultVisual(m_display, m_screen);
-    m_depth = DefaultDepth(m_display, m_screen);
-    m_colormap = DefaultColormap(m_display, m_screen);
-    const bool defaultIsTrueColour = m_visual->c_class == TrueColor && m_depth == 24;
-    if (!defaultIsTrueColour && XMatchVisualInfo(m_display, m_screen, 24, TrueColor, &info)) {
-        m_visual = info.visual;
-        m_depth = info.depth;
-        m_colormap = XCreateColormap(m_display, m_root, m_visual, AllocNone);
-    }
-
+    m_visual = ChooseWindowVisual(m_display, m_screen);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = 0; // black until the first picture
     attributes.border_pixel = 0;
-    attributes.colormap = m_colormap;
+    attributes.colormap = m_visual.colormap;
     attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | EnterWindowMask | LeaveWindowMask | StructureNotifyMask |
                             FocusChangeMask | PropertyChangeMask;
-    m_window = XCreateWindow(m_display, m_root, 0, 0, 1, 1, 0, m_depth, InputOutput, m_visual,
+    m_window = XCreateWindow(m_display, m_root, 0, 0, 1, 1, 0, m_visual.depth, InputOutput, m_visual.visual,
                              CWBackPixel | CWBorderPixel | CWColormap | CWEventMask, &attributes);
-    m_gc = XCreateGC(m_display, m_window, 0, nullptr);
+    m_picture = std::make_unique<WindowPicture>(m_display, m_window, m_visual);
     m_place = Rect{0, 0, 1, 1};
     setWindowManagerHints();
     setCaption(u"Lumora");
@@ -450,60 +407,7 @@ void MenuWindow::paintIfDue()
         m_canvas = Picture{};
         return;
     }
-    putPicture();
-}
-
-void MenuWindow::makePixmap()
-{
-    if (m_pixmap && m_pixmapSize == m_canvas.size)
-        return;
-    if (m_pixmap)
-        XFreePixmap(m_display, m_pixmap);
-    m_pixmapSize = m_canvas.size;
-    m_pixmap = XCreatePixmap(m_display, m_window, unsigned(m_pixmapSize.width), unsigned(m_pixmapSize.height),
-                             unsigned(m_depth));
-    XSetWindowBackgroundPixmap(m_display, m_window, m_pixmap);
-}
-
-// The canvas into the pixmap, then the window cleared to it: the server shows the pixmap there.
-void MenuWindow::putPicture()
-{
-    const Size size = m_canvas.size;
-    if (size.width <= 0 || size.height <= 0 ||
-        m_canvas.pixels.size() < size_t(size.width) * size_t(size.height))
-        return;
-    makePixmap();
-    const bool direct = m_visual->red_mask == 0xFF0000 && m_visual->green_mask == 0xFF00 &&
-                        m_visual->blue_mask == 0xFF && (m_depth == 24 || m_depth == 32);
-    XImage *image = XCreateImage(m_display, m_visual, unsigned(m_depth), ZPixmap, 0, nullptr,
-                                 unsigned(size.width), unsigned(size.height), 32, 0);
-    if (!image)
-        return;
-    std::vector<std::uint32_t> converted;
-    if (direct && image->bits_per_pixel == 32) {
-        // The canvas's words in this machine's byte order; Xlib swaps them for a server of the other.
-        const std::uint32_t probe = 1;
-        image->byte_order = *reinterpret_cast<const unsigned char *>(&probe) == 1 ? LSBFirst : MSBFirst;
-        image->data = reinterpret_cast<char *>(m_canvas.pixels.data());
-    } else {
-        converted.resize((size_t(image->bytes_per_line) * size_t(size.height) + 3) / 4);
-        image->data = reinterpret_cast<char *>(converted.data());
-        const Channel red = ChannelOf(m_visual->red_mask);
-        const Channel green = ChannelOf(m_visual->green_mask);
-        const Channel blue = ChannelOf(m_visual->blue_mask);
-        for (int y = 0; y < size.height; ++y) {
-            for (int x = 0; x < size.width; ++x) {
-                const std::uint32_t p = m_canvas.pixels[size_t(y) * size_t(size.width) + size_t(x)];
-                XPutPixel(image, x, y,
-                          Scaled((p >> 16) & 0xFF, red) | Scaled((p >> 8) & 0xFF, green) |
-                              Scaled(p & 0xFF, blue));
-            }
-        }
-    }
-    XPutImage(m_display, m_pixmap, m_gc, image, 0, 0, 0, 0, unsigned(size.width), unsigned(size.height));
-    image->data = nullptr; // the pixels belong to the canvas
-    XDestroyImage(image);
-    XClearWindow(m_display, m_window);
+    m_picture->show(m_canvas);
 }
 
 void MenuWindow::showFirstFrame(int waitMs)

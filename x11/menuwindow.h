@@ -5,9 +5,11 @@
 #include "x11/menukeys.h"
 #include "x11/menuscene.h"
 #include "x11/playertimers.h"
+#include "x11/windowpicture.h"
 
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <string>
 
 namespace lumora::x11 {
@@ -37,9 +39,9 @@ class MenuWindowEvents {
 // The menu window on an X server: one top-level window without decorations whose every pixel is
 // the picture the painter makes of the scene. Buttons are places of that picture, in front of the
 // text area, which is in front of the minimise/exit control, in front of the background; a later
-// button is in front of an earlier one. The picture lies in a pixmap that is the window's
-// background, so the server itself repaints what another window uncovers, also while the player
-// waits for a sound or a message. Places are pixels; the menu is shown at its design size.
+// button is in front of an earlier one. The picture is the window's background (WindowPicture),
+// so the server itself repaints what another window uncovers, also while the player waits for a
+// sound or a message. Places are pixels; the menu is shown at its design size.
 class MenuWindow {
   public:
     MenuWindow(Display *display, MenuWindowEvents &events, MenuPainter &painter);
@@ -127,8 +129,6 @@ class MenuWindow {
     KeyboardButtons keyboardButtons() const;
     void markDirty() { m_dirty = true; }
     void paintIfDue();
-    void putPicture();
-    void makePixmap();
 
     Display *m_display;
     MenuWindowEvents &m_events;
@@ -137,12 +137,8 @@ class MenuWindow {
     int m_screen = 0;
     Window m_root = 0;
     Window m_window = 0;
-    Visual *m_visual = nullptr;
-    int m_depth = 0;
-    Colormap m_colormap = 0;
-    GC m_gc = nullptr;
-    Pixmap m_pixmap = 0;
-    Size m_pixmapSize;
+    WindowVisual m_visual;
+    std::unique_ptr<WindowPicture> m_picture;
     MenuScene m_scene;
     Picture m_canvas;
     bool m_dirty = true;
