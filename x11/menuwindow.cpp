@@ -347,9 +347,10 @@ void MenuWindow::show()
     if (m_wantShown)
         return;
     m_wantShown = true;
-    paintIfDue();
+    // Asked for first: the picture is made while the window manager maps the window.
     XMapRaised(m_display, m_window);
     XFlush(m_display);
+    paintNow();
 }
 
 void MenuWindow::hide()
@@ -389,7 +390,8 @@ void MenuWindow::paintNow()
 
 void MenuWindow::paintIfDue()
 {
-    if (!m_dirty || m_place.width <= 0 || m_place.height <= 0)
+    // A window not shown is painted when it is: then while the window manager maps it.
+    if (!m_dirty || !m_wantShown || m_place.width <= 0 || m_place.height <= 0)
         return;
     m_dirty = false;
     m_scene.window = Size{m_place.width, m_place.height};
