@@ -106,6 +106,7 @@ MenuWindow::MenuWindow(Display *display, MenuWindowEvents &events, MenuPainter &
                  reinterpret_cast<Atom *>(m_atoms));
     m_screen = DefaultScreen(m_display);
     m_root = RootWindow(m_display, m_screen);
+    m_visual = ChooseWindowVisual(m_display, m_screen);
     createWindow();
 }
 
@@ -120,9 +121,9 @@ MenuWindow::~MenuWindow()
     delete m_atoms;
 }
 
+// The window is made where m_place says, with the caption it has.
 void MenuWindow::createWindow()
 {
-    m_visual = ChooseWindowVisual(m_display, m_screen);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = 0; // black until the first picture
     attributes.border_pixel = 0;
@@ -130,12 +131,22 @@ void MenuWindow::createWindow()
     attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | EnterWindowMask | LeaveWindowMask | StructureNotifyMask |
                             FocusChangeMask | PropertyChangeMask;
-    m_window = XCreateWindow(m_display, m_root, 0, 0, 1, 1, 0, m_visual.depth, InputOutput, m_visual.visual,
+    m_window = XCreateWindow(m_display, m_root, m_place.left, m_place.top, unsigned(m_place.width),
+                             unsigned(m_place.height), 0, m_visual.depth, InputOutput, m_visual.visual,
                              CWBackPixel | CWBorderPixel | CWColormap | CWEventMask, &attributes);
     m_picture = std::make_unique<WindowPicture>(m_display, m_window, m_visual);
-    m_place = Rect{0, 0, 1, 1};
     setWindowManagerHints();
-    setCaption(u"Lumora");
+    setCaption(m_caption);
+}
+
+// Some window managers (weston's for Xwayland) place a new window where it was made, not where it
+// was moved before it was first shown: until then a new place is a new window, made there.
+void MenuWindow::makeWindowAnew()
+{
+    m_picture.reset();
+    XDestroyWindow(m_display, m_window);
+    createWindow();
+    markDirty();
 }
 
 void MenuWindow::setWindowManagerHints()
@@ -180,6 +191,7 @@ void MenuWindow::setSizeHints()
 
 void MenuWindow::setCaption(const std::u16string &caption)
 {
+    m_caption = caption;
     const std::string latin1 = Latin1(caption);
     XStoreName(m_display, m_window, latin1.c_str());
     const std::string utf8 = Utf8(caption);
@@ -298,13 +310,16 @@ void MenuWindow::place(const Rect &window)
         return;
     const bool resized = wanted.width != m_place.width || wanted.height != m_place.height;
     m_place = wanted;
+    m_scene.window = Size{m_place.width, m_place.height};
+    if (!m_wantShown && !m_everShown) {
+        makeWindowAnew();
+        return;
+    }
     setSizeHints();
     XMoveResizeWindow(m_display, m_window, m_place.left, m_place.top, unsigned(m_place.width),
                       unsigned(m_place.height));
-    if (resized) {
-        m_scene.window = Size{m_place.width, m_place.height};
+    if (resized)
         markDirty();
-    }
 }
 
 void MenuWindow::moveTo(Point topLeft)
@@ -347,6 +362,7 @@ void MenuWindow::show()
     if (m_wantShown)
         return;
     m_wantShown = true;
+    m_everShown = true;
     // Asked for first: the picture is made while the window manager maps the window.
     XMapRaised(m_display, m_window);
     XFlush(m_display);

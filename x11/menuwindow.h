@@ -107,6 +107,7 @@ class MenuWindow {
     struct Atoms;
 
     void createWindow();
+    void makeWindowAnew();
     void setWindowManagerHints();
     void setSizeHints();
     void sendState(bool add, Atom first, Atom second = 0);
@@ -143,10 +144,12 @@ class MenuWindow {
     Picture m_canvas;
     bool m_dirty = true;
     bool m_textAreaPlaced = false;
-    Rect m_place;
+    Rect m_place{0, 0, 1, 1};
+    std::u16string m_caption = u"Lumora";
     bool m_mapped = false;
     bool m_askedForRepeats = false;
     bool m_wantShown = false;
+    bool m_everShown = false;
     bool m_topmost = false;
     bool m_active = false;
     int m_focus = -1;
