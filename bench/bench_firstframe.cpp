@@ -1,9 +1,11 @@
 // bench_firstframe X Y RRGGBB COMMAND [ARGUMENTS...]: starts COMMAND and prints the milliseconds
 // until the X server maps a window of it (a top-level window of at least 64 x 64 pixels: the
 // program has started and made its window) and until the screen pixel (X, Y) shows the colour
-// RRGGBB (the window is painted), and then the program's peak resident memory. Output:
-//   first_frame_ms=N peak_rss_kb=N mapped_ms=N
+// RRGGBB (the window is painted), the CPU time its threads had used by then, and then the program's
+// peak resident memory. Output:
+//   first_frame_ms=N peak_rss_kb=N mapped_ms=N cpu_us=N
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -39,6 +41,20 @@ qint64 PeakResidentKb(qint64 pid)
                                         QRegularExpression::MultilineOption);
     const auto match = hwm.match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// The CPU time of all the process's threads so far, as the scheduler counts it (user and system,
+// in nanoseconds), in microseconds.
+qint64 CpuMicroseconds(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    qint64 nanoseconds = 0;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            nanoseconds += schedstat.readAll().split(' ').value(0).toLongLong();
+    }
+    return nanoseconds / 1000;
 }
 
 void Stop(QProcess &process)
@@ -141,12 +157,13 @@ int main(int argc, char *argv[])
         QThread::usleep(500);
     }
     const qint64 firstFrameMs = clock.elapsed();
+    const qint64 cpuUs = CpuMicroseconds(process.processId());
     if (mappedMs < 0) // mapped and painted between two looks
         mappedMs = maps.mapped() ? firstFrameMs : -1;
     QThread::msleep(SettleMs);
     const qint64 peakKb = PeakResidentKb(process.processId());
     Stop(process);
     out << "first_frame_ms=" << firstFrameMs << " peak_rss_kb=" << peakKb << " mapped_ms=" << mappedMs
-        << '\n';
+        << " cpu_us=" << cpuUs << '\n';
     return 0;
 }

@@ -133,8 +133,8 @@ struct Changes {
 };
 
 // One side of a comparison: the change number i, the widget whose next paint shows it, and the
-// widget of another window that repaints for the same change (the settings window's scroll bar
-// that made it), whose paint is part of the change too.
+// widget of another window that repaints for the same change (in the settings window, the value
+// beside the scroll bar that made it), whose paint is part of the change too.
 struct Subject {
     QWidget *painted;
     std::function<void(int)> change;

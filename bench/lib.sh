@@ -33,14 +33,16 @@ find_spot() {
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
 }
 
-# Appends "MILLISECONDS KILOBYTES MAPPED_MILLISECONDS" of one start of the command to a file (the
-# first frame, the peak memory, and when the X server mapped the program's window), then waits
-# PAUSE seconds for the window manager to forget the window before the next start.
+# Appends "MILLISECONDS KILOBYTES MAPPED_MILLISECONDS CPU_MICROSECONDS" of one start of the command
+# to a file (the first frame, the peak memory, when the X server mapped the program's window, and
+# the CPU time the program had used by its first frame), then waits PAUSE seconds for the window
+# manager to forget the window before the next start.
 measure() {
     local into=$1
     shift
     "$probe" "$screen_x" "$screen_y" "$colour" "$@" |
-        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\) mapped_ms=\([0-9]*\)$/\1 \2 \3/p' >>"$into"
+        sed -n 's/^first_frame_ms=\([0-9]*\) peak_rss_kb=\([0-9]*\) mapped_ms=\([0-9]*\) cpu_us=\([0-9]*\)$/\1 \2 \3 \4/p' \
+            >>"$into"
     sleep "${PAUSE:-0.3}"
 }
 
@@ -64,13 +66,14 @@ median() {
 }
 
 # One line "where the time goes" for one program's runs: the medians of the time from the process's
-# start to its window mapped (start-up: loading the program, reading, creating the window) and from
-# there to the first painted frame (showing and painting).
+# start to its window mapped (start-up: loading the program, reading, creating the window), from
+# there to the first painted frame (showing and painting), and of the CPU time its threads had used
+# by the first frame (what it cost, whatever the machine gave it).
 phases() {
     local name=$1 file=$2 phases="$2.phases"
-    awk '{ print $3, $1 - $3 }' "$file" >"$phases"
-    printf "%-11s : start to window mapped %s ms, mapped to first frame %s ms (medians)\n" "$name" \
-        "$(median 1 "$phases")" "$(median 2 "$phases")"
+    awk '{ print $3, $1 - $3, $4 / 1000 }' "$file" >"$phases"
+    printf "%-11s : start to window mapped %s ms, mapped to first frame %s ms, CPU time %.1f ms (medians)\n" \
+        "$name" "$(median 1 "$phases")" "$(median 2 "$phases")" "$(median 3 "$phases")"
 }
 
 # One line "WHAT (median of N): PROGRAM v, FLOOR v, ratio r (target t): ok"; fails over target.

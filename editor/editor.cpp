@@ -139,9 +139,9 @@ void Editor::connectUndo()
     m_undoKeys->addWindow(m_preview->widget());
     m_undoKeys->leaveKeysToWindow(m_settings->captionBox());
     m_undoKeys->leaveKeysToWindow(m_settings->bitmapBox());
-    const QUndoStack *stack = &m_document->undoStack();
-    connect(stack, &QUndoStack::indexChanged, this, &Editor::showWhereTheMenuIs);
-    connect(stack, &QUndoStack::undoTextChanged, this, &Editor::showWhereTheMenuIs);
+    // The stack tells its undo text after every step, undo and redo, and also where only the text
+    // changes (a macro begun): a title set on its index too would be made twice a step.
+    connect(&m_document->undoStack(), &QUndoStack::undoTextChanged, this, &Editor::showWhereTheMenuIs);
 }
 
 bool Editor::screenHighEnough()

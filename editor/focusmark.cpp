@@ -76,7 +76,8 @@ QRect FocusMarkedScrollBar::sliderPlace() const
 }
 
 // A few pixels either side of the slider take its outline. At an end of the range a style may show
-// that end's arrow otherwise, and a bar that fades in and out is drawn whole.
+// that end's arrow otherwise, and a bar that fades in and out is drawn whole. A step too small to
+// move the slider by a pixel (several values share one) leaves the bar as it was painted.
 QRect FocusMarkedScrollBar::movedArea() const
 {
     constexpr int Outline = 4;
@@ -85,6 +86,8 @@ QRect FocusMarkedScrollBar::movedArea() const
     if (atEnd(sliderPosition()) || atEnd(m_paintedPosition) || m_paintedSlider.isEmpty() ||
         slider.isEmpty() || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this))
         return rect();
+    if (slider == m_paintedSlider)
+        return {};
     const QRect both = m_paintedSlider | slider;
     const QRect strip = orientation() == Qt::Horizontal
                             ? QRect(both.left() - Outline, 0, both.width() + 2 * Outline, height())

@@ -15,7 +15,7 @@ void DrawFocusMark(QWidget *widget, const QRect &rect);
 // style's scroll bars show nothing, and the keys then change the value without the author seeing
 // which bar they move. Right and Down step up, Left and Up step down, Page Down and Page Up by
 // the large step, Home and End to the ends (Qt's own scroll bar steps the other way). A new
-// value repaints the slider's strip, not the whole bar.
+// value repaints the slider's strip where the slider moved, not the whole bar.
 class FocusMarkedScrollBar : public QScrollBar {
     Q_OBJECT
   public:
@@ -29,7 +29,7 @@ class FocusMarkedScrollBar : public QScrollBar {
   private:
     QRect sliderPlace() const;
     // What a new value repaints: the strip across the bar from where the last paint drew the
-    // slider to where it stands now, or the whole bar.
+    // slider to where it stands now, nothing while it stands there still, or the whole bar.
     QRect movedArea() const;
 
     QRect m_paintedSlider; // where the last paint drew the slider, and for which position

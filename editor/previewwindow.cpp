@@ -290,6 +290,8 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
         return filterMinExit(event);
     if (watched == m_view.get())
         return filterBackground(event);
+    if (!MouseEventOf(event))
+        return false; // a button's paint, move or resize: a layout sends many of them
     const int index = m_view->buttonIndex(watched);
     return index >= 0 ? filterButton(index, event) : false;
 }

@@ -122,6 +122,9 @@ void SettingsWindow::buildBars()
         QLabel *value = addLabel(QString::number(spec.start), QRect(Margin + Inner - 40, top, 40, 15),
                                  QLatin1String(spec.valueName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Of a fixed size, a new value asks the window for no new layout: every step of a drag
+        // sets one.
+        value->setFixedSize(value->size());
         m_bars[i] = bar;
         m_barLabels[i] = value;
     }

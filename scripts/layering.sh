@@ -24,10 +24,11 @@ editor/document     any             core platform authoring medium
 editor/dialogs      any             core platform view authoring medium editor/document
 editor              any             core platform view authoring medium editor/document editor/dialogs
 wizard/model        any             core platform authoring medium
-wizard              any             core platform view authoring medium wizard/model
+wizard/art          any             -
+wizard              any             core platform view authoring medium wizard/model wizard/art
 demo                any             core platform view
-tools               any             core platform view authoring medium player editor editor/document editor/dialogs wizard wizard/model
-bench               any             core platform view authoring medium player win32 x11 editor editor/document editor/dialogs wizard wizard/model tests/support
+tools               any             core platform view authoring medium player editor editor/document editor/dialogs wizard wizard/model wizard/art
+bench               any             core platform view authoring medium player win32 x11 editor editor/document editor/dialogs wizard wizard/model wizard/art tests/support
 tests/core          std-doctest     core tests/core tests/support
 tests/win32         windows-doctest core win32 tests/core
 tests/fuzz          std             core

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -158,7 +159,7 @@ void MenuView::moveMinExitPixels(QPoint topLeft)
     update(m_minExit->drawnRect());
 }
 
-void MenuView::paintEvent(QPaintEvent *)
+void MenuView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // On a scaled screen the picture is stretched smoothly, or its sharp twin drawn in its place.
@@ -170,22 +171,44 @@ void MenuView::paintEvent(QPaintEvent *)
     } else {
         painter.drawImage(0, 0, m_background);
     }
-    paintMinExitOverhang(painter);
+    paintMinExitOverhang(painter, event->rect());
 }
 
 // The control's lines lie on the window: where they reach beyond its area, the window shows them.
-void MenuView::paintMinExitOverhang(QPainter &painter)
+// A paint of the buttons alone (a layout, a drag) lies away from them.
+void MenuView::paintMinExitOverhang(QPainter &painter, const QRect &painted)
 {
-    if (m_minExit->isHidden())
+    if (m_minExit->isHidden() || !painted.intersects(m_minExit->drawnRect()))
         return;
     for (const auto &[pixel, colour] : m_minExit->overhangPixels())
         painter.fillRect(QRect(m_minExit->pos() + pixel, QSize(1, 1)), colour);
 }
 
+namespace {
+
+// The events of a button that filterButtonEvent() answers.
+bool IsButtonReaction(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool MenuView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_textArea)
         return filterTextAreaEvent(event);
+    if (!IsButtonReaction(event->type()))
+        return false; // a button's paint, move or resize: a layout sends many of them
     const int index = buttonIndex(watched);
     return index >= 0 ? filterButtonEvent(index, event) : false;
 }

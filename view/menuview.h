@@ -77,7 +77,7 @@ class MenuView : public QWidget {
     bool filterTextAreaEvent(QEvent *event);
     bool isHeldEnter(const QKeyEvent *event);
     bool inHiddenTextArea(QPoint pos) const;
-    void paintMinExitOverhang(QPainter &painter);
+    void paintMinExitOverhang(QPainter &painter, const QRect &painted);
 
     int m_twipp = 15;
     QImage m_background;

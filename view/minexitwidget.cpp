@@ -12,6 +12,7 @@ MinExitWidget::MinExitWidget(QWidget *parent) : QWidget(parent), m_lines(MinExit
     setObjectName(QStringLiteral("MinButt"));
     setMouseTracking(true); // a move over the control is no move over the background
     setFixedSize(MinExitWidth, MinExitHeight);
+    m_drawn = linesReach();
 }
 
 void MinExitWidget::setLines(const std::vector<ControlLine> &lines)
@@ -19,19 +20,26 @@ void MinExitWidget::setLines(const std::vector<ControlLine> &lines)
     if (m_lines == lines)
         return;
     m_lines = lines;
+    m_drawn = linesReach();
     update();
     if (parentWidget())
         parentWidget()->update(drawnRect());
 }
 
-QRect MinExitWidget::drawnRect() const
+// Known once per set of lines: the window asks on every paint whether it reaches the control.
+QRect MinExitWidget::linesReach() const
 {
     QRect drawn(QPoint(0, 0), size());
     for (const ControlLine &line : m_lines) {
         for (const QPoint &p : ToQt(ControlLinePixels(line)))
             drawn |= QRect(p, QSize(1, 1));
     }
-    return drawn.translated(pos());
+    return drawn;
+}
+
+QRect MinExitWidget::drawnRect() const
+{
+    return m_drawn.translated(pos());
 }
 
 QList<QPair<QPoint, QColor>> MinExitWidget::overhangPixels() const

@@ -42,7 +42,10 @@ class MinExitWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
+    QRect linesReach() const;
+
     std::vector<ControlLine> m_lines;
+    QRect m_drawn;          // the area and where its lines reach beyond it, in its own pixels
     bool m_pressed = false; // a release counts only after a press on the control itself
 };
 

@@ -10,6 +10,7 @@
 #include "wizard/pathline.h"
 #include "wizard/stagetexts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -52,6 +53,19 @@ QString MediumRootText(MediumRootFrom from)
     }
     return QStringLiteral("No autorun.inf lies above this menu's folder yet, so the folder above it is taken "
                           "as the root of the CD. Commands for targets on the CD start there:");
+}
+
+// A line edit lays out its empty text in the application's font as it is made, before it takes
+// its parent's. Made while the application's font is the parent's, the welcome stage's box loads
+// no font that the window does not show (the system's default face, its fallbacks): the first
+// frame waits for none.
+QLineEdit *LineEditInParentFont(QWidget *parent)
+{
+    const QFont application = QApplication::font();
+    QApplication::setFont(parent->font());
+    auto *edit = new QLineEdit(parent);
+    QApplication::setFont(application);
+    return edit;
 }
 
 // The background stage's places, in twips: the path line takes the top row, the name box,
@@ -116,7 +130,7 @@ void MenuStages::buildWelcome(QGroupBox *panel)
 
     m_rootText =
         StageText(panel, m_place, QStringLiteral("MediumRootText"), QString(), {120, 3180, 3855, 615});
-    m_root = new QLineEdit(panel);
+    m_root = LineEditInParentFont(panel);
     m_root->setObjectName(QStringLiteral("MediumRoot"));
     m_root->setAccessibleName(QStringLiteral("Root of the CD"));
     m_root->setReadOnly(true);

@@ -2,9 +2,11 @@
 
 #include "platform/messages.h"
 #include "wizard/appearancestages.h"
+#include "wizard/art/bannerart.h"
 #include "wizard/banner.h"
 #include "wizard/buttonstages.h"
 #include "wizard/finishingstage.h"
+#include "wizard/groupboxframe.h"
 #include "wizard/laterstages.h"
 #include "wizard/menustages.h"
 #include "wizard/model/stagecaption.h"
@@ -32,8 +34,6 @@ constexpr int PanelLeft = 840;
 constexpr int PanelTop = 120;
 constexpr int PanelWidth = 4095;
 constexpr int PanelHeight = 4455;
-constexpr int BannerWidth = 705;
-constexpr int BannerHeight = 5310;
 constexpr int ButtonTop = 4800;
 constexpr int ButtonWidth = 1215;
 constexpr int ButtonHeight = 375;
@@ -87,14 +87,14 @@ WizardWindow::~WizardWindow() = default;
 
 QSize WizardWindow::clientSize() const
 {
-    return {m_place.pixels(CancelLeft + ButtonWidth) + RightMarginPixels, m_place.pixels(BannerHeight)};
+    return {m_place.pixels(CancelLeft + ButtonWidth) + RightMarginPixels, m_place.pixels(BannerHeightTwips)};
 }
 
 void WizardWindow::buildFrame()
 {
     auto *banner = new Banner(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    m_place.place(banner, 0, 0, BannerWidth, BannerHeight);
+    m_place.place(banner, 0, 0, BannerWidthTwips, BannerHeightTwips);
 
     for (int i = 0; i < StageCount; ++i) {
         // Captioned when the stages are shown: a caption measured here would load the fonts
@@ -217,6 +217,8 @@ void WizardWindow::start()
     if (QWindow *window = windowHandle()) {
         window->installEventFilter(this);
     }
+    // While the window manager frames the window: the stage's panel is drawn from this picture.
+    PreloadGroupBoxFrame();
     m_machine.start();
     page(m_machine.stageAt()).enter(m_machine);
     showCurrentStage();

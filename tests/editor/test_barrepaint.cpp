@@ -51,6 +51,7 @@ class BarRepaintTest : public QObject {
   private slots:
     void newValueRepaintsWhatItChanged_data();
     void newValueRepaintsWhatItChanged();
+    void stepWithinOnePixelPaintsNothing();
 };
 
 void BarRepaintTest::newValueRepaintsWhatItChanged_data()
@@ -118,6 +119,34 @@ void BarRepaintTest::newValueRepaintsWhatItChanged()
             qPrintable(
                 QStringLiteral("painted %1 px of %2").arg(painted.boundingRect().width()).arg(bar->width())));
     }
+}
+
+// Several values share a pixel of the slider's travel: a step between two of them (a key press)
+// changes nothing the bar shows, so nothing of it is painted again.
+void BarRepaintTest::stepWithinOnePixelPaintsNothing()
+{
+    SettingsWindow window(15);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollBar *bar = window.bar(SettingsBar::Width);
+    bar->setValue(150);
+    QCoreApplication::processEvents();
+    const QRect slider = SliderPlace(bar);
+    int to = 151;
+    bar->setValue(to);
+    if (SliderPlace(bar) != slider)
+        to = 149;
+    bar->setValue(150);
+    QCoreApplication::processEvents();
+    const QImage before = bar->grab().toImage();
+
+    const PaintedRegion watch(bar);
+    bar->setValue(to);
+    QCOMPARE(SliderPlace(bar), slider);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(watch.region().isEmpty(), "the bar was painted again");
+    QCOMPARE(bar->grab().toImage(), before);
 }
 
 QTEST_MAIN(BarRepaintTest)

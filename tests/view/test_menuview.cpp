@@ -136,6 +136,10 @@ class MenuViewTest : public QObject {
         QCOMPARE(image.pixelColor(150 + 15, 20 + 14).rgb(), dark);
         QCOMPARE(image.pixelColor(150 + 31, 20 + 14).rgb(), dark);
         QCOMPARE(image.pixelColor(150 + 20, 20 + 14).rgb(), QColor(Qt::darkGreen).rgb());
+        // A paint of the row below the control alone draws it too.
+        const QImage row = view.grab(QRect(150, 20 + 14, 32, 1)).toImage();
+        QCOMPARE(row.pixelColor(15, 0).rgb(), dark);
+        QCOMPARE(row.pixelColor(31, 0).rgb(), dark);
     }
 
     // The focus mark is a dotted rectangle inside the button, in black and white dots: seen over

@@ -1,5 +1,7 @@
 #include "support_wizardfixture.h"
 
+#include "wizard/art/bannerart.h"
+#include "wizard/art/bannerpicture.h"
 #include "wizard/model/finishname.h"
 #include "wizard/model/stagemachine.h"
 #include "wizard/notepanel.h"
@@ -7,15 +9,19 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 using namespace lumora;
 using namespace lumora::test;
@@ -28,6 +34,7 @@ class TestFrame : public QObject {
     void placesInTwips();
     void everyControlHasANameAndAnAccessibleName();
     void startUp();
+    void theBannerAsItsArtPaintsIt();
     void buttonStatesAlongTheStages();
     void theButtonLoopThroughTheWidgets();
     void theFrameButtonsByTheKeyboard();
@@ -95,7 +102,11 @@ void TestFrame::everyControlHasANameAndAnAccessibleName()
 
 void TestFrame::startUp()
 {
+    const QFont applicationFont = QApplication::font();
     WizardFixture f({"back.bmp"});
+    // The welcome stage's box is made in the window's font, and the dialogs keep the system's.
+    QCOMPARE(QApplication::font(), applicationFont);
+    QCOMPARE(f.child<QLineEdit>("MediumRoot")->font(), f.window().font());
     QVERIFY(!f.window().machine().dirty());
     QCOMPARE(f.window().focusWidget(), f.window().findChild<QWidget *>("Command1_1"));
     // Start-up builds the stage it shows and no other; a stage is built when first shown, with
@@ -128,6 +139,41 @@ void TestFrame::startUp()
     // The welcome note's sweep starts by itself and runs to its end.
     QTRY_VERIFY(f.window().note(0)->sweep().done());
     QCOMPARE(f.window().note(0)->picture().pixel(0, 0), qRgb(255, 255, 0));
+}
+
+// The picture the build painted is what the banner's art paints here, and the banner shows it at
+// the usual resolution; on a scaled screen, where letters are drawn without hinting, the banner
+// paints the art itself.
+void TestFrame::theBannerAsItsArtPaintsIt()
+{
+    const QImage picture = BannerPicture();
+    QCOMPARE(picture.size(), QSize(47, 354));
+    const bool scaled = qApp->devicePixelRatio() != 1;
+    if (!scaled) {
+        QImage painted(picture.size(), QImage::Format_RGB32);
+        QPainter painter(&painted);
+        PaintBannerArt(painter, painted.size());
+        painter.end();
+        QCOMPARE(painted, picture);
+    }
+
+    WizardFixture f;
+    QWidget *banner = f.child<QWidget>("Image1");
+    const QImage shown = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (!scaled) {
+        QCOMPARE(shown, picture);
+        return;
+    }
+    // At a whole scale the art painted into a picture of the same scale is what the banner shows.
+    const qreal scale = banner->devicePixelRatioF();
+    if (scale == std::floor(scale)) {
+        QImage expected(banner->size() * scale, QImage::Format_RGB32);
+        expected.setDevicePixelRatio(scale);
+        QPainter live(&expected);
+        PaintBannerArt(live, banner->size());
+        live.end();
+        QCOMPARE(shown, expected);
+    }
 }
 
 void TestFrame::buttonStatesAlongTheStages()
