@@ -11,20 +11,42 @@ namespace {
 // the window's colour darker by 140 %, the face the button's a little lighter (241), drawn as a
 // gradient from its 124 % (255, as far as it goes) at the top to its 98 % at the bottom; pressed
 // it is 110 % darker and flat. A white line of alpha 30 runs one pixel inside the frame.
-constexpr double FrameGrey = 171;
-constexpr double FaceGrey = 241;
+// A default button's frame is the highlight (48, 140, 198) darker by 125 %, its face the button's
+// with a tenth of that frame's 130 % mixed in.
+struct Rgb {
+    double r, g, b;
+};
+struct FaceColours {
+    Rgb frame, face;
+};
+constexpr FaceColours PlainColours{{171, 171, 171}, {241, 241, 241}};
+constexpr FaceColours DefaultColours{{38, 112, 158}, {221, 230, 236}};
 constexpr int InnerLineAlpha = 30;
 constexpr double CornerRadius = 2.0;
 constexpr double GradientStopLift = 0.06;
 constexpr int Samples = 16; // per pixel and axis, where a corner is drawn
 
-double Lighter(double grey, double percent)
+// As Qt makes a colour lighter: its value grows by the percentage; what goes beyond white is
+// taken off its saturation.
+Rgb Lighter(Rgb colour, double percent)
 {
-    return std::min(255.0, grey * percent / 100.0);
+    const double value = std::max({colour.r, colour.g, colour.b});
+    const double least = std::min({colour.r, colour.g, colour.b});
+    if (value <= 0)
+        return colour;
+    const double saturation = (value - least) / value * 255;
+    double lighter = value * percent / 100, kept = 1;
+    if (lighter > 255) {
+        kept = saturation > 0 ? std::max(0.0, saturation - (lighter - 255)) / saturation : 0;
+        lighter = 255;
+    }
+    const auto channel = [&](double c) { return lighter * (1 - kept * (value - c) / value); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b)};
 }
-double Darker(double grey, double percent)
+
+Rgb Darker(Rgb colour, double percent)
 {
-    return grey * 100.0 / percent;
+    return {colour.r * 100 / percent, colour.g * 100 / percent, colour.b * 100 / percent};
 }
 
 // A rectangle with rounded corners, in pixels of the face (a pixel's centre at +0.5).
@@ -64,19 +86,19 @@ double Coverage(const RoundBox &box, double grow, int x, int y)
     return double(inside) / (Samples * Samples);
 }
 
-// A premultiplied grey pixel being painted, in whole steps as Qt's raster engine paints: a source
-// of `alpha` scaled by the share covered, laid over what is there.
+// A premultiplied pixel being painted, in whole steps as Qt's raster engine paints: a source of
+// `alpha` scaled by the share covered, laid over what is there.
 struct Layered {
-    int grey = 0;
+    int rgb[3] = {0, 0, 0};
     int alpha = 0;
 
     static int Div255(int x) { return (x + (x >> 8) + 0x80) >> 8; }
 
-    void over(int colour, int sourceAlpha, int coverage)
+    void over(const int (&colour)[3], int sourceAlpha, int coverage)
     {
-        const int g = Div255(Div255(colour * sourceAlpha) * coverage);
         const int a = Div255(sourceAlpha * coverage);
-        grey = g + Div255(grey * (255 - a));
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = Div255(Div255(colour[i] * sourceAlpha) * coverage) + Div255(rgb[i] * (255 - a));
         alpha = a + Div255(alpha * (255 - a));
     }
 };
@@ -212,7 +234,16 @@ class ThinOutline {
     std::vector<Touch> m_touches;
 };
 
-ButtonFaceImage DrawFace(Size size, FaceState state)
+struct Whole {
+    int rgb[3];
+};
+
+Whole Rounded(Rgb colour)
+{
+    return {{int(std::lround(colour.r)), int(std::lround(colour.g)), int(std::lround(colour.b))}};
+}
+
+ButtonFaceImage DrawFace(Size size, FaceState state, const FaceColours &colours)
 {
     const int w = std::max(0, size.width), h = std::max(0, size.height);
     std::vector<Layered> pixels(size_t(w * h));
@@ -222,23 +253,30 @@ ButtonFaceImage DrawFace(Size size, FaceState state)
     };
     const RoundBox frame{0.5, 0.5, w - 0.5, h - 0.5, radius(w - 1, h - 1)};
     // Qt's colour steps end a little above the exact 98 %: measured on its pictures.
-    const double start = Lighter(FaceGrey, 124), stop = Darker(FaceGrey, 102) + GradientStopLift;
+    const Rgb start = Lighter(colours.face, 124), stop = Darker(colours.face, 102);
+    const Whole pressed = Rounded(Darker(colours.face, 110));
     for (int y = 0; y < h; ++y) {
-        const int fill = state == FaceState::Pressed ? int(std::lround(Darker(FaceGrey, 110)))
-                                                     : GradientGrey(start, stop, y, h);
+        const Whole fill = state == FaceState::Pressed
+                               ? pressed
+                               : Whole{{GradientGrey(start.r, stop.r + GradientStopLift, y, h),
+                                        GradientGrey(start.g, stop.g + GradientStopLift, y, h),
+                                        GradientGrey(start.b, stop.b + GradientStopLift, y, h)}};
         for (int x = 0; x < w; ++x)
-            pixels[size_t(y * w + x)].over(fill, 255, Share255(Coverage(frame, 0, x, y)));
+            pixels[size_t(y * w + x)].over(fill.rgb, 255, Share255(Coverage(frame, 0, x, y)));
     }
+    const Whole frameColour = Rounded(colours.frame);
     const ThinOutline outline(frame, size);
     for (const Touch &t : outline.touches())
-        pixels[size_t(t.y * w + t.x)].over(int(FrameGrey), 255, t.coverage);
+        pixels[size_t(t.y * w + t.x)].over(frameColour.rgb, 255, t.coverage);
     const ThinOutline inner(RoundBox{1.5, 1.5, w - 1.5, h - 1.5, radius(w - 3, h - 3)}, size);
+    const int white[3] = {255, 255, 255};
     for (const Touch &t : inner.touches())
-        pixels[size_t(t.y * w + t.x)].over(255, InnerLineAlpha, t.coverage);
+        pixels[size_t(t.y * w + t.x)].over(white, InnerLineAlpha, t.coverage);
     ButtonFaceImage image{size, std::vector<std::uint32_t>(pixels.size(), 0)};
     for (size_t i = 0; i < pixels.size(); ++i) {
-        const auto grey = std::uint32_t(pixels[i].grey), alpha = std::uint32_t(pixels[i].alpha);
-        image.pixels[i] = alpha << 24 | grey << 16 | grey << 8 | grey;
+        const Layered &p = pixels[i];
+        image.pixels[i] = std::uint32_t(p.alpha) << 24 | std::uint32_t(p.rgb[0]) << 16 |
+                          std::uint32_t(p.rgb[1]) << 8 | std::uint32_t(p.rgb[2]);
     }
     return image;
 }
@@ -250,11 +288,12 @@ bool Contains(const Rect &r, int x, int y)
 
 } // namespace
 
-const ButtonFaceImage &ButtonFaces::face(Size size, FaceState state)
+const ButtonFaceImage &ButtonFaces::face(Size size, FaceState state, FaceKind kind)
 {
-    const auto [found, added] = m_faces.try_emplace(std::make_tuple(size.width, size.height, int(state)));
+    const auto [found, added] =
+        m_faces.try_emplace(std::make_tuple(size.width, size.height, int(state), int(kind)));
     if (added)
-        found->second = DrawFace(size, state);
+        found->second = DrawFace(size, state, kind == FaceKind::Default ? DefaultColours : PlainColours);
     return found->second;
 }
 

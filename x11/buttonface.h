@@ -14,6 +14,10 @@ namespace lumora::x11 {
 // changes the face.
 enum class FaceState { Resting, Pressed };
 
+// A dialog's default button (the one Enter presses) has a face of its own: Fusion tints it with
+// the palette's highlight and frames it in the highlight's dark shade.
+enum class FaceKind { Plain, Default };
+
 // A face of one size and state, premultiplied: colour and coverage of each pixel, drawn once and
 // laid over whatever lies beneath it.
 struct ButtonFaceImage {
@@ -24,10 +28,10 @@ struct ButtonFaceImage {
 // The faces drawn so far, kept as Qt keeps its style's pixmaps: a hover repaints no rounded corner.
 class ButtonFaces {
   public:
-    const ButtonFaceImage &face(Size size, FaceState state);
+    const ButtonFaceImage &face(Size size, FaceState state, FaceKind kind = FaceKind::Plain);
 
   private:
-    std::map<std::tuple<int, int, int>, ButtonFaceImage> m_faces;
+    std::map<std::tuple<int, int, int, int>, ButtonFaceImage> m_faces;
 };
 
 // Lays a face over the canvas with its top-left at `at`, only inside `clip`.

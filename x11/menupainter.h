@@ -26,10 +26,10 @@ class MenuPainter {
     std::vector<std::u16string> textLines(const MenuScene &scene);
 
     FontFaces &fonts() { return *m_fonts; }
-    // One button, face, caption and focus mark, as the menu's are drawn (the message window's OK).
-    void paintButton(const SceneButton &button, Picture &canvas);
+    ButtonFaces &faces() { return *m_faces; }
 
   private:
+    void paintButton(const SceneButton &button, Picture &canvas);
     void paintText(const MenuScene &scene, Picture &canvas);
 
     std::unique_ptr<FontFaces> m_fonts;

@@ -2,6 +2,7 @@
 
 #include "core/utf8text.h"
 #include "core/wordwrap.h"
+#include "x11/buttonface.h"
 #include "x11/fontfaces.h"
 #include "x11/menupainter.h"
 
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -18,11 +21,19 @@ namespace lumora::x11 {
 
 namespace {
 
-constexpr int Margin = 12;
+// The Qt player's message box as its style lays it out: margins of 11 all round, the icon at the
+// top left, the text beside it (past an indent of 7 and two spacings of 6, or of 15 and one
+// spacing without an icon), OK at the right end of the row below. The box is as wide as the text's
+// longest line; wider than 500 pixels, the text wraps to that width.
+constexpr int Margin = 11;
+constexpr int Spacing = 6;
 constexpr int IconSize = 32;
-constexpr int OkWidth = 75;
-constexpr int OkHeight = 23;
-constexpr int MaxTextWidth = 400;
+constexpr int IconIndent = 7;
+constexpr int BareIndent = 15;
+constexpr int OkWidth = 80;
+constexpr int OkHeight = 24;
+constexpr int WrapWidth = 500;
+constexpr int TitleRoom = 50;                    // beside the title in the window manager's bar
 constexpr std::uint32_t WindowColour = 0xEFEFEF; // the grey of the menu's buttons' style
 constexpr std::uint32_t TextColour = 0x000000;
 constexpr double TextPoints = 9;
@@ -37,11 +48,22 @@ struct MessageLayout {
     Rect ok;
 };
 
+// The desktop's own sans-serif face, as Qt's default font asks for it.
 FontRequest MessageFont()
 {
     FontRequest request;
+    request.family = "Sans Serif";
     request.pixels = PixelsForPoints(TextPoints);
     return request;
+}
+
+int LongestLine(const std::vector<std::u16string> &lines,
+                const std::function<int(std::u16string_view)> &measure)
+{
+    int longest = 0;
+    for (const std::u16string &line : lines)
+        longest = std::max(longest, measure(line));
+    return longest;
 }
 
 MessageLayout LayOut(const MessageText &message, FontFace &font)
@@ -49,20 +71,22 @@ MessageLayout LayOut(const MessageText &message, FontFace &font)
     MessageLayout layout;
     layout.icon = message.icon != MessageIcon{}; // no icon (Xlib takes the name "None" for itself)
     const auto measure = [&font](std::u16string_view piece) { return int((font.width(piece) + 63) / 64); };
-    layout.lines = WrapWords(message.text, MaxTextWidth, measure);
-    int textWidth = 0;
-    for (const std::u16string &line : layout.lines)
-        textWidth = std::max(textWidth, measure(line));
+    layout.text =
+        Point{Margin + (layout.icon ? IconSize + Spacing + IconIndent : BareIndent) + Spacing, Margin};
+    layout.lines = WrapWords(message.text, std::numeric_limits<int>::max(), measure);
+    int width = layout.text.x + LongestLine(layout.lines, measure) + Margin;
+    if (width > WrapWidth) {
+        layout.lines = WrapWords(message.text, WrapWidth - layout.text.x - Margin, measure);
+        width = std::max(WrapWidth, layout.text.x + LongestLine(layout.lines, measure) + Margin);
+    }
+    width = std::max({width, Margin + OkWidth + Margin, measure(message.title) + TitleRoom});
     layout.lineHeight = (font.ascent() + font.descent() + font.leading() + 63) / 64 * 64;
     const int textHeight = int(long(layout.lines.size()) * layout.lineHeight / 64);
-    layout.text = Point{layout.icon ? Margin + IconSize + Margin : Margin, Margin};
-    if (layout.icon && textHeight < IconSize)
-        layout.text.y += (IconSize - textHeight) / 2; // a short text stands beside the icon's middle
-    const int contentHeight = std::max(textHeight, layout.icon ? IconSize : 0);
-    const int width = std::max(layout.text.x + textWidth + Margin, OkWidth + 2 * Margin);
-    layout.window = Size{std::max(width, 200), Margin + contentHeight + Margin + OkHeight + Margin};
-    layout.ok = Rect{(layout.window.width - OkWidth) / 2, layout.window.height - Margin - OkHeight, OkWidth,
-                     OkHeight};
+    // The icon stands beside the text and the row beneath it: the text pushes OK down only when
+    // it is taller than the icon less a spacing.
+    const int okTop = Margin + std::max(textHeight + Spacing, layout.icon ? IconSize : 0) + Spacing;
+    layout.window = Size{width, okTop + OkHeight + Margin};
+    layout.ok = Rect{width - Margin - OkWidth, okTop, OkWidth, OkHeight};
     return layout;
 }
 
@@ -133,6 +157,21 @@ struct OkLook {
     bool pressed = false;
 };
 
+// OK as the style draws a dialog's default button, its caption in the message's font. The style
+// marks the keyboard's focus only after a key moved it: the box shows no focus mark.
+void PaintOk(Picture &canvas, const Rect &place, OkLook look, MenuPainter &painter)
+{
+    const FaceState state = look.pressed ? FaceState::Pressed : FaceState::Resting;
+    const ButtonFaceImage &face =
+        painter.faces().face(Size{place.width, place.height}, state, FaceKind::Default);
+    DrawButtonFace(canvas, place, face, Point{place.left, place.top});
+    FontFace &font = painter.fonts().face(MessageFont());
+    const TextRun run = font.layout(u"OK");
+    const long x = long(place.left) * 64 + (long(place.width) * 64 - run.width) / 2;
+    const long top = long(place.top) * 64 + (long(place.height) * 64 - font.ascent() - font.descent()) / 2;
+    font.draw(canvas, place, run, x, top / 64 * 64 + font.ascent(), TextColour);
+}
+
 Picture PaintMessage(const MessageText &message, const MessageLayout &layout, MenuPainter &painter,
                      OkLook look)
 {
@@ -147,14 +186,7 @@ Picture PaintMessage(const MessageText &message, const MessageLayout &layout, Me
         font.draw(canvas, all, font.layout(line), long(layout.text.x) * 64, top + font.ascent(), TextColour);
         top += layout.lineHeight;
     }
-    SceneButton ok;
-    ok.shown = true;
-    ok.place = layout.ok;
-    ok.caption = u"OK";
-    ok.hovered = look.hovered;
-    ok.pressed = look.pressed;
-    ok.focused = true; // the only button has the keyboard
-    painter.paintButton(ok, canvas);
+    PaintOk(canvas, layout.ok, look, painter);
     return canvas;
 }
 

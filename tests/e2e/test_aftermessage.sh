@@ -18,16 +18,12 @@ message_box() {
     find_window '^Lumora$'
 }
 
-# OK lies at the right end of the box's bottom row in the Qt player's box, in its middle in
-# lumorun-x11's (as in the Windows player's).
+# OK lies at the right end of the box's bottom row, 80 x 24 within margins of 11, in either
+# player's box.
 click_ok() {
     local bx by bw bh
     read -r bx by bw bh < <(window_geometry "$1")
-    if [[ $E2E_PLAYER_KIND == qt ]]; then
-        point_at $((bx + bw - 50)) $((by + bh - 22))
-    else
-        point_at $((bx + bw / 2)) $((by + bh - 24))
-    fi
+    point_at $((bx + bw - 11 - 40)) $((by + bh - 11 - 12))
     xdotool click 1
 }
 

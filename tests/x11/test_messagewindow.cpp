@@ -315,22 +315,29 @@ void MessageWindowTest::theDesktopSeesADialogOfTheMenu()
     QVERIFY(std::abs((dx + dialog.width / 2) - (ox + owner.width / 2)) <= 30);
     QVERIFY(std::abs((dy + dialog.height / 2) - (oy + owner.height / 2)) <= 30);
 
-    // It shows its text, its icon and the OK button, drawn as the menu's buttons are.
+    // It shows its text, its icon and the OK button as the Qt player's box does: the icon at the
+    // top left within margins of 11, the text beside it, OK at the right end of the bottom row.
     QImage picture;
     QVERIFY(WaitFor([&] {
         picture = Snapshot(m_look, shown.dialog);
-        return !picture.isNull() && picture.pixel(5, 5) != picture.pixel(12 + 16, 12 + 16);
+        return !picture.isNull() && picture.pixel(5, 5) != picture.pixel(11 + 16, 11 + 16);
     }));
     QDir().mkpath(QStringLiteral(LUMORA_BINARY_DIR "/tests/x11-pictures"));
     picture.save(QStringLiteral(LUMORA_BINARY_DIR "/tests/x11-pictures/message.png"));
     QCOMPARE(picture.pixel(5, 5), 0xFFEFEFEFu);            // the window's grey
-    QCOMPARE(picture.pixel(12 + 8, 12 + 16), 0xFFE6A000u); // the exclamation's badge
-    const int okLeft = (dialog.width - 75) / 2, okTop = dialog.height - 12 - 23;
-    QCOMPARE(picture.pixel(okLeft + 20, okTop), 0xFFABABABu);     // the button's frame
-    QCOMPARE(picture.pixel(okLeft + 21, okTop + 3), 0xFF000000u); // the focus mark's dots
+    QCOMPARE(picture.pixel(11 + 8, 11 + 16), 0xFFE6A000u); // the exclamation's badge
+    const int okLeft = dialog.width - 11 - 80, okTop = dialog.height - 11 - 24;
+    QCOMPARE(picture.pixel(okLeft - 1, okTop + 12), 0xFFEFEFEFu);      // nothing left of OK's frame
+    QCOMPARE(picture.pixel(okLeft + 79 + 1, okTop + 12), 0xFFEFEFEFu); // nor right of it
+    // The default button's frame and tinted face; no focus mark until a key moves the focus.
+    for (const QPoint &frame : {QPoint(okLeft, okTop + 12), QPoint(okLeft + 20, okTop),
+                                QPoint(okLeft + 79, okTop + 12), QPoint(okLeft + 20, okTop + 23)})
+        QCOMPARE(picture.pixel(frame), 0xFF26709Eu);
+    QCOMPARE(picture.pixel(okLeft + 10, okTop + 12), 0xFFE9EEF2u);
+    QCOMPARE(picture.pixel(okLeft + 3, okTop + 3), picture.pixel(okLeft + 10, okTop + 3));
     int dark = 0;
-    for (int y = 12; y < 12 + 32; ++y) {
-        for (int x = 12 + 32 + 12; x < dialog.width - 12; ++x)
+    for (int y = 11; y < 11 + 32; ++y) {
+        for (int x = 11 + 32 + 6 + 7 + 6; x < dialog.width - 11; ++x)
             dark += qGray(picture.pixel(x, y)) < 100;
     }
     QVERIFY2(dark > 50, "the text is written");
@@ -355,7 +362,8 @@ void MessageWindowTest::dismissed()
     QVERIFY(XGetWindowAttributes(m_look, shown.dialog, &dialog));
     QVERIFY(hasFocus(shown.dialog));
     if (how == QLatin1String("click")) {
-        const QString x = QString::number((dialog.width) / 2), y = QString::number(dialog.height - 12 - 11);
+        const QString x = QString::number(dialog.width - 11 - 40),
+                      y = QString::number(dialog.height - 11 - 12);
         QVERIFY(run(QStringLiteral("xdotool"),
                     {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(shown.dialog),
                      x, y, QStringLiteral("click"), QStringLiteral("1")}));
