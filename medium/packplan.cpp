@@ -17,8 +17,7 @@ namespace lumora {
 namespace {
 
 const QString WindowsPlayer = QStringLiteral("lumorun.exe");
-// The names a freedesktop desktop looks for at a medium's root when it is mounted.
-const char *const AutostartNames[] = {".autorun", "autorun", "autorun.sh"};
+const QString LinuxPlayer = QStringLiteral("lumorun-x11");
 
 bool HasFile(const QString &folder, const QString &name)
 {
@@ -84,17 +83,34 @@ QByteArray ShellQuoted(const QString &text)
     return '\'' + quoted + '\'';
 }
 
+// The Linux player of the program directory under the name it has there, in whatever letter case:
+// the medium's file system, Rock Ridge's, tells letter cases apart.
+QString LinuxPlayerName(const MediumPlace &place)
+{
+    const QString found = FindCaseInsensitive(place.programDir, LinuxPlayer);
+    return found.isEmpty() ? LinuxPlayer : QFileInfo(found).fileName();
+}
+
 QByteArray AutostartText(const MediumPlace &place)
 {
     const QByteArray programDir = ShellQuoted(BelowRoot(place, place.programDir));
     return "#!/bin/sh\n"
-           "# Shows the menu of this medium with the Lumora player installed on this computer\n"
-           "# (a desktop asks before it runs this file when the medium is mounted).\n"
+           "# Shows the menu of this medium (a desktop asks before it runs this file when the medium is\n"
+           "# mounted): with the player the medium carries for Linux where it can run, else with the\n"
+           "# Lumora player installed on this computer.\n"
            "medium=$(dirname \"$(readlink -f \"$0\")\")\n"
            "LUMORA_PROGRAM_DIR=\"$medium\"/" +
            programDir +
            "\n"
            "export LUMORA_PROGRAM_DIR\n"
+           "# The medium's player needs an X display (X11, or Xwayland in a Wayland session). Asked for\n"
+           "# its version first, it shows whether this computer has the libraries it links.\n"
+           "player=\"$LUMORA_PROGRAM_DIR\"/" +
+           ShellQuoted(LinuxPlayerName(place)) +
+           "\n"
+           "if [ -n \"$DISPLAY\" ] && [ -x \"$player\" ] && \"$player\" --version >/dev/null 2>&1; then\n"
+           "    cd \"$LUMORA_PROGRAM_DIR\" && exec \"$player\"\n"
+           "fi\n"
            "if command -v lumorun >/dev/null 2>&1; then\n"
            "    exec lumorun\n"
            "fi\n"
@@ -107,6 +123,11 @@ QByteArray AutostartText(const MediumPlace &place)
            "text=\"This medium's menu needs the Lumora player, lumorun, which is not installed on this \"\\\n"
            "\"computer. Install the package lumora (the player, with Qt 6, and SDL 2 for the sounds), \"\\\n"
            "\"then open the medium again.\"\n"
+           "if [ -x \"$player\" ]; then\n"
+           "    text=\"$text The player this medium carries for Linux cannot run here: it needs an X11 or "
+           "\"\\\n"
+           "\"Xwayland desktop with libX11, fontconfig and FreeType.\"\n"
+           "fi\n"
            "echo \"$title: $text\" >&2\n"
            "if [ -n \"$DISPLAY$WAYLAND_DISPLAY\" ]; then\n"
            "    if command -v zenity >/dev/null 2>&1; then\n"
@@ -158,6 +179,17 @@ QString FindWindowsPlayer()
     return {};
 }
 
+QString FindLinuxPlayer()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/lumora/") + LinuxPlayer;
+    for (const QString &path : {QStringLiteral(LUMORA_BUILD_LINUX_PLAYER), installed}) {
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return {};
+}
+
 PackPlan PlanPack(const MediumPlace &place, const QString &label)
 {
     PackPlan plan = Succeeded<PackPlan>();
@@ -176,6 +208,17 @@ PackPlan PlanPack(const MediumPlace &place, const QString &label)
         } else {
             plan.added.append(
                 AddedFile{BelowRoot(place, place.programDir + u'/' + WindowsPlayer), {}, player, false});
+        }
+    }
+    if (!HasFile(place.programDir, LinuxPlayer)) {
+        const QString player = FindLinuxPlayer();
+        if (player.isEmpty()) {
+            plan.warnings.append(QStringLiteral(
+                "the program directory has no lumorun-x11, and there is none to put there: on Linux the "
+                "medium starts only where Lumora is installed (build lumorun-x11, or install Lumora)"));
+        } else {
+            plan.added.append(
+                AddedFile{BelowRoot(place, place.programDir + u'/' + LinuxPlayer), {}, player, true});
         }
     }
     const bool hasAutostart =

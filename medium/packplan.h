@@ -27,6 +27,7 @@ struct PackPlan : Outcome {
     SourceWalk sources; // the medium's own files and folders; its problems stop the pack
     QList<AddedFile> added;
     QStringList startFiles; // read as the medium starts, placed first on an image (medium/startfiles)
+    QStringList warnings;   // what the medium will lack, which does not stop the pack
 };
 
 // The volume label as a disc can hold it everywhere: capitals, digits and "_" (ISO 9660's
@@ -39,9 +40,14 @@ constexpr int LongestVolumeLabel = 16;
 // share/lumora/windows/ beside the program's bin/. Empty when there is none.
 QString FindWindowsPlayer();
 
+// The Linux player to put on a medium, lumorun-x11: the one this build made, else the installed one
+// in lib/lumora/ beside the program's bin/. Empty when there is none.
+QString FindLinuxPlayer();
+
 // What pack adds to the medium: autorun.inf (the Windows player of the program directory, the
-// label, an icon when there is one), lumorun.exe when the program directory lacks it, and the
-// freedesktop autostart file that starts an installed lumorun on the program directory.
+// label, an icon when there is one), lumorun.exe and lumorun-x11 when the program directory lacks
+// them, and the freedesktop autostart file that starts the medium's lumorun-x11, or where it
+// cannot run an installed lumorun, on the program directory.
 // `label`: as the author asked for it; empty takes the first menu's caption. The medium is walked
 // here, once, so that an image and a folder are made of the same files and refuse the same ones.
 PackPlan PlanPack(const MediumPlace &place, const QString &label);

@@ -26,6 +26,18 @@ QString BackgroundOf(const QString &menuPath)
     return QString::fromStdU16String(menu.bitmap).replace(u'\\', u'/');
 }
 
+// The desktop's autostart file of the medium: the first of its names that the root holds, else the
+// one pack writes.
+QString AutostartFile(const MediumPlace &place)
+{
+    for (const char *name : AutostartNames) {
+        const QString found = FindCaseInsensitive(place.root, QLatin1String(name));
+        if (!found.isEmpty() && QFileInfo(found).isFile())
+            return QDir(place.root).relativeFilePath(found);
+    }
+    return QLatin1String(AutostartNames[0]);
+}
+
 } // namespace
 
 QStringList StartFiles(const MediumPlace &place)
@@ -33,10 +45,14 @@ QStringList StartFiles(const MediumPlace &place)
     const QDir root(place.root);
     const QString program = root.relativeFilePath(place.programDir);
     const auto below = [&](const QString &native) { return root.relativeFilePath(native); };
+    const auto player = [&](const QString &name) {
+        const QString found = FindCaseInsensitive(place.programDir, name);
+        return found.isEmpty() ? QDir::cleanPath(program + u'/' + name) : below(found);
+    };
     QStringList files;
+    files << AutostartFile(place) << player(QStringLiteral("lumorun-x11"));
     files << (place.autorun.isEmpty() ? QStringLiteral("autorun.inf") : below(place.autorun));
-    const QString player = FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.exe"));
-    files << (player.isEmpty() ? QDir::cleanPath(program + QStringLiteral("/lumorun.exe")) : below(player));
+    files << player(QStringLiteral("lumorun.exe"));
     const QString menu = FindCaseInsensitive(place.programDir, QStringLiteral("lumorun.ini"));
     // Only a regular file is read: a pipe in its place would never end.
     if (!menu.isEmpty() && QFileInfo(menu).isFile()) {

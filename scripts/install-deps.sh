@@ -19,6 +19,8 @@ packages=(
     rsync                                       # the peer of pack --into in bench/packinto-sync.sh
     libfuse3-dev fuse3 fuseiso                  # the CD drive of bench/coldstart.sh
     libx11-dev libpulse-dev                     # the bare X11 window of bench/startup-x11.sh
+    libfreetype-dev libfontconfig-dev           # lumorun-x11, the medium's own Linux player (and libx11-dev)
+    x11-xserver-utils                           # xrdb: the desktop's Xft.dpi for lumorun-x11's scale
 )
 
 missing_packages() {

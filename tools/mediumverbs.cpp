@@ -298,6 +298,8 @@ int RunPack(const QStringList &arguments)
         if (!parsed->force)
             return Refused;
     }
+    for (const QString &warning : plan.warnings)
+        PrintError(QStringLiteral("warning: ") + warning);
     return parsed->image.isEmpty() ? WriteFolder(*parsed, *place, plan) : WriteImage(*parsed, *place, plan);
 }
 

@@ -1,5 +1,6 @@
 #include "x11/messagewindow.h"
 
+#include "core/utf8text.h"
 #include "core/wordwrap.h"
 #include "x11/fontfaces.h"
 #include "x11/menupainter.h"
@@ -25,32 +26,6 @@ constexpr int MaxTextWidth = 400;
 constexpr std::uint32_t WindowColour = 0xEFEFEF; // the grey of the menu's buttons' style
 constexpr std::uint32_t TextColour = 0x000000;
 constexpr double TextPoints = 9;
-
-std::string Utf8(const std::u16string &text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Where the parts of the message window lie; it is as large as its text needs.
 struct MessageLayout {
@@ -282,6 +257,11 @@ Window CreateDialog(Display *display, Window owner, const MessageText &message, 
     XFree(hints);
     if (owner != None)
         XSetTransientForHint(display, dialog, owner);
+    // The player's class, as its menu window's: the desktop (and its rules) know both as the player's.
+    char name[] = "lumorun-x11";
+    char className[] = "Lumorun";
+    XClassHint classHint{name, className};
+    XSetClassHint(display, dialog, &classHint);
     Atom type = AtomNamed(display, "_NET_WM_WINDOW_TYPE_DIALOG");
     XChangeProperty(display, dialog, AtomNamed(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(&type), 1);

@@ -5,6 +5,7 @@
 #include "core/entryanimation.h"
 #include "core/geometry.h"
 #include "core/minexitcontrol.h"
+#include "core/utf8text.h"
 
 #include <doctest/doctest.h>
 
@@ -14,7 +15,6 @@
 
 namespace lumora {
 
-std::string Utf8(const std::u16string &text);
 std::string Escaped(const std::string &bytes); // control and high bytes as \xNN, for byte strings
 
 } // namespace lumora

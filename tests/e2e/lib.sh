@@ -28,6 +28,18 @@ now_ms() {
 
 # --- the player -------------------------------------------------------------------------
 
+# The player under test (run.sh): "qt" for lumorun, "x11" for the medium's lumorun-x11.
+E2E_PLAYER_KIND=${E2E_PLAYER_KIND:-qt}
+
+# Marks what holds for the Qt player alone: true for it; for another player it says SKIP with
+# the reason and is false.
+#   qt_player_only "WHAT" "WHY NOT ON THE OTHER" || return 0
+qt_player_only() {
+    [[ $E2E_PLAYER_KIND == qt ]] && return 0
+    skip "$1" "Qt player only: $2"
+    return 1
+}
+
 start_player() {
     LUMORA_PROGRAM_DIR="$E2E_PROGRAM_DIR" "$E2E_PLAYER" "$@" >>"$E2E_LOGS/player.log" 2>&1 &
     PLAYER_PID=$!
@@ -41,6 +53,30 @@ player_gone() {
     ! player_running
 }
 
+# Starts the player as on a screen scaled by $1 (1.5 for 150 %), with the further arguments: the
+# Qt player takes QT_SCALE_FACTOR; lumorun-x11, which has no Qt, the desktop's Xft.dpi (96 x the
+# scale), as the X server's resources hold it for its whole run.
+start_player_scaled() {
+    local scale=$1
+    shift
+    if [[ $E2E_PLAYER_KIND == qt ]]; then
+        QT_SCALE_FACTOR=$scale start_player "$@"
+    else
+        set_desktop_dpi "$(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s + 0.5 }')"
+        start_player "$@"
+    fi
+}
+
+# The desktop's resources (xrdb) say Xft.dpi $1.
+set_desktop_dpi() {
+    echo "Xft.dpi: $1" | xrdb -merge -nocpp
+}
+
+# The desktop's resources as they were before start_player_scaled: none.
+end_scaled_screen() {
+    [[ $E2E_PLAYER_KIND == qt ]] || xrdb -remove
+}
+
 stop_player() {
     if player_running; then
         kill "$PLAYER_PID" 2>/dev/null || true
@@ -49,8 +85,9 @@ stop_player() {
     wait "$PLAYER_PID" 2>/dev/null || true
 }
 
+# The Qt player's windows are of the class lumorun; lumorun-x11's may name themselves either.
 player_windows() {
-    xdotool search --onlyvisible --classname '^lumorun$' 2>/dev/null
+    xdotool search --onlyvisible --classname '^lumorun(-x11)?$' 2>/dev/null
 }
 
 # The id of the player's first visible window whose title matches the pattern, waiting up to 10 s.
@@ -257,6 +294,35 @@ pictures_equal_outside() {
 
 pictures_equal() {
     [[ "$(differing_pixels "$1" "$2")" -eq 0 ]]
+}
+
+# How far lumorun-x11's picture of a menu may lie from lumotool's, the tolerance the Windows
+# player is held to: its text is drawn by another font engine (FreeType alone; lumotool draws with
+# Qt, as the Qt player does), so at most E2E_TEXT_TOLERANCE of the pixels may differ by more than
+# E2E_TEXT_FUZZ.
+E2E_TEXT_FUZZ=35%
+E2E_TEXT_TOLERANCE=0.03
+
+# The share of the pixels of picture $1 that differ from picture $2 by more than E2E_TEXT_FUZZ.
+share_differing_beyond_text_fuzz() {
+    local differing pixels
+    differing=$(compare -metric AE -fuzz "$E2E_TEXT_FUZZ" "$1" "$2" null: 2>&1 || true)
+    pixels=$(identify -format '%[fx:w*h]' "$1" 2>/dev/null) || return 1
+    [[ "$differing" =~ ^[0-9]+$ ]] || return 1
+    awk -v d="$differing" -v n="$pixels" 'BEGIN { printf "%.4f", d / n }'
+}
+
+# The player's picture $5 shows what lumotool's picture $6 does outside the rectangle X Y W H
+# ($1 to $4: the focused button, whose mark a rendering does not show): pixel for pixel for the
+# Qt player, which paints with lumotool's own code; within the text tolerance for lumorun-x11.
+player_picture_agrees_outside() {
+    if [[ $E2E_PLAYER_KIND == qt ]]; then
+        pictures_equal_outside "$@"
+        return
+    fi
+    local box="rectangle $1,$2 $(($1 + $3 - 1)),$(($2 + $4 - 1))" a="$5.masked.png" b="$6.masked.png" share
+    convert "$5" -fill black -draw "$box" "$a" && convert "$6" -fill black -draw "$box" "$b" &&
+        share=$(share_differing_beyond_text_fuzz "$a" "$b") && at_least "$E2E_TEXT_TOLERANCE" "$share"
 }
 
 # The text area TEXT_X1, TEXT_Y1 - TEXT_X2, TEXT_Y2 of the window at X, Y as $WORK/NAME.png.

@@ -6,6 +6,8 @@
 # the text area; the exit half's action ends the player.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+qt_player_only "a screen reader finds the menu through AT-SPI" \
+    "lumorun-x11 links no accessibility bridge (AT-SPI comes with Qt's)" || exit 0
 
 DEMO_DIR="$(dirname "$(dirname "$E2E_PLAYER")")/demo-medium/lumorun"
 ATSPI="$(dirname "${BASH_SOURCE[0]}")/atspi.py"

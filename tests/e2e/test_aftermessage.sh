@@ -18,11 +18,16 @@ message_box() {
     find_window '^Lumora$'
 }
 
-# OK lies at the right end of the box's bottom row.
+# OK lies at the right end of the box's bottom row in the Qt player's box, in its middle in
+# lumorun-x11's (as in the Windows player's).
 click_ok() {
     local bx by bw bh
     read -r bx by bw bh < <(window_geometry "$1")
-    point_at $((bx + bw - 50)) $((by + bh - 22))
+    if [[ $E2E_PLAYER_KIND == qt ]]; then
+        point_at $((bx + bw - 50)) $((by + bh - 22))
+    else
+        point_at $((bx + bw / 2)) $((by + bh - 24))
+    fi
     xdotool click 1
 }
 

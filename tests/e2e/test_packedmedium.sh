@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The demo medium packed into an image by lumotool, extracted by xorriso, and started from the
-# extracted tree through its desktop autostart file with lumorun on the PATH, as an installed
-# player is: the menu shows as lumotool renders it.
+# extracted tree through its desktop autostart file: the menu shows as lumotool renders it. The
+# Qt player is started as an installed one, on the PATH, by a medium whose own Linux player cannot
+# run (taken off the tree); lumorun-x11 is started as the medium's own, with no lumorun on the
+# PATH.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -36,14 +38,27 @@ print(b["left"] // t, b["top"] // t, b["width"] // t, b["height"] // t)')
 shows_as_rendered() {
     snapshot "$X" "$Y" "$W" "$H" "$WORK/player.png"
     # The player gives the first button the focus, whose mark a rendering does not show.
-    pictures_equal_outside "$BX" "$BY" "$BW" "$BH" "$WORK/player.png" "$WORK/render.png"
+    player_picture_agrees_outside "$BX" "$BY" "$BW" "$BH" "$WORK/player.png" "$WORK/render.png"
+}
+
+# The player the autostart file is to start, and the PATH it finds there.
+if [[ $E2E_PLAYER_KIND == qt ]]; then
+    rm -f "$TREE/lumorun/lumorun-x11"
+    STARTED=$E2E_PLAYER START_PATH="$(dirname "$E2E_PLAYER"):$PATH"
+else
+    cp "$E2E_PLAYER" "$TREE/lumorun/lumorun-x11"
+    STARTED="$TREE/lumorun/lumorun-x11" START_PATH=/usr/local/bin:/usr/bin:/bin
+fi
+runs_the_player() {
+    [[ "$(readlink "/proc/$PLAYER_PID/exe")" == "$(readlink -f "$STARTED")" ]]
 }
 
 xdotool mousemove 0 0
-PATH="$(dirname "$E2E_PLAYER"):$PATH" "$TREE/.autorun" >>"$E2E_LOGS/player.log" 2>&1 &
+PATH="$START_PATH" "$TREE/.autorun" >>"$E2E_LOGS/player.log" 2>&1 &
 PLAYER_PID=$!
 if PLAYER=$(find_window '^Lumora Demo$'); then
     pass "the autostart file starts the player on the extracted medium"
+    check "the player that runs is the one the medium is to start" runs_the_player
     read -r X Y W H < <(window_geometry "$PLAYER")
     check "the player shows the menu as lumotool renders it" wait_until 50 shows_as_rendered
 else

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The player on screens scaled to 125, 150 and 200 % (QT_SCALE_FACTOR): its window is the menu's
+# The player on screens scaled to 125, 150 and 200 % (start_player_scaled): its window is the menu's
 # design times the scale, pixel for pixel the picture `lumotool render --scale` draws of it, and
 # its text, scaled back, has the lines of the unscaled menu.
 set -euo pipefail
@@ -31,7 +31,7 @@ sharp_twin_at_scale() {
     "$TOOL" render "$E2E_PROGRAM_DIR/lumo_sharp.ini" -o "$WORK/sharp-render-$scale.png" --scale "$scale" \
         >/dev/null 2>&1
     : >"$E2E_LOGS/player.log"
-    QT_SCALE_FACTOR=$scale start_player lumo_sharp.ini
+    start_player_scaled "$scale" lumo_sharp.ini
     if ! wid=$(find_window '^E2E Sharp$'); then
         fail "at $scale the menu on a background with a twin appears"
         stop_player
@@ -91,7 +91,7 @@ look_at_scale() {
     "$TOOL" render "$MENU" -o "$WORK/render-$scale.png" --scale "$scale" >/dev/null 2>&1
     xdotool mousemove 0 0
     : >"$E2E_LOGS/player.log"
-    QT_SCALE_FACTOR=$scale start_player lumo_scaled.ini
+    start_player_scaled "$scale" lumo_scaled.ini
     if ! wid=$(find_window '^E2E Scaled$'); then
         fail "at $scale the menu window appears"
         stop_player
@@ -107,7 +107,7 @@ look_at_scale() {
     bx=$(scaled $BUTTON_LEFT "$scale") by=$(scaled $BUTTON_TOP "$scale")
     bw=$(($(scaled $((BUTTON_LEFT + BUTTON_W)) "$scale") - bx)) bh=$(($(scaled $((BUTTON_TOP + BUTTON_H)) "$scale") - by))
     check "at $scale the player shows the menu as lumotool renders it at that scale" \
-        pictures_equal_outside "$bx" "$by" "$bw" "$bh" "$WORK/player-$scale.png" "$WORK/render-$scale.png"
+        player_picture_agrees_outside "$bx" "$by" "$bw" "$bh" "$WORK/player-$scale.png" "$WORK/render-$scale.png"
     text_lines_of "$WORK/player-$scale.png" "$scale" >"$WORK/lines-$scale.txt"
     if [[ "$scale" != 1 ]]; then
         check "at $scale the text has the lines of the unscaled menu, word for word" \
@@ -122,3 +122,4 @@ for scale in 1 1.25 1.5 2; do
     look_at_scale "$scale"
     sharp_twin_at_scale "$scale"
 done
+end_scaled_screen

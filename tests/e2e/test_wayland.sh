@@ -99,6 +99,12 @@ in_a_wayland_session_the_programs_take_the_x_display() {
     fi
     stop_player
 
+    if ! qt_player_only "in a Wayland session the editor's windows are X11 windows" \
+        "the editor is no part of lumorun-x11's pass"; then
+        export DISPLAY=$SUITE_DISPLAY
+        unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+        return
+    fi
     start_editor
     if find_class_window lumopad '^Menu Editor - Lumora( - .*)?$' >/dev/null &&
         find_class_window lumopad '^E2E Main$' >/dev/null; then
@@ -154,6 +160,9 @@ drag_menu_by_60_30() {
 }
 
 on_wayland_alone_the_player_works() {
+    qt_player_only "with Wayland alone the player works" \
+        "lumorun-x11 needs an X display; with Wayland alone the medium's .autorun starts an installed lumorun" ||
+        return 0
     if ! start_bare_x || ! e2e_start_weston nested --backend=x11-backend.so; then
         fail "a nested weston starts"
         return

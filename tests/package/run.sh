@@ -82,6 +82,22 @@ versions_answer() {
     done
 }
 
+# The installed lumotool puts the installed Linux player on a copy of the installed demo, which
+# carries none of its own (no program in share/), with its run bit.
+linux_player_goes_on_a_medium() {
+    local prefix=$1 copy="$E2E_SCRATCH/linux-player-$LABEL"
+    check "the Linux medium player is installed ($LABEL)" test -x "$prefix/lib/lumora/lumorun-x11"
+    check "the installed demo carries no program in share/ ($LABEL)" \
+        test ! -e "$prefix/share/lumora/demo/lumorun/lumorun-x11"
+    cp -r "$prefix/share/lumora/demo" "$copy"
+    chmod -R u+w "$copy"
+    "$prefix/bin/lumotool" pack "$copy" --into "$copy-stick" >>"$E2E_LOGS/pack.log" 2>&1 || true
+    check "the installed lumotool puts the Linux player on a medium, with its run bit ($LABEL)" \
+        test -x "$copy-stick/lumorun/lumorun-x11"
+    check "which answers as lumorun-x11 without a display ($LABEL)" grep -Eqx \
+        "lumorun-x11 \\(Lumora\\) [0-9]+\\.[0-9]+\\.[0-9]+" <(env -u DISPLAY "$copy-stick/lumorun/lumorun-x11" --version 2>&1)
+}
+
 demo_is_there() {
     local demo="$1/share/lumora/demo/lumorun"
     check "lumotool dump of the installed demo medium ($LABEL)" \
@@ -89,6 +105,11 @@ demo_is_there() {
     check "the demo's player wrapper starts the installed player ($LABEL)" \
         grep -q '(Lumora)' <(env -u DISPLAY "$demo/lumorun" --version 2>&1)
     check "the Windows player is installed ($LABEL)" test -s "$1/share/lumora/windows/lumorun.exe"
+    if [[ -x "$build_dir/x11/lumorun-x11" ]]; then
+        linux_player_goes_on_a_medium "$1"
+    else
+        skip "the Linux medium player is installed ($LABEL)" "this build has no x11/lumorun-x11"
+    fi
 }
 
 # The type and handler a GNOME desktop finds for a sub-menu file, and for another .ini.

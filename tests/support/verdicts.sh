@@ -20,3 +20,8 @@ check() {
 expect_eq() {
     if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "got '$2', expected '$3'"; fi
 }
+
+# A check that cannot run here, said with the reason; it counts neither way.
+skip() {
+    echo "SKIP $1${2:+ ($2)}"
+}

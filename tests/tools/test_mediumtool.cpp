@@ -76,6 +76,39 @@ QString WriteMedium(const QTemporaryDir &dir, const FixtureMedium &medium)
     return WriteFixtureMedium(medium, root) ? root : QString();
 }
 
+bool WriteProgram(const QString &path, const QByteArray &script)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(script) == script.size() &&
+           file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// What pack writes onto a medium that lacks all it adds: the Linux player only when this build
+// or an installation has one.
+QJsonArray AddedToABareMedium()
+{
+    QJsonArray added{"autorun.inf", "menu/lumorun.exe"};
+    if (!FindLinuxPlayer().isEmpty())
+        added.append("menu/lumorun-x11");
+    added.append(".autorun");
+    return added;
+}
+
+// "MODE PATH" of each file in an image, as Rock Ridge holds it ("-rwxr-xr-x /menu/lumorun-x11").
+QMap<QString, QString> ModesInImage(const QString &image)
+{
+    QMap<QString, QString> modes;
+    QProcess xorriso;
+    xorriso.start("xorriso", {"-indev", image, "-find", "/", "-type", "f", "-exec", "lsdl", "--"});
+    xorriso.waitForFinished(60000);
+    static const QRegularExpression line(R"(^(\S{10})\s.*'(/[^']*)'$)", QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(QString::fromUtf8(xorriso.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        modes[m.captured(2).mid(1)] = m.captured(1);
+    }
+    return modes;
+}
+
 bool HaveReaders()
 {
     return !QStandardPaths::findExecutable("xorriso").isEmpty() &&
@@ -226,7 +259,7 @@ class MediumToolTest : public QObject {
         QCOMPARE(pack.exitCode, 0);
         const QJsonObject result = Json(pack.out);
         QCOMPARE(result["label"].toString(), QString("ETE_2026_THE_FIX"));
-        QCOMPARE(result["written"].toArray(), QJsonArray({"autorun.inf", "menu/lumorun.exe", ".autorun"}));
+        QCOMPARE(result["written"].toArray(), AddedToABareMedium());
         const QString tree = dir.filePath("extracted");
         QCOMPARE(Program("xorriso", {"-osirrox", "on", "-indev", image, "-extract", "/", tree}).exitCode, 0);
         QCOMPARE(
@@ -234,17 +267,27 @@ class MediumToolTest : public QObject {
             QByteArray(
                 "[autorun]\r\nopen=menu\\lumorun.exe\r\nlabel=ETE_2026_THE_FIX\r\nicon=menu\\disc.ico\r\n"));
         QCOMPARE(Contents(tree + "/menu/lumorun.exe"), Contents(FindWindowsPlayer()));
+        // The run bits as Rock Ridge holds them: the Linux player and the autostart file run.
+        const QMap<QString, QString> modes = ModesInImage(image);
+        QCOMPARE(modes.value(".autorun"), QString("-rwxr-xr-x"));
+        QCOMPARE(modes.value("menu/lumorun.exe"), QString("-rw-r--r--"));
+        if (!FindLinuxPlayer().isEmpty()) {
+            QCOMPARE(modes.value("menu/lumorun-x11"), QString("-rwxr-xr-x"));
+            QCOMPARE(Contents(tree + "/menu/lumorun-x11"), Contents(FindLinuxPlayer()));
+            QVERIFY(QFileInfo(tree + "/menu/lumorun-x11").isExecutable());
+        }
         QCOMPARE(Tool({"check", tree}).exitCode, 0);
 
         // The same into a folder; a second run finds everything in place.
         const QString stick = dir.filePath("stick");
         const QStringList label{"--label", "Été 2026: the Fixture!"};
         const QJsonObject laid = Json(Tool(QStringList{"pack", root, "--into", stick, "--json"} + label).out);
-        QCOMPARE(laid["written"].toArray(), QJsonArray({"autorun.inf", "menu/lumorun.exe", ".autorun"}));
+        QCOMPARE(laid["written"].toArray(), AddedToABareMedium());
         QCOMPARE(FilesBelow(stick), FilesBelow(tree));
         for (const QString &file : FilesBelow(tree))
             QVERIFY2(Contents(stick + '/' + file) == Contents(tree + '/' + file), qPrintable(file));
         QVERIFY(QFileInfo(stick + "/.autorun").isExecutable());
+        QVERIFY(FindLinuxPlayer().isEmpty() || QFileInfo(stick + "/menu/lumorun-x11").isExecutable());
         const QJsonObject again =
             Json(Tool(QStringList{"pack", root, "--into", stick, "--json"} + label).out);
         QCOMPARE(again["copied"].toArray(), QJsonArray());
@@ -283,9 +326,12 @@ class MediumToolTest : public QObject {
             const QRegularExpressionMatch m = it.next();
             extents[m.captured(3)] = {m.captured(1).toInt(), m.captured(2).toInt()};
         }
-        QCOMPARE(extents.size(), FilesBelow(root).size() + 3);
-        const QStringList start{"autorun.inf", "menu/lumorun.exe", "menu/lumorun.ini", "menu/Back.BMP",
-                                "menu/start.wav"};
+        QCOMPARE(extents.size(), FilesBelow(root).size() + AddedToABareMedium().size());
+        // Linux reads its two first, Windows its two; both then the menu, its background, its sound.
+        QStringList start{".autorun",         "autorun.inf",   "menu/lumorun.exe",
+                          "menu/lumorun.ini", "menu/Back.BMP", "menu/start.wav"};
+        if (!FindLinuxPlayer().isEmpty())
+            start.insert(1, "menu/lumorun-x11");
         int first = std::numeric_limits<int>::max();
         for (const auto &extent : extents)
             first = std::min(first, extent.first);
@@ -415,9 +461,10 @@ class MediumToolTest : public QObject {
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"big.iso"});
     }
 
-    // The medium's Linux start on a computer without Lumora: the desktop's first message or
-    // notification tool tells what to install (fakes that log their arguments stand in for them),
-    // and standard error says it too.
+    // The medium's Linux start on a computer without Lumora, where the medium's own player cannot
+    // run either (it exits as the loader does when a library is missing): the desktop's first
+    // message or notification tool tells what to install (fakes that log their arguments stand in
+    // for them), and standard error says it too.
     void theLinuxStartSaysWhatToInstall_data()
     {
         QTest::addColumn<QStringList>("tools");
@@ -456,6 +503,9 @@ class MediumToolTest : public QObject {
         QFETCH(QString, shown);
         QTemporaryDir dir;
         const QString root = WriteMedium(dir, CleanFixtureMedium());
+        QVERIFY(WriteProgram(
+            root + "/menu/lumorun-x11",
+            "#!/bin/sh\necho 'lumorun-x11: error while loading shared libraries' >&2\nexit 127\n"));
         const QString stick = dir.filePath("stick");
         QCOMPARE(Tool({"pack", root, "--into", stick}).exitCode, 0);
 
@@ -495,6 +545,9 @@ class MediumToolTest : public QObject {
             said.startsWith("Lumora is not installed: This medium's menu needs the Lumora player, lumorun,"),
             qPrintable(said));
         QVERIFY2(said.contains("Install the package lumora"), qPrintable(said));
+        QVERIFY2(said.contains("The player this medium carries for Linux cannot run here: it needs an X11 or "
+                               "Xwayland desktop with libX11, fontconfig and FreeType."),
+                 qPrintable(said));
 
         const QString logged = QString::fromUtf8(Contents(log));
         if (shown.isEmpty()) {
@@ -506,6 +559,94 @@ class MediumToolTest : public QObject {
                                                  QRegularExpression::MultilineOption)),
                  1); // one tool only
         QVERIFY2(logged.contains("Install the package lumora"), qPrintable(logged));
+    }
+
+    // Which player the medium's Linux start runs, and how: the medium's own lumorun-x11 on an X
+    // display (X11, or Xwayland in a Wayland session) from the program directory, before an
+    // installed lumorun; the installed one where the medium's cannot run (no X display, or a
+    // library missing: it fails to tell its version). Fakes that log stand in for both players.
+    void theLinuxStartTakesTheMediumsPlayerWhereItRuns_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("mediumPlayerRuns");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("started"); // "medium", "installed" or "" for the message
+        QTest::addColumn<QString>("name");    // of the medium's player
+        const QString plain = "lumorun-x11";
+        QTest::newRow("X11, Lumora installed too") << ":9"
+                                                   << "" << true << true << "medium" << plain;
+        QTest::newRow("Xwayland in a Wayland session") << ":9"
+                                                       << "wayland-0" << true << false << "medium" << plain;
+        QTest::newRow("Wayland alone") << ""
+                                       << "wayland-0" << true << true << "installed" << plain;
+        QTest::newRow("a library missing") << ":9"
+                                           << "" << false << true << "installed" << plain;
+        QTest::newRow("no display, nothing installed") << ""
+                                                       << "" << true << false << "" << plain;
+        QTest::newRow("named in another letter case") << ":9"
+                                                      << "" << true << true << "medium"
+                                                      << "Lumorun-X11";
+    }
+
+    void theLinuxStartTakesTheMediumsPlayerWhereItRuns()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(bool, mediumPlayerRuns);
+        QFETCH(bool, installed);
+        QFETCH(QString, started);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString log = dir.filePath("started.log");
+        const QByteArray logged =
+            "echo \"$(basename \"$0\") [$*] in $(pwd) for $LUMORA_PROGRAM_DIR\" >>'" + log.toUtf8() + "'\n";
+        const QString root = WriteMedium(dir, CleanFixtureMedium());
+        QVERIFY(QDir(root).rename("menu", "My Menu")); // the start quotes the program directory
+        QFile::remove(root + "/autorun.inf");
+        QVERIFY(WriteProgram(root + "/My Menu/" + name,
+                             "#!/bin/sh\n" + logged + (mediumPlayerRuns ? "exit 0\n" : "exit 127\n")));
+        const QString stick = dir.filePath("stick");
+        QCOMPARE(Tool({"pack", root, "--into", stick}).exitCode, 0);
+        const QString bin = dir.filePath("bin");
+        QVERIFY(QDir().mkpath(bin));
+        for (const char *tool : {"dirname", "readlink", "basename", "pwd"}) {
+            const QString found = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            QVERIFY2(!found.isEmpty(), tool);
+            QVERIFY(QFile::link(found, bin + '/' + tool));
+        }
+        if (installed)
+            QVERIFY(WriteProgram(bin + "/lumorun", "#!/bin/sh\n" + logged));
+
+        QProcess start;
+        QProcessEnvironment environment;
+        environment.insert("PATH", bin);
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        if (!wayland.isEmpty())
+            environment.insert("WAYLAND_DISPLAY", wayland);
+        start.setProcessEnvironment(environment);
+        start.setWorkingDirectory(dir.path());
+        start.start(stick + "/.autorun", {});
+        QVERIFY(start.waitForFinished(30000));
+
+        const QString program = QDir(stick).canonicalPath() + "/My Menu";
+        QStringList lines = QString::fromUtf8(Contents(log)).split('\n', Qt::SkipEmptyParts);
+        const QString asked =
+            name + " [--version] in " + QDir(dir.path()).canonicalPath() + " for " + program;
+        if (!display.isEmpty()) {
+            QVERIFY2(!lines.isEmpty() && lines.takeFirst() == asked, qPrintable(Contents(log)));
+        }
+        if (started == "medium") {
+            QCOMPARE(lines, QStringList{name + " [] in " + program + " for " + program});
+            QCOMPARE(start.exitCode(), 0);
+        } else if (started == "installed") {
+            QCOMPARE(lines,
+                     QStringList{"lumorun [] in " + QDir(dir.path()).canonicalPath() + " for " + program});
+        } else {
+            QCOMPARE(lines, QStringList());
+            QCOMPARE(start.exitCode(), 1);
+        }
     }
 
     void theLabelIsMadeToFitEveryReader_data()
