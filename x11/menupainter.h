@@ -26,8 +26,9 @@ class MenuPainter {
     std::vector<std::u16string> textLines(const MenuScene &scene);
 
     FontFaces &fonts() { return *m_fonts; }
-    // One button, face, caption and focus mark, as the menu's are drawn (the message window's OK).
-    void paintButton(const SceneButton &button, Picture &canvas);
+    // One button, face, caption and focus mark, as the menu's are drawn (the message window's OK),
+    // its place scaled to the screen.
+    void paintButton(const SceneButton &button, Picture &canvas, const DisplayScale &scale = DisplayScale());
 
   private:
     void paintText(const MenuScene &scene, Picture &canvas);
