@@ -256,16 +256,22 @@ void MenuPainter::paintButton(const SceneButton &button, Picture &canvas, const 
     const Rect shown = Intersected(place, window);
     if (shown.width <= 0 || shown.height <= 0)
         return;
+    // In the design's pixels: the window as far as the canvas reaches.
+    const Rect &design = button.place;
+    const Rect designWindow{0, 0, scale.toDesign(canvas.size.width - 1) + 1,
+                            scale.toDesign(canvas.size.height - 1) + 1};
+    const Rect designShown = Intersected(design, designWindow);
     constexpr int FaceMargin = 4;
     const Rect faceRect =
-        Intersected(place, Rect{shown.left - FaceMargin, shown.top - FaceMargin, shown.width + 2 * FaceMargin,
-                                shown.height + 2 * FaceMargin});
-    const ButtonFaceImage &face = m_faces->face(Size{faceRect.width, faceRect.height}, StateOf(button));
-    DrawButtonFace(canvas, shown, face, Point{faceRect.left, faceRect.top});
+        Intersected(design, Rect{designShown.left - FaceMargin, designShown.top - FaceMargin,
+                                 designShown.width + 2 * FaceMargin, designShown.height + 2 * FaceMargin});
+    const Rect faceShown = scale.toDevice(faceRect);
+    const ButtonFaceImage &face = m_faces->face(Size{faceRect.width, faceRect.height}, StateOf(button),
+                                                Size{faceShown.width, faceShown.height});
+    DrawButtonFace(canvas, shown, face, Point{faceShown.left, faceShown.top});
 
     // The caption is laid out in the button less its one-pixel frame, and cut off there; on a
     // scaled screen laid out so in the design and drawn larger.
-    const Rect &design = button.place;
     const Rect contents{design.left + 1, design.top + 1, design.width - 2, design.height - 2};
     const Caption caption = ShownCaption(button.caption);
     FontRequest request;
