@@ -8,8 +8,6 @@ NotePanel::NotePanel(const QString &label, bool bold, QWidget *parent) : QWidget
 {
     QFont labelFont = font();
     labelFont.setBold(bold);
-    // The sweep keeps black pixels only: text drawn without smoothing stays whole.
-    labelFont.setStyleStrategy(QFont::NoAntialias);
     setFont(labelFont);
     setAccessibleName(label);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,10 +27,17 @@ void NotePanel::clear()
 {
     m_picture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_picture.fill(palette().color(QPalette::Window));
+    // The sweep keeps black pixels only: text drawn on a picture of two colours stays whole.
+    QImage text(m_picture.size(), QImage::Format_Mono);
+    text.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0)});
+    text.fill(0);
+    QPainter textPainter(&text);
+    textPainter.setFont(font());
+    textPainter.setPen(Qt::color1);
+    textPainter.drawText(labelRect(), Qt::AlignLeft | Qt::AlignVCenter, m_label);
+    textPainter.end();
     QPainter painter(&m_picture);
-    painter.setFont(font());
-    painter.setPen(Qt::black);
-    painter.drawText(labelRect().adjusted(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_label);
+    painter.drawImage(0, 0, text);
     painter.end();
     update();
     emit repainted();
@@ -93,9 +98,12 @@ void NotePanel::paintEvent(QPaintEvent *)
 
 void NotePanel::resizeEvent(QResizeEvent *)
 {
-    // A sweep under way notices the cleared panel itself and starts again from the left.
+    // A sweep under way notices the cleared panel itself and starts again from the left. A hidden
+    // panel is painted when it shows: its text is drawn once, not once more for each resize.
     m_sweep = HighlightSweep(labelRect().adjusted(0, 0, -1, -1));
-    clear();
+    if (isVisible()) {
+        clear();
+    }
 }
 
 void NotePanel::showEvent(QShowEvent *)

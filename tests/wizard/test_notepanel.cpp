@@ -28,6 +28,17 @@ int BlackPixels(const QImage &image)
     return count;
 }
 
+int Pixels(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class TestNotePanel : public QObject {
@@ -44,8 +55,9 @@ void TestNotePanel::theSweepPaintsAroundTheText()
     Shown shown;
     NotePanel &panel = shown.panel;
     const int text = BlackPixels(panel.picture());
-    QVERIFY(text > 50); // the label is drawn in black, unsmoothed
+    QVERIFY(text > 50); // the label is drawn in black
     const QRgb face = panel.picture().pixel(250, 1);
+    QCOMPARE(BlackPixels(panel.picture()) + Pixels(panel.picture(), face), 257 * 17); // unsmoothed
     for (int i = 0; i < 20; ++i) {
         panel.stepSweep();
     }
