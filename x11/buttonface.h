@@ -28,10 +28,16 @@ struct ButtonFaceImage {
 // The faces drawn so far, kept as Qt keeps its style's pixmaps: a hover repaints no rounded corner.
 class ButtonFaces {
   public:
-    const ButtonFaceImage &face(Size size, FaceState state, FaceKind kind = FaceKind::Plain);
+    const ButtonFaceImage &face(Size size, FaceState state, FaceKind kind = FaceKind::Plain)
+    {
+        return face(size, state, size, kind);
+    }
+    // The face of a button of `size` in the design on a scaled screen, where it is `shown` large:
+    // drawn at its design size and stretched smoothly, so its frame and corners grow with it.
+    const ButtonFaceImage &face(Size size, FaceState state, Size shown, FaceKind kind = FaceKind::Plain);
 
   private:
-    std::map<std::tuple<int, int, int, int>, ButtonFaceImage> m_faces;
+    std::map<std::tuple<int, int, int, int, int, int>, ButtonFaceImage> m_faces;
 };
 
 // Lays a face over the canvas with its top-left at `at`, only inside `clip`.

@@ -3,6 +3,7 @@
 #include "core/bitmappixels.h"
 #include "core/menufilegatherer.h"
 #include "core/namecase.h"
+#include "core/sharppicture.h"
 #include "core/utf8text.h"
 #include "x11/caselookup.h"
 #include "x11/regularfile.h"
@@ -102,6 +103,21 @@ std::optional<std::string> FolderFiles::read(const std::u16string &name) const
     return gatherer.takeBytes();
 }
 
+namespace {
+
+std::optional<Picture> DecodedPicture(const std::string &path)
+{
+    const std::optional<std::string> bytes = WholeFile(path, LargestPictureFile);
+    std::optional<BitmapPixels> picture =
+        bytes ? DecodeBitmapPixels(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size())
+              : std::nullopt;
+    if (!picture)
+        return std::nullopt;
+    return Picture{picture->size, std::move(picture->pixels)};
+}
+
+} // namespace
+
 // The player's start-up reads the same menu twice, and sub-menus often share a background: a
 // file that has not changed since it was decoded is not decoded again.
 std::optional<Size> FolderFiles::loadPicture(const std::u16string &name)
@@ -113,16 +129,27 @@ std::optional<Size> FolderFiles::loadPicture(const std::u16string &name)
     const PictureStamp stamp{*path, facts.st_size, facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec};
     if (stamp == m_pictureStamp && !m_picture.isEmpty())
         return m_picture.size;
-    const std::optional<std::string> bytes = WholeFile(*path, LargestPictureFile);
-    std::optional<BitmapPixels> picture =
-        bytes ? DecodeBitmapPixels(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size())
-              : std::nullopt;
+    std::optional<Picture> picture = DecodedPicture(*path);
     if (!picture)
         return std::nullopt;
-    m_picture.size = picture->size;
-    m_picture.pixels = std::move(picture->pixels);
+    m_picture = std::move(*picture);
     m_pictureStamp = stamp;
+    loadSharpPicture(name);
     return m_picture.size;
+}
+
+// A twin of any other size is no twin: the picture itself is drawn.
+void FolderFiles::loadSharpPicture(const std::u16string &name)
+{
+    m_sharpPicture = Picture{};
+    if (!m_wantsSharpPictures)
+        return;
+    const std::optional<std::string> path = nativePathOf(SharpPictureName(name));
+    if (!path || !IsRegularFile(*path))
+        return;
+    std::optional<Picture> sharp = DecodedPicture(*path);
+    if (sharp && IsSharpPictureSize(m_picture.size, sharp->size))
+        m_sharpPicture = std::move(*sharp);
 }
 
 } // namespace lumora::x11

@@ -26,6 +26,10 @@ class FolderFiles : public ProgramFolder {
 
     // The picture the last successful loadPicture decoded.
     const Picture &picture() const { return m_picture; }
+    // Its sharper twin of twice the size ("back@2x.bmp"), loaded beside it only while the screen
+    // calls for it; null when there is none.
+    const Picture *sharpPicture() const { return m_sharpPicture.isEmpty() ? nullptr : &m_sharpPicture; }
+    void wantSharpPictures(bool want) { m_wantsSharpPictures = want; }
     // The native path of a name of the folder (the existing spelling where there is one).
     std::optional<std::string> nativePathOf(const std::u16string &name) const;
 
@@ -38,8 +42,12 @@ class FolderFiles : public ProgramFolder {
         bool operator==(const PictureStamp &) const = default;
     };
 
+    void loadSharpPicture(const std::u16string &name);
+
     ProgramPlace m_place;
     Picture m_picture;
+    Picture m_sharpPicture;
+    bool m_wantsSharpPictures = false;
     PictureStamp m_pictureStamp; // of the file m_picture was decoded from
 };
 

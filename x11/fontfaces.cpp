@@ -64,6 +64,12 @@ long FloorDiv64(long value)
     return value >= 0 ? value / 64 : -((-value + 63) / 64);
 }
 
+// A place of the layout, 1/64 pixels, on a canvas that shows it `scale` times as large.
+long Scaled(long value, double scale)
+{
+    return scale == 1 ? value : long(std::lround(double(value) * scale));
+}
+
 } // namespace
 
 int PixelsForPoints(double points)
@@ -79,6 +85,7 @@ enum class Hinting { Unhinted, Slight, Full };
 struct FontFace::Impl {
     FT_Face face = nullptr;
     int pixels = 0;
+    double scale = 1; // drawn this many times as large
     Hinting hinting = Hinting::Slight;
     bool autohint = false;
     std::map<unsigned, long> advances;
@@ -197,6 +204,11 @@ bool FontFace::isValid() const
     return m_impl && m_impl->face;
 }
 
+double FontFace::scale() const
+{
+    return m_impl ? m_impl->scale : 1;
+}
+
 long FontFace::ascent() const
 {
     return m_impl->ascent;
@@ -283,7 +295,7 @@ void FontFace::draw(Picture &canvas, const Rect &clip, const TextRun &run, long 
     for (const PlacedGlyph &placed : run.glyphs) {
         if (placed.index == 0)
             continue;
-        long at = x + placed.x;
+        long at = x + Scaled(placed.x, m_impl->scale);
         if (!m_impl->placesBetweenPixels())
             at = at & -64;
         const long whole = FloorDiv64(at);
@@ -306,15 +318,17 @@ void FontFace::draw(Picture &canvas, const Rect &clip, const TextRun &run, long 
         return;
     // As Qt underlines: the offset rounded up, a half pixel more, yet inside the descent; a line
     // of the font's thickness from the first glyph's whole pixel to the end's.
+    const double scale = m_impl->scale;
     double offset = std::ceil(m_impl->underlinePosition / 64.0) + 0.5;
     if (m_impl->underlinePosition <= m_impl->descent)
         offset = std::min(offset, m_impl->descent / 64.0 - 0.5);
-    const double middle = baseline / 64.0 + offset;
-    const double thickness = std::max(1.0, m_impl->lineThickness / 64.0);
+    const double middle = baseline / 64.0 + offset * scale;
+    const double thickness = std::max(1.0, m_impl->lineThickness / 64.0) * scale;
     const int firstRow = int(std::lround(middle - thickness / 2));
     const int rows = std::max(1, int(std::lround(thickness)));
-    const long startPen = x + run.glyphs[underlineFrom].x;
-    const long endPen = x + (underlineTo < run.glyphs.size() ? run.glyphs[underlineTo].x : run.width);
+    const long startPen = x + Scaled(run.glyphs[underlineFrom].x, scale);
+    const long endPen =
+        x + Scaled(underlineTo < run.glyphs.size() ? run.glyphs[underlineTo].x : run.width, scale);
     const int from = int(FloorDiv64(startPen));
     const int to = int(FloorDiv64(endPen));
     for (int y = firstRow; y < firstRow + rows; ++y) {
@@ -400,9 +414,17 @@ FontFace &FontFaces::face(const FontRequest &request)
         FT_New_Face(m_library->freetype, file.path.c_str(), file.index, &impl->face) == 0) {
         FT_Face f = impl->face;
         impl->pixels = request.pixels;
+        impl->scale = request.scale > 0 ? request.scale : 1;
         impl->hinting = m_desktopHinting >= 0 ? Hinting(m_desktopHinting) : file.hinting;
         impl->autohint = file.autohint;
         FT_Set_Char_Size(f, 0, FT_F26Dot6(request.pixels * 64), 72, 72);
+        // Glyphs are fitted to the pixels at the face's size, then scaled: Qt's glyphs through a
+        // scaled painter.
+        if (impl->scale != 1) {
+            const auto fixed = FT_Fixed(std::lround(impl->scale * 65536));
+            FT_Matrix matrix{fixed, 0, 0, fixed};
+            FT_Set_Transform(f, &matrix, nullptr);
+        }
         const FT_Fixed scale = f->size->metrics.y_scale;
         impl->ascent = long(FT_MulFix(f->ascender, scale));
         impl->descent = long(FT_MulFix(-f->descender, scale));

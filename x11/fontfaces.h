@@ -15,14 +15,17 @@ struct _XDisplay; // Xlib's Display, without Xlib's names here
 namespace lumora::x11 {
 
 // The face a piece of text asks for: a family as fontconfig knows it, a size in whole pixels
-// (points at 96 dpi, rounded as Qt rounds them) and the style.
+// (points at 96 dpi, rounded as Qt rounds them) and the style. On a scaled screen the face is
+// laid out at that size and drawn `scale` times as large, as Qt draws text through a scaled
+// painter: lines break where they break unscaled.
 struct FontRequest {
     std::string family = "Arial";
     int pixels = 11;
     bool bold = false;
     bool italic = false;
+    double scale = 1;
 
-    auto key() const { return std::tie(family, pixels, bold, italic); }
+    auto key() const { return std::tie(family, pixels, bold, italic, scale); }
 };
 
 inline bool operator<(const FontRequest &a, const FontRequest &b)
@@ -56,6 +59,7 @@ class FontFace {
 
     bool isValid() const;
     // 1/64 pixels.
+    double scale() const;
     long ascent() const;
     long descent() const;
     long leading() const;
@@ -67,8 +71,9 @@ class FontFace {
     // How far the last glyph's ink reaches beyond its advance, 1/64 pixels (0 when it does not): a
     // line must have room for it too.
     long overhang(std::u16string_view text);
-    // Draws the run with its pen at (x, baseline), 1/64 pixels, blending `colour` over the canvas
-    // inside `clip`; glyphs from `underlineFrom` to `underlineTo` are underlined.
+    // Draws the run with its pen at (x, baseline), 1/64 pixels of the canvas, blending `colour`
+    // over the canvas inside `clip`; glyphs from `underlineFrom` to `underlineTo` are underlined.
+    // The run's places, as the layout gave them, are drawn at the face's scale.
     void draw(Picture &canvas, const Rect &clip, const TextRun &run, long x, long baseline,
               std::uint32_t colour, size_t underlineFrom = 0, size_t underlineTo = 0);
 

@@ -2,6 +2,7 @@
 
 #include "core/displayscale.h"
 #include "core/utf8text.h"
+#include "x11/desktopdpi.h"
 #include "x11/player.h"
 #include "x11/programplace.h"
 #include "x11/singleinstance.h"
@@ -71,10 +72,13 @@ int main(int argc, char *argv[])
     }
     XSetErrorHandler(ReportXError);
     const int screen = DefaultScreen(display);
-    const Size screenTwips{DisplayWidth(display, screen) * DesignTwipp,
-                           DisplayHeight(display, screen) * DesignTwipp};
+    // The menu is shown at the desktop's scale, as the Qt player shows it: the screen is measured
+    // in pixels of the menu's design.
+    const DisplayScale scale(DesktopDpi(display));
+    const Size screenTwips{scale.deviceToTwips(DisplayWidth(display, screen)),
+                           scale.deviceToTwips(DisplayHeight(display, screen))};
     {
-        Player player(PlayerSetup{display, place, screenTwips});
+        Player player(PlayerSetup{display, place, screenTwips, scale.dpi()});
         if (player.start(CommandLine(argc, argv)))
             player.run();
     }

@@ -29,7 +29,7 @@ class MenuPainter {
     ButtonFaces &faces() { return *m_faces; }
 
   private:
-    void paintButton(const SceneButton &button, Picture &canvas);
+    void paintButton(const SceneButton &button, Picture &canvas, const DisplayScale &scale);
     void paintText(const MenuScene &scene, Picture &canvas);
 
     std::unique_ptr<FontFaces> m_fonts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/displayscale.h"
 #include "core/geometry.h"
 #include "core/menudefinition.h"
 #include "core/minexitcontrol.h"
@@ -19,7 +20,7 @@ struct Picture {
     bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
 };
 
-// One of the menu's buttons as the window shows it. Places are pixels of the window.
+// One of the menu's buttons as the window shows it. Places are pixels of the menu's design.
 struct SceneButton {
     bool shown = false;
     Rect place;
@@ -31,14 +32,18 @@ struct SceneButton {
 
 // Everything the menu window paints, as plain values: the painter draws it into a Picture of the
 // window's size; the window only keeps the scene up to date and puts the picture on the screen.
+// Places are pixels of the menu's design, which the screen shows at `scale`: each rectangle by
+// its edges, so parts that touch in the design touch on the screen.
 struct MenuScene {
-    Size window;                         // pixels
-    const Picture *background = nullptr; // null: black
+    DisplayScale scale;
+    Size window;                              // pixels of the screen
+    const Picture *background = nullptr;      // null: black; of the design's size
+    const Picture *sharpBackground = nullptr; // its twin of twice the size, drawn in its place
     std::array<SceneButton, MaxButtons> buttons;
     Point minExit; // top-left of the minimise/exit control, pixels
     std::vector<ControlLine> controlLines = MinExitLines();
     std::u16string text;
-    Rect textArea; // pixels
+    Rect textArea;
     TextLook look;
 };
 

@@ -199,9 +199,16 @@ void MenuWindow::setCaption(const std::u16string &caption)
                     reinterpret_cast<const unsigned char *>(utf8.data()), int(utf8.size()));
 }
 
-void MenuWindow::setBackground(const Picture *picture)
+void MenuWindow::setScale(const DisplayScale &scale)
+{
+    m_scene.scale = scale;
+    markDirty();
+}
+
+void MenuWindow::setBackground(const Picture *picture, const Picture *sharp)
 {
     m_scene.background = picture;
+    m_scene.sharpBackground = sharp;
     markDirty();
 }
 
@@ -794,16 +801,29 @@ MenuWindow::Target MenuWindow::targetAt(Point p, int &button) const
     button = -1;
     for (int i = MaxButtons - 1; i >= 0; --i) {
         const SceneButton &b = m_scene.buttons[size_t(i)];
-        if (b.shown && Inside(p, b.place)) {
+        if (b.shown && insideButton(p, b)) {
             button = i;
             return Target::Button;
         }
     }
-    if (m_textAreaPlaced && Inside(p, m_scene.textArea))
+    const DisplayScale &s = m_scene.scale;
+    if (m_textAreaPlaced && Inside(p, s.toDevice(m_scene.textArea)))
         return Target::TextArea;
-    if (Inside(p, Rect{m_scene.minExit.x, m_scene.minExit.y, MinExitWidth, MinExitHeight}))
+    if (Inside(p, s.toDevice(Rect{m_scene.minExit.x, m_scene.minExit.y, MinExitWidth, MinExitHeight})))
         return Target::MinExit;
     return Target::Background;
+}
+
+// Places are tested as the screen shows them, in its pixels.
+bool MenuWindow::insideButton(Point p, const SceneButton &button) const
+{
+    return Inside(p, m_scene.scale.toDevice(button.place));
+}
+
+Point MenuWindow::onMinExit(Point p) const
+{
+    const DisplayScale &s = m_scene.scale;
+    return Point{s.toDesign(p.x) - m_scene.minExit.x, s.toDesign(p.y) - m_scene.minExit.y};
 }
 
 void MenuWindow::handlePress(const XButtonEvent &press)
@@ -827,7 +847,7 @@ void MenuWindow::handlePress(const XButtonEvent &press)
     case Target::TextArea:
         break; // the text area is no handle for dragging the window
     case Target::MinExit:
-        m_events.minExitPressed(Point{p.x - m_scene.minExit.x, p.y - m_scene.minExit.y});
+        m_events.minExitPressed(onMinExit(p));
         break;
     case Target::Background:
         m_events.backgroundPressed(mouseButton, Point{press.x_root, press.y_root});
@@ -848,14 +868,14 @@ void MenuWindow::handleRelease(const XButtonEvent &release)
     case Target::Button: {
         const int index = m_pressedButton;
         const SceneButton &b = m_scene.buttons[size_t(index)];
-        const bool clicked = release.button == Button1 && b.pressed && b.shown && Inside(p, b.place);
+        const bool clicked = release.button == Button1 && b.pressed && b.shown && insideButton(p, b);
         setPressed(index, false);
         if (clicked)
             click(index);
         break;
     }
     case Target::MinExit:
-        m_events.minExitReleased(Point{p.x - m_scene.minExit.x, p.y - m_scene.minExit.y});
+        m_events.minExitReleased(onMinExit(p));
         break;
     case Target::Background:
         m_events.backgroundReleased();
@@ -878,7 +898,7 @@ void MenuWindow::handleMotion(int x, int y, int rootX, int rootY)
             const int index = m_pressedButton;
             const SceneButton &b = m_scene.buttons[size_t(index)];
             if (m_pressMouseButton == Button1)
-                setPressed(index, b.shown && Inside(p, b.place));
+                setPressed(index, b.shown && insideButton(p, b));
             m_events.pointerOverButton(index);
         } else {
             updateHover(button);

@@ -41,7 +41,8 @@ class MenuWindowEvents {
 // text area, which is in front of the minimise/exit control, in front of the background; a later
 // button is in front of an earlier one. The picture is the window's background (WindowPicture),
 // so the server itself repaints what another window uncovers, also while the player waits for a
-// sound or a message. Places are pixels; the menu is shown at its design size.
+// sound or a message. The window's place is pixels of the screen; the menu's parts are placed in
+// pixels of its design, which the window shows at the screen's scale.
 class MenuWindow {
   public:
     MenuWindow(Display *display, MenuWindowEvents &events, MenuPainter &painter);
@@ -56,7 +57,10 @@ class MenuWindow {
     bool isMapped() const { return m_mapped; }
 
     void setCaption(const std::u16string &caption);
-    void setBackground(const Picture *picture);
+    // The scale the screen shows the menu at.
+    void setScale(const DisplayScale &scale);
+    const DisplayScale &scale() const { return m_scene.scale; }
+    void setBackground(const Picture *picture, const Picture *sharp = nullptr);
     void setButton(int index, const std::u16string &caption, Size size);
     void moveButton(int index, Point topLeft, bool show);
     void hideAllButtons();
@@ -123,6 +127,8 @@ class MenuWindow {
     void handleMotion(int x, int y, int rootX, int rootY);
     void fireDueTimers();
     Target targetAt(Point p, int &button) const;
+    bool insideButton(Point p, const SceneButton &button) const;
+    Point onMinExit(Point p) const; // a pixel of the window as a pixel of the control's design
     void moveFocus(int index, bool tell);
     void setPressed(int index, bool pressed);
     void updateHover(int button);

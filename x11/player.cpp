@@ -2,6 +2,7 @@
 
 #include "core/displayscale.h"
 #include "core/playermessages.h"
+#include "core/sharppicture.h"
 #include "core/utf8text.h"
 #include "x11/messagewindow.h"
 #include "x11/shellopen.h"
@@ -36,6 +37,10 @@ Player::Player(const PlayerSetup &setup)
     : m_setup(setup), m_window(setup.display, *this, m_painter), m_folder(setup.place),
       m_session(*this, m_folder, setup.place.dosDirectory, DesignTwipp, setup.screenTwips)
 {
+    const DisplayScale scale(setup.dpi);
+    m_window.setScale(scale);
+    // A screen that shows the menu at 1.5 times its size or more draws a background's sharp twin.
+    m_folder.wantSharpPictures(UsesSharpPicture(scale.factor()));
 }
 
 // The player runs from a folder of a medium that menus can name: not its root, and not a folder
@@ -135,7 +140,7 @@ void Player::setCaption(const std::u16string &caption)
 
 void Player::showBackground()
 {
-    m_window.setBackground(&m_folder.picture());
+    m_window.setBackground(&m_folder.picture(), m_folder.sharpPicture());
 }
 
 void Player::presentWindow(const PlayerMenu &menu)
@@ -157,12 +162,13 @@ void Player::presentButtonsAndText(const PlayerMenu &menu)
                          menu.definition.look);
 }
 
-// The window's corner as the Qt player places it: twips to whole pixels, cut; its size the
-// background's.
+// The window's corner as the Qt player places it: twips to whole pixels of the design, cut; its
+// size the background's; both then scaled to the screen.
 void Player::placeWindow(const Rect &window)
 {
-    m_window.place(Rect{window.left / DesignTwipp, window.top / DesignTwipp, Pixels(window.width),
-                        Pixels(window.height)});
+    const DisplayScale &s = m_window.scale();
+    m_window.place(Rect{s.toDevice(window.left / DesignTwipp), s.toDevice(window.top / DesignTwipp),
+                        s.toDevice(Pixels(window.width)), s.toDevice(Pixels(window.height))});
 }
 
 void Player::setTopmost(bool topmost)
@@ -257,7 +263,8 @@ void Player::pointerOverBackground(Point screen)
     const Point topLeft{m_dragWindowStart.x + screen.x - m_dragStart.x,
                         m_dragWindowStart.y + screen.y - m_dragStart.y};
     m_window.moveTo(topLeft);
-    m_session.windowMoved(Point{topLeft.x * DesignTwipp, topLeft.y * DesignTwipp});
+    const DisplayScale &s = m_window.scale();
+    m_session.windowMoved(Point{s.toDesign(topLeft.x) * DesignTwipp, s.toDesign(topLeft.y) * DesignTwipp});
 }
 
 void Player::backgroundPressed(int mouseButton, Point screen)

@@ -7,6 +7,8 @@
 #include "x11/menuwindow.h"
 #include "x11/programplace.h"
 
+#include "core/displayscale.h"
+
 #include <X11/Xlib.h>
 
 #include <string>
@@ -16,11 +18,12 @@ namespace lumora::x11 {
 struct PlayerSetup {
     Display *display = nullptr;
     ProgramPlace place;
-    Size screenTwips; // the screen in twips of the menu's design, 15 to its pixel
+    Size screenTwips;    // the screen in twips of the menu's design, 15 to its pixel
+    int dpi = DesignDpi; // the desktop's, which the menu is shown at
 };
 
 // lumorun-x11: the player's session on a window of the X server, with this system's calls. The
-// menu is shown at its design size, one pixel of the screen to each of its pixels.
+// menu is shown at the desktop's scale: dpi / 96 screen pixels to each pixel of its design.
 class Player : private PlayerPort, private MenuWindowEvents {
   public:
     explicit Player(const PlayerSetup &setup);

@@ -112,6 +112,12 @@ look_at_scale() {
     if [[ "$scale" != 1 ]]; then
         check "at $scale the text has the lines of the unscaled menu, word for word" \
             same_lines "$WORK/lines-1.txt" "$WORK/lines-$scale.txt" "$scale"
+        # The pointer meets the buttons where the screen shows them: the Exit button's middle lies
+        # where, unscaled, no button is.
+        local cx cy
+        read -r cx cy < <(button_centre $BUTTON_EXIT)
+        xdotool mousemove $((X + $(scaled "$cx" "$scale"))) $((Y + $(scaled "$cy" "$scale"))) click 1
+        check "at $scale a click on the Exit button where it is shown ends the player" wait_until 100 player_gone
     fi
     stop_player
 }

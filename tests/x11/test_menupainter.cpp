@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -38,6 +39,10 @@ constexpr double TextAnyTolerance = 0.01;
 // and hardly to be seen.
 constexpr double ButtonTolerance = 0.01;
 constexpr int ButtonLargestDifference = 4;
+// A background stretched smoothly: both filter between the same four pixels, rounding apart.
+constexpr int StretchedLargestDifference = 4;
+// Scaled, a stretched button's frame may lie a pixel from Qt's, whose edges fall between pixels.
+constexpr double ScaledButtonTolerance = 0.04;
 
 Picture PictureOf(const QImage &image)
 {
@@ -67,14 +72,23 @@ int Pixels(int twips, int twipp)
     return int(std::lround(double(twips) / twipp));
 }
 
-// The scene of a menu whose buttons have come to rest, as the X11 window keeps it.
-MenuScene SceneOf(const Inspection &inspection, const Picture &background)
+// The screen's scale in this run (QT_SCALE_FACTOR), which lumotool's pictures are drawn at.
+DisplayScale ScreenScale()
+{
+    return DisplayScale(int(std::lround(DesignDpi * qApp->devicePixelRatio())));
+}
+
+// The scene of a menu whose buttons have come to rest, as the X11 window keeps it, at the scale
+// of this run's screen.
+MenuScene SceneOf(const Inspection &inspection, const Picture &background, const Picture *sharp = nullptr)
 {
     const PlayerMenu &menu = inspection.loader.menu();
     const int twipp = inspection.loader.twipp();
     MenuScene scene;
-    scene.window = background.size;
+    scene.scale = ScreenScale();
+    scene.window = scene.scale.toDevice(background.size);
     scene.background = &background;
+    scene.sharpBackground = sharp;
     for (size_t i = 0; i < menu.definition.buttons.size() && i < scene.buttons.size(); ++i) {
         SceneButton &button = scene.buttons[i];
         button.shown = true;
@@ -104,7 +118,8 @@ enum class Region { Background, Control, Text, Button };
 
 Region RegionAt(const MenuScene &scene, int x, int y)
 {
-    const auto inside = [x, y](const Rect &r) {
+    const auto inside = [x, y, &scene](const Rect &design) {
+        const Rect r = scene.scale.toDevice(design);
         return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
     };
     for (const SceneButton &button : scene.buttons) {
@@ -149,10 +164,12 @@ void Keep(const QString &name, const Picture &ours, const QImage &theirs)
     const QString folder = QStringLiteral(LUMORA_BINARY_DIR "/tests/x11-pictures");
     QDir().mkpath(folder);
     const QImage mine = ImageOf(ours);
+    QImage shown = theirs; // pixel for pixel, whatever the scale it was drawn at
+    shown.setDevicePixelRatio(1);
     QImage both(mine.width() * 3, mine.height(), QImage::Format_RGB32);
     QPainter painter(&both);
     painter.drawImage(0, 0, mine);
-    painter.drawImage(mine.width(), 0, theirs);
+    painter.drawImage(mine.width(), 0, shown);
     QImage diff(mine.size(), QImage::Format_RGB32);
     const QImage reference = theirs.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < mine.height(); ++y) {
@@ -283,7 +300,8 @@ void MenuPainterTest::menuAgreesWithLumotool()
     const QImage theirs = RenderMenu(inspection.loader.menu(), inspection.background,
                                      inspection.sharpBackground, inspection.loader.twipp());
     const Picture background = PictureOf(inspection.background);
-    const MenuScene scene = SceneOf(inspection, background);
+    const Picture sharp = PictureOf(inspection.sharpBackground);
+    const MenuScene scene = SceneOf(inspection, background, sharp.isEmpty() ? nullptr : &sharp);
     MenuPainter painter;
     Picture ours;
     painter.paint(scene, ours);
@@ -292,8 +310,19 @@ void MenuPainterTest::menuAgreesWithLumotool()
     Keep(name, ours, theirs);
     const auto differences = Compare(scene, ours, PictureOf(theirs));
     Report(name, differences);
-    QCOMPARE(differences.at(Region::Background).differing, 0);
+    if (!scene.scale.isDesign()) {
+        // Scaled, the background is stretched by another filter of the same kind (the control's
+        // area shows some of it), the text's glyphs are scaled by FreeType rather than by Qt, and
+        // the buttons' faces are stretched rather than drawn at that size.
+        QVERIFY2(differences.at(Region::Background).largest <= StretchedLargestDifference, qPrintable(name));
+        QVERIFY2(differences.at(Region::Control).largest <= StretchedLargestDifference, qPrintable(name));
+        if (differences.count(Region::Text))
+            QVERIFY2(differences.at(Region::Text).share() <= TextTolerance, qPrintable(name));
+        QVERIFY2(differences.at(Region::Button).share() <= ScaledButtonTolerance, qPrintable(name));
+        return;
+    }
     QCOMPARE(differences.at(Region::Control).differing, 0);
+    QCOMPARE(differences.at(Region::Background).differing, 0);
     if (differences.count(Region::Text)) {
         QVERIFY2(differences.at(Region::Text).share() <= TextTolerance, qPrintable(name));
         QVERIFY2(differences.at(Region::Text).anyShare() <= TextAnyTolerance, qPrintable(name));
