@@ -1,5 +1,7 @@
 #include "x11/buttonface.h"
 
+#include "x11/pixelsampling.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -281,33 +283,6 @@ ButtonFaceImage DrawFace(Size size, FaceState state, const FaceColours &colours)
     return image;
 }
 
-bool Contains(const Rect &r, int x, int y)
-{
-    return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
-}
-
-// Each of the four premultiplied channels filtered between the four nearest pixels.
-std::uint32_t SampledPixel(const ButtonFaceImage &from, double x, double y)
-{
-    x = std::clamp(x, 0.0, double(from.size.width - 1));
-    y = std::clamp(y, 0.0, double(from.size.height - 1));
-    const int x0 = int(x), y0 = int(y);
-    const int x1 = std::min(x0 + 1, from.size.width - 1), y1 = std::min(y0 + 1, from.size.height - 1);
-    const double fx = x - x0, fy = y - y0;
-    const auto at = [&from](int px, int py) {
-        return from.pixels[size_t(py) * size_t(from.size.width) + size_t(px)];
-    };
-    const std::uint32_t a = at(x0, y0), b = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
-    std::uint32_t out = 0;
-    for (int shift = 0; shift <= 24; shift += 8) {
-        const auto part = [shift](std::uint32_t v) { return double((v >> shift) & 0xFF); };
-        const double top = part(a) + (part(b) - part(a)) * fx;
-        const double bottom = part(c) + (part(d) - part(c)) * fx;
-        out |= std::uint32_t(std::lround(top + (bottom - top) * fy)) << shift;
-    }
-    return out;
-}
-
 ButtonFaceImage Stretched(const ButtonFaceImage &from, Size size)
 {
     ButtonFaceImage out{size, std::vector<std::uint32_t>(size_t(std::max(0, size.width * size.height)))};
@@ -317,7 +292,7 @@ ButtonFaceImage Stretched(const ButtonFaceImage &from, Size size)
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x)
             out.pixels[size_t(y * size.width + x)] =
-                SampledPixel(from, (x + 0.5) * sx - 0.5, (y + 0.5) * sy - 0.5);
+                SampledPixel(from.pixels.data(), from.size, (x + 0.5) * sx - 0.5, (y + 0.5) * sy - 0.5);
     }
     return out;
 }

@@ -45,20 +45,6 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, int coverage)
     return out;
 }
 
-bool Contains(const Rect &r, int x, int y)
-{
-    return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
-}
-
-Rect Intersected(const Rect &a, const Rect &b)
-{
-    const int left = std::max(a.left, b.left);
-    const int top = std::max(a.top, b.top);
-    const int right = std::min(a.left + a.width, b.left + b.width);
-    const int bottom = std::min(a.top + a.height, b.top + b.height);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 long FloorDiv64(long value)
 {
     return value >= 0 ? value / 64 : -((-value + 63) / 64);

@@ -1,5 +1,7 @@
 #include "x11/menupainter.h"
 
+#include "x11/pixelsampling.h"
+
 #include "core/sharppicture.h"
 #include "core/wordwrap.h"
 #include "x11/buttonface.h"
@@ -33,43 +35,10 @@ std::uint32_t ControlColourOf(ControlColour colour)
 constexpr std::uint32_t CaptionColour = 0x000000;
 constexpr double CaptionPoints = 8; // the buttons' face: Arial, 8 points
 
-Rect Intersected(const Rect &a, const Rect &b)
-{
-    const int left = std::max(a.left, b.left);
-    const int top = std::max(a.top, b.top);
-    const int right = std::min(a.left + a.width, b.left + b.width);
-    const int bottom = std::min(a.top + a.height, b.top + b.height);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 void SetPixel(Picture &canvas, int x, int y, std::uint32_t colour)
 {
     if (x >= 0 && y >= 0 && x < canvas.size.width && y < canvas.size.height)
         canvas.pixels[size_t(y * canvas.size.width + x)] = colour;
-}
-
-// A pixel of `from` sampled between its pixel centres, as Qt's smooth transform draws a picture
-// stretched (bilinear, the edges held).
-std::uint32_t Sampled(const Picture &from, double x, double y)
-{
-    const auto clampTo = [](double v, int size) { return std::clamp(v, 0.0, double(size - 1)); };
-    x = clampTo(x, from.size.width);
-    y = clampTo(y, from.size.height);
-    const int x0 = int(x), y0 = int(y);
-    const int x1 = std::min(x0 + 1, from.size.width - 1), y1 = std::min(y0 + 1, from.size.height - 1);
-    const double fx = x - x0, fy = y - y0;
-    const auto at = [&from](int px, int py) {
-        return from.pixels[size_t(py) * size_t(from.size.width) + size_t(px)];
-    };
-    const std::uint32_t a = at(x0, y0), b = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
-    std::uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const auto part = [shift](std::uint32_t v) { return double((v >> shift) & 0xFF); };
-        const double top = part(a) + (part(b) - part(a)) * fx;
-        const double bottom = part(c) + (part(d) - part(c)) * fx;
-        out |= std::uint32_t(std::lround(top + (bottom - top) * fy)) << shift;
-    }
-    return out;
 }
 
 // `from` stretched over the top-left `size` of the canvas.
@@ -82,7 +51,7 @@ void DrawStretched(const Picture &from, Size size, Picture &canvas)
         const double fromY = (y + 0.5) * sy - 0.5;
         for (int x = 0; x < width; ++x)
             canvas.pixels[size_t(y) * size_t(canvas.size.width) + size_t(x)] =
-                Sampled(from, (x + 0.5) * sx - 0.5, fromY);
+                SampledPixel(from.pixels.data(), from.size, (x + 0.5) * sx - 0.5, fromY) & 0xFFFFFF;
     }
 }
 

@@ -231,30 +231,30 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
         return previewChild(QStringLiteral("LButton%1").arg(pick(std::max(1, d.shownButtons()))));
     };
     std::vector<Gesture> all;
-    all.push_back({"right drag of the buttons", [=, &d] {
+    all.push_back({"right drag of the buttons", [=, this, &d] {
                        const int moves = pick(3) == 0 ? 0 : 1 + pick(30);
                        note(QStringLiteral("right drag of the buttons, %1 moves").arg(moves));
                        const int before = d.undoStack().index();
                        drag(shownButton(), Qt::RightButton, moves);
                        return d.undoStack().index() == before; // the release lays out
                    }});
-    all.push_back({"left click on a button", [=, &d] {
+    all.push_back({"left click on a button", [=, this, &d] {
                        note(QStringLiteral("left click on a button"));
                        click(shownButton(), Qt::LeftButton);
                        return true;
                    }});
-    all.push_back({"text area dragged", [=, &d] {
+    all.push_back({"text area dragged", [=, this, &d] {
                        const int moves = pick(20);
                        note(QStringLiteral("text area dragged, %1 moves").arg(moves));
                        drag(previewChild(QStringLiteral("Label2")), Qt::LeftButton, moves);
                        return false;
                    }});
-    all.push_back({"text area right click", [=, &d] {
+    all.push_back({"text area right click", [=, this, &d] {
                        note(QStringLiteral("right click on the text area"));
                        click(previewChild(QStringLiteral("Label2")), Qt::RightButton);
                        return false;
                    }});
-    all.push_back({"text area double click", [=, &d] {
+    all.push_back({"text area double click", [=, this, &d] {
                        note(QStringLiteral("double click on the text area"));
                        QWidget *area = previewChild(QStringLiteral("Label2"));
                        SendMouse(area, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
@@ -263,20 +263,20 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
                        SendMouse(area, QEvent::MouseButtonRelease, {4, 4}, Qt::LeftButton, Qt::NoButton);
                        return false;
                    }});
-    all.push_back({"sizing handle", [=, &d] {
+    all.push_back({"sizing handle", [=, this, &d] {
                        const int handle = pick(8), moves = pick(3) == 0 ? 0 : 1 + pick(15);
                        note(QStringLiteral("handle %1 dragged, %2 moves").arg(handle).arg(moves));
                        click(previewChild(QStringLiteral("Label2")), Qt::LeftButton); // selects it
                        drag(p->handle(handle), Qt::LeftButton, moves);
                        return true; // the press marks the menu
                    }});
-    all.push_back({"minimise/exit control", [=, &d] {
+    all.push_back({"minimise/exit control", [=, this, &d] {
                        const int moves = pick(20);
                        note(QStringLiteral("minimise/exit control dragged, %1 moves").arg(moves));
                        drag(previewChild(QStringLiteral("MinButt")), Qt::LeftButton, moves);
                        return false;
                    }});
-    all.push_back({"background click", [=, &d] {
+    all.push_back({"background click", [=, this, &d] {
                        note(QStringLiteral("click on the background"));
                        QWidget *window = p->widget();
                        SendMouse(window, QEvent::MouseButtonPress, {1, window->height() - 2}, Qt::LeftButton,
@@ -285,7 +285,7 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
                                  Qt::LeftButton, Qt::NoButton);
                        return false;
                    }});
-    all.push_back({"nudge", [=, &d] {
+    all.push_back({"nudge", [=, this, &d] {
                        int image = pick(NudgePad::ImageCount);
                        if (image == NudgeCentre)
                            image = 0;
@@ -299,7 +299,7 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
                        emit pad->released(image);
                        return false;
                    }});
-    all.push_back({"nudge centre", [=, &d] {
+    all.push_back({"nudge centre", [=, this, &d] {
                        QString said;
                        for (int question = 0; question < 3; ++question) {
                            const bool yes = pick(2);
@@ -312,7 +312,7 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
                        emit pad->released(NudgeCentre);
                        return true; // its release lays out, as every nudge's
                    }});
-    all.push_back({"scroll bar", [=, &d] {
+    all.push_back({"scroll bar", [=, this, &d] {
                        const auto which = SettingsBar(pick(4));
                        QScrollBar *bar = w->bar(which);
                        const int value = pick(3) == 0
@@ -322,26 +322,26 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
                        bar->setValue(value);
                        return false;
                    }});
-    all.push_back({"scroll bar page", [=, &d] {
+    all.push_back({"scroll bar page", [=, this, &d] {
                        const auto which = SettingsBar(pick(4));
                        note(QStringLiteral("scroll bar %1 paged").arg(int(which)));
                        w->bar(which)->triggerAction(pick(2) ? QAbstractSlider::SliderPageStepAdd
                                                             : QAbstractSlider::SliderPageStepSub);
                        return false;
                    }});
-    all.push_back({"orientation", [=, &d] {
+    all.push_back({"orientation", [=, this, &d] {
                        const int option = pick(2);
                        note(QStringLiteral("orientation %1 clicked").arg(option));
                        w->orientation(option)->click();
                        return true;
                    }});
-    all.push_back({"Where?", [=, &d] {
+    all.push_back({"Where?", [=, this, &d] {
                        const int option = pick(WhereMonitor::OptionCount);
                        note(QStringLiteral("Where? %1 clicked").arg(option));
                        w->where()->option(option)->click();
                        return true;
                    }});
-    all.push_back({"animation", [=, &d] {
+    all.push_back({"animation", [=, this, &d] {
                        QComboBox *list = w->animationList();
                        const int index = pick(list->count());
                        note(QStringLiteral("animation %1 chosen").arg(index));
@@ -351,7 +351,7 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
                        return true;
                    }});
     all.push_back(
-        {"caption typed", [=, &d] {
+        {"caption typed", [=, this, &d] {
              static const char *const words[] = {"Sales", " CD", "Menu", " 2"};
              const QString typed = QLatin1String(words[pick(4)]);
              const bool replace = pick(2);
@@ -365,7 +365,7 @@ std::vector<RandomWalkTest::Gesture> RandomWalkTest::gestures()
              QTest::keyClicks(box, typed);
              return false;
          }});
-    all.push_back({"bitmap typed", [=, &d] {
+    all.push_back({"bitmap typed", [=, this, &d] {
                        static const char *const names[] = {"other.bmp", "back.bmp", "other.bmp", "back.bmp",
                                                            "nothing.bmp"};
                        const QString typed = QLatin1String(names[pick(5)]);
